@@ -1,0 +1,13 @@
+// The map descriptor (".txt"): the map's extent in deployment cells.
+#pragma once
+
+#include <string>
+
+#include "platform/Ui.h"
+
+namespace veldra {
+
+// True when both values were read; columns and rows then hold the extent.
+bool GetDepSize(Ui& ui, const std::string& path, int& columns, int& rows);
+
+}  // namespace veldra

@@ -1,0 +1,16 @@
+// Text to integer and back, by the one rule the editor uses everywhere:
+// optional leading blanks, then an optional sign and decimal digits, or "$"
+// and hexadecimal digits; nothing may follow. Out of 32-bit range fails.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace veldra {
+
+bool TextToInt(const std::string& text, std::int32_t& value);
+
+// Decimal digits, "-" for negative values, no leading zeros, no blanks.
+std::string IntToText(std::int64_t value);
+
+}  // namespace veldra

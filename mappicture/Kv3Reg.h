@@ -1,0 +1,26 @@
+// Where the host game is installed, from its install record in the registry.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace veldra {
+
+struct InstallInfo {
+    std::string InstalledTo;    // ends with the native separator
+    std::string InstalledFrom;  // ends with the native separator
+    bool FullInstall = false;
+};
+
+// A registry value of a type that is not accepted.
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fills info from HKLM\Software\Microsoft\Microsoft Games\Varnow\3.00.
+// Throws RegistryError("Invalid data type for '<name>'") on a value of the
+// wrong type; fields set before it keep their new contents.
+void ReadInstallInfo(InstallInfo& info);
+
+}  // namespace veldra

@@ -1,0 +1,195 @@
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace veldra::fs {
+
+namespace {
+
+std::string& ProgramDirectoryOverride() {
+    static std::string value;
+    return value;
+}
+
+std::string StripTrailingSeparator(std::string dir) {
+    if (!dir.empty() && (dir.back() == kSep || dir.back() == '/'))
+        dir.pop_back();
+    return dir;
+}
+
+bool IsSeparator(char c) {
+#ifdef _WIN32
+    return c == '\\' || c == '/';
+#else
+    return c == '/';
+#endif
+}
+
+bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ProgramDirectory() {
+    const std::string& forced = ProgramDirectoryOverride();
+    if (!forced.empty()) return StripTrailingSeparator(forced);
+#ifdef _WIN32
+    char buffer[MAX_PATH + 1] = {};
+    DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+    std::string exe(buffer, length);
+#else
+    std::error_code ec;
+    std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+#endif
+    std::string dir = DirectoryOf(exe);
+    return StripTrailingSeparator(dir);
+}
+
+void OverrideProgramDirectory(const std::string& dir) { ProgramDirectoryOverride() = dir; }
+
+#ifdef _WIN32
+bool FileExists(const std::string& path) {
+    WIN32_FIND_DATAA data;
+    HANDLE handle = FindFirstFileA(path.c_str(), &data);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    FindClose(handle);
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool DirectoryExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != 0; }
+
+std::string CurrentDir() {
+    char buffer[MAX_PATH + 1] = {};
+    DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
+    return std::string(buffer, length);
+}
+
+bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+std::string ResolveCaseInsensitive(const std::string& path) { return path; }
+#else
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SetCurrentDir(const std::string& path) { return !path.empty() && chdir(path.c_str()) == 0; }
+
+std::string CurrentDir() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+bool RemoveFile(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return unlink(path.c_str()) == 0;
+}
+
+std::string ResolveCaseInsensitive(const std::string& path) {
+    struct stat st;
+    if (path.empty() || lstat(path.c_str(), &st) == 0) return path;
+
+    // Walk component by component from the root (or the current directory).
+    std::string resolved;
+    std::size_t start = 0;
+    if (path[0] == '/') {
+        resolved = "/";
+        start = 1;
+    }
+    while (start <= path.size()) {
+        std::size_t stop = path.find('/', start);
+        if (stop == std::string::npos) stop = path.size();
+        std::string component = path.substr(start, stop - start);
+        const bool last = stop >= path.size();
+        std::string base = resolved.empty() ? std::string(".") : resolved;
+        std::string candidate = resolved + component;
+        if (!component.empty() && component != "." && component != ".." &&
+            lstat(candidate.c_str(), &st) != 0) {
+            std::vector<std::string> matches;
+            if (DIR* dir = opendir(base.c_str())) {
+                while (dirent* entry = readdir(dir)) {
+                    std::string name = entry->d_name;
+                    if (EqualsIgnoringAsciiCase(name, component)) matches.push_back(name);
+                }
+                closedir(dir);
+            }
+            if (matches.empty()) return path;  // nothing on disk: keep the path as built
+            std::sort(matches.begin(), matches.end());
+            candidate = resolved + matches.front();
+        }
+        resolved = candidate;
+        if (last) break;
+        resolved += '/';
+        start = stop + 1;
+    }
+    return resolved;
+}
+#endif
+
+std::string DirectoryOf(const std::string& path) {
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (IsSeparator(path[i - 1])) return path.substr(0, i);
+    return std::string();
+}
+
+std::string FileNameOf(const std::string& path) {
+    return path.substr(DirectoryOf(path).size());
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || DirectoryExists(path)) {
+        if (error) *error = std::strerror(DirectoryExists(path) ? EISDIR : (errno ? errno : ENOENT));
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    in.seekg(0, std::ios::end);
+    std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length > 0) {
+        bytes.resize(static_cast<std::size_t>(length));
+        in.read(reinterpret_cast<char*>(bytes.data()), length);
+        if (in.gcount() != length) {
+            if (error) *error = "read error";
+            return false;
+        }
+    }
+    data.swap(bytes);
+    return true;
+}
+
+}  // namespace veldra::fs

@@ -1,0 +1,57 @@
+// File-system services of the core: the program directory, the native
+// separator, existence tests that tell files from directories, and the
+// case-insensitive lookup of game files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veldra::fs {
+
+#ifdef _WIN32
+constexpr char kSep = '\\';
+#else
+constexpr char kSep = '/';
+#endif
+inline const std::string kSepStr(1, kSep);
+
+// Directory of the running executable, without a trailing separator
+// (a root directory keeps none either: "C:" or "").
+std::string ProgramDirectory();
+
+// Test seam: makes ProgramDirectory() answer dir until reset with "".
+void OverrideProgramDirectory(const std::string& dir);
+
+// A regular file (or anything that is not a directory) exists at path.
+bool FileExists(const std::string& path);
+
+// A directory exists at path; a trailing separator is allowed.
+bool DirectoryExists(const std::string& path);
+
+bool SetCurrentDir(const std::string& path);
+std::string CurrentDir();
+
+// Deletes a file; false when there was none or it could not be removed.
+bool RemoveFile(const std::string& path);
+
+// Directory part of path with its trailing separator ("" when path has none).
+std::string DirectoryOf(const std::string& path);
+
+// File-name part of path (everything after the last separator).
+std::string FileNameOf(const std::string& path);
+
+// The path as it exists on disk: each component that does not exist under
+// its exact name is matched case-insensitively (ASCII letters) against the
+// directory's entries, the first match in name order winning. Components
+// from the first that matches nothing on are kept as given, so a caller's
+// existence test then fails on the path as built. On Windows the file system
+// ignores case already and the path is returned unchanged.
+std::string ResolveCaseInsensitive(const std::string& path);
+
+// Reads a whole file. On failure returns false and, when error is given,
+// the system's description of the failure.
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
+                   std::string* error = nullptr);
+
+}  // namespace veldra::fs

@@ -1,0 +1,53 @@
+// The narrow interface through which the toolkit-free core speaks to the user.
+// The editor implements it with Qt; tests implement it with a scripted fake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace veldra {
+
+enum class Cursor { Default, Arrow, Hourglass };
+
+// The three file dialogs of the data module TData.
+enum class FileDialog { Open, Save, OpenMap };
+
+// The main window's progress panel: its bar, its caption label FileCaption and
+// the panel's visibility, as far as the map picture pipeline drives them.
+class ProgressDisplay {
+public:
+    virtual ~ProgressDisplay() = default;
+    virtual void SetMax(int value) = 0;
+    virtual void SetMin(int value) = 0;
+    virtual void SetPosition(int value) = 0;
+    virtual void StepIt() = 0;
+    virtual void SetCaption(const std::string& text) = 0;
+    virtual void Hide() = 0;
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Modal message box with one text and an OK button. Line breaks in the
+    // text are LF CR pairs, as the system writes them.
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // Modal information dialog (caption "Information", OK and Cancel).
+    // True when the user answered OK.
+    virtual bool ConfirmInformation(const std::string& text) = 0;
+
+    // Shows one of the file dialogs, starting in initialDir with fileName
+    // proposed. The chosen path, or nothing when the user cancelled.
+    virtual std::optional<std::string> ChooseFile(FileDialog dialog,
+                                                  const std::string& initialDir,
+                                                  const std::string& fileName) = 0;
+
+    // Handles the window events that are waiting, once.
+    virtual void ProcessMessages() = 0;
+
+    // The application-wide mouse cursor.
+    virtual void SetCursor(Cursor cursor) = 0;
+};
+
+}  // namespace veldra
