@@ -1,0 +1,45 @@
+#include "deploy/Const_.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "deploy/LogTime.h"
+#include "platform/FileSystem.h"
+
+namespace veldra {
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(int error) {
+    // The text of the exception is the system's own description, which is
+    // what the general error report shows.
+    throw std::system_error(std::error_code(error ? error : EIO, std::generic_category()));
+}
+
+}  // namespace
+
+std::string ErrorLogPath() {
+    return fs::ProgramDirectory() + fs::kSep + "Temp" + fs::kSep + "ErrorLog.txt";
+}
+
+void LogError(const std::string& message) {
+    // The entry is complete before the file is opened, so nothing between
+    // opening and closing can throw. Temp is never created: a missing folder
+    // is reported like any other write failure.
+    const std::string entry = CurrentLogTime() + " : " + message + "\r\n";
+    const std::string path = ErrorLogPath();
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) ThrowSystemError(errno);
+
+    errno = 0;
+    const bool written = std::fwrite(entry.data(), 1, entry.size(), file) == entry.size();
+    const int writeError = errno;
+    errno = 0;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) ThrowSystemError(writeError);
+    if (!closed) ThrowSystemError(errno);
+}
+
+}  // namespace veldra
