@@ -1,0 +1,28 @@
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64 (posix threads
+# variant, so std::thread and std::mutex work) and runs the results under Wine.
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(VELDRA_MINGW_TRIPLE x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${VELDRA_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VELDRA_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VELDRA_MINGW_TRIPLE}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${VELDRA_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Everything static, so that the programs run without any mingw DLL beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# The host's GoogleTest is built for Linux; find_package(GTest) finds instead
+# a package that builds GoogleTest from Debian's sources for this target.
+set(GTest_DIR ${CMAKE_CURRENT_LIST_DIR}/gtest-mingw CACHE PATH "GoogleTest built for the target")
+
+# Test programs (and their discovery) run under Wine in the build folder's
+# own prefix. Discovery waits for ctest, so that building needs no Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wineprefix)
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
