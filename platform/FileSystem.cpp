@@ -39,6 +39,7 @@ bool IsSeparator(char c) {
 #endif
 }
 
+#ifndef _WIN32
 bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -50,6 +51,7 @@ bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
     }
     return true;
 }
+#endif
 
 }  // namespace
 
@@ -57,9 +59,16 @@ std::string ProgramDirectory() {
     const std::string& forced = ProgramDirectoryOverride();
     if (!forced.empty()) return StripTrailingSeparator(forced);
 #ifdef _WIN32
-    char buffer[MAX_PATH + 1] = {};
-    DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-    std::string exe(buffer, length);
+    // A path that fills the buffer may have been cut: try again with more room.
+    std::string exe(MAX_PATH, '\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameA(nullptr, &exe[0], static_cast<DWORD>(exe.size()));
+        if (length < exe.size()) {
+            exe.resize(length);
+            break;
+        }
+        exe.resize(exe.size() * 2);
+    }
 #else
     std::error_code ec;
     std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
@@ -72,6 +81,8 @@ void OverrideProgramDirectory(const std::string& dir) { ProgramDirectoryOverride
 
 #ifdef _WIN32
 bool FileExists(const std::string& path) {
+    // FindFirstFileA takes a pattern: "*" or "?" would match other names.
+    if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
     WIN32_FIND_DATAA data;
     HANDLE handle = FindFirstFileA(path.c_str(), &data);
     if (handle == INVALID_HANDLE_VALUE) return false;
@@ -87,9 +98,16 @@ bool DirectoryExists(const std::string& path) {
 bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != 0; }
 
 std::string CurrentDir() {
-    char buffer[MAX_PATH + 1] = {};
-    DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
-    return std::string(buffer, length);
+    // Asked with too small a buffer, the call answers the size it needs.
+    std::string dir(MAX_PATH, '\0');
+    for (;;) {
+        DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(dir.size()), &dir[0]);
+        if (length < dir.size()) {
+            dir.resize(length);
+            return dir;
+        }
+        dir.resize(length + 1);
+    }
 }
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
