@@ -165,7 +165,8 @@ std::string ResolveCaseInsensitive(const std::string& path) {
                 }
                 closedir(dir);
             }
-            if (matches.empty()) return path;  // nothing on disk: keep the path as built
+            // Nothing on disk: the rest stays as built, the part found stays resolved.
+            if (matches.empty()) return resolved + path.substr(start);
             std::sort(matches.begin(), matches.end());
             candidate = resolved + matches.front();
         }
