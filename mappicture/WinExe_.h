@@ -1,14 +1,42 @@
 // Starting a process and waiting for it.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace veldra {
 
+// The longest command line that is started.
+constexpr std::size_t kMaxCommandLine = 512;
+
+// How long a process may run before it is ended: generous, so that only a
+// process that hangs reaches it.
+constexpr std::chrono::milliseconds kExecTimeout{60000};
+
+struct ExecOutcome {
+    bool started = false;   // the process was created
+    bool timedOut = false;  // it was still running after the limit and has been ended
+    int exitCode = -1;      // its exit code, when it ended by itself
+};
+
 // Starts the program that the (Windows-quoted) command line names, with the
-// given show-window code, waits for it to end and returns its exit code;
-// -1 when it cannot be started or the line is longer than 512 characters.
-int ExecAndWait(const std::string& commandLine, std::uint16_t showWindow);
+// given show-window code (0 hides its console; elsewhere 0 sends its
+// standard streams nowhere), and waits for it to end, at most for timeout;
+// a process still running then is ended with everything it started. A line
+// longer than kMaxCommandLine characters is not started. Implemented once
+// per platform.
+ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
+                       std::chrono::milliseconds timeout);
+
+// The exit code of the process the command line started; -1 when it cannot
+// be started, the line is longer than 512 characters, or it had to be ended
+// after timeout.
+inline int ExecAndWait(const std::string& commandLine, std::uint16_t showWindow,
+                       std::chrono::milliseconds timeout = kExecTimeout) {
+    const ExecOutcome outcome = RunAndWait(commandLine, showWindow, timeout);
+    return outcome.started && !outcome.timedOut ? outcome.exitCode : -1;
+}
 
 }  // namespace veldra

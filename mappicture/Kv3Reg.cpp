@@ -1,0 +1,52 @@
+#include "mappicture/Kv3Reg.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+
+namespace veldra {
+
+namespace {
+
+constexpr const char* kInstallKey = "Software\\Microsoft\\Microsoft Games\\Varnow\\3.00";
+
+RegistryError InvalidType(const std::string& name) {
+    return RegistryError("Invalid data type for '" + name + "'");
+}
+
+// A directory value as a host directory text ending with the separator. An
+// absent value, and an empty or unmappable one, give a lone separator.
+std::string ReadDirectory(const registry::Key* key, const std::string& name) {
+    registry::Value value;
+    std::string text;
+    if (key && key->Query(name, value)) {
+        // An expandable string is taken literally, without expanding.
+        if (value.type != registry::kString && value.type != registry::kExpandString)
+            throw InvalidType(name);
+        auto end = std::find(value.data.begin(), value.data.end(), std::uint8_t{0});
+        text.assign(value.data.begin(), end);
+    }
+    return registry::ToHostPath(text) + fs::kSep;
+}
+
+}  // namespace
+
+void ReadInstallInfo(InstallInfo& info) {
+    const std::unique_ptr<registry::Key> key = registry::OpenLocalMachineKey(kInstallKey);
+    info.InstalledTo = ReadDirectory(key.get(), "InstalledTo");
+    info.InstalledFrom = ReadDirectory(key.get(), "InstalledFrom");
+
+    std::uint8_t buffer[4] = {0, 0, 0, 0};
+    registry::Value type;
+    if (key && key->Query("IType", type)) {
+        if (type.type != registry::kBinary || type.data.size() > sizeof buffer)
+            throw InvalidType("IType");
+        std::copy(type.data.begin(), type.data.end(), buffer);
+    }
+    info.FullInstall = buffer[0] == 1;
+}
+
+}  // namespace veldra

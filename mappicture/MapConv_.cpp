@@ -1,0 +1,158 @@
+// The prerequisite check and the overview conversion run.
+#include "mappicture/MapConv_.h"
+
+#include "mappicture/MapName.h"
+#include "platform/FileSystem.h"
+
+namespace veldra {
+
+namespace {
+
+using fs::kSep;
+
+// Line breaks in messages are LF CR.
+constexpr const char* kBreak = "\n\r";
+
+std::string Quoted(const std::string& item) { return "\"" + item + "\""; }
+
+std::string DurationText(std::chrono::milliseconds limit) {
+    const long long ms = limit.count();
+    if (ms % 1000 != 0) return std::to_string(ms) + " ms";
+    return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+}
+
+// What every run ends with, however it ends.
+class ClosingSteps {
+public:
+    ClosingSteps(Ui& ui, ProgressDisplay& progress) : ui_(ui), progress_(progress) {}
+    ~ClosingSteps() {
+        try {
+            ui_.SetCursor(Cursor::Default);
+            progress_.SetPosition(0);
+            fs::SetCurrentDir(fs::ProgramDirectory() + kSep);
+        } catch (...) {
+        }
+    }
+    ClosingSteps(const ClosingSteps&) = delete;
+    ClosingSteps& operator=(const ClosingSteps&) = delete;
+
+private:
+    Ui& ui_;
+    ProgressDisplay& progress_;
+};
+
+bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::string& mapName,
+             int width, int height, const std::string& mapDir,
+             std::chrono::milliseconds converterTimeout) {
+    ui.SetCursor(Cursor::Hourglass);
+    progress.SetMax(4);
+    progress.SetMin(1);
+    progress.SetPosition(1);
+
+    if (!IsSafeMapName(mapName)) {
+        ui.ShowMessage("The battle's map name \"" + PrintableMapName(mapName) +
+                       "\" is not a plain file name: the map cannot be loaded");
+        return false;
+    }
+
+    const std::string programDir = fs::ProgramDirectory();
+    const std::string exeDir = programDir + kSep + "Exe" + kSep;
+    const std::string converter = exeDir + kConverterName;
+    const std::string tempDir = programDir + kSep + "Temp" + kSep;
+    const std::string overview = mapDir + mapName + ".ovm";
+    const std::string outputName = mapName + ".tga";
+    const std::string output = tempDir + outputName;
+    const std::string leftover = tempDir + mapName + ".bmp";
+
+    // Game files may differ in case from the names the battle gives; the
+    // messages show the paths as built.
+    const std::string overviewOnDisk = fs::ResolveCaseInsensitive(overview);
+    if (!fs::FileExists(overviewOnDisk)) {
+        progress.Hide();
+        ui.ShowMessage("Cant find " + overview);
+        return false;
+    }
+    const std::string mapDirOnDisk = fs::ResolveCaseInsensitive(mapDir);
+    const std::string& mapDirTested = fs::DirectoryExists(mapDirOnDisk) ? mapDirOnDisk : mapDir;
+    if (!CheckPathsExist(ui, {programDir, mapDirTested, tempDir, exeDir}, PathKind::Directories))
+        return false;
+    if (!CheckPathsExist(ui, {converter}, PathKind::Files)) return false;
+    progress.StepIt();
+
+    if (!fs::SetCurrentDir(tempDir)) return false;
+
+    // Each item is quoted as a whole; a quote inside one would split it.
+    for (const std::string* item : {&converter, &overviewOnDisk}) {
+        if (item->find('"') != std::string::npos) {
+            ui.ShowMessage("Cannot start the converter: the path " + *item +
+                           " holds a double quote");
+            return false;
+        }
+    }
+    const std::string commandLine =
+        Quoted(converter) + " " + Quoted(overviewOnDisk) + " " + Quoted(outputName);
+    if (commandLine.size() > kMaxCommandLine) {
+        ui.ShowMessage("Cannot start the converter: its command line is longer than " +
+                       std::to_string(kMaxCommandLine) + " characters:" + kBreak + commandLine);
+        return false;
+    }
+
+    // A TGA left by an earlier run must not pass for this run's output.
+    fs::RemoveFile(output);
+    const ExecOutcome outcome = RunAndWait(commandLine, 0, converterTimeout);
+    // The converter has ended here: its output is there now or never.
+    if (outcome.timedOut) {
+        fs::RemoveFile(output);  // possibly half written
+        ui.ShowMessage("The converter did not end within " + DurationText(converterTimeout) +
+                       " and has been stopped:" + kBreak + converter);
+        return false;
+    }
+    if (!fs::FileExists(output)) {
+        ui.ShowMessage(outcome.started ? "The converter ended without writing " + output
+                                       : "Cannot start the converter " + converter);
+        return false;
+    }
+
+    progress.StepIt();
+    progress.SetCaption("Loading " + outputName);
+    LoadTgaPicture(ui, picture, output, width, height);  // it reports its own failure
+    progress.StepIt();
+
+    fs::RemoveFile(output);
+    fs::RemoveFile(leftover);
+    return true;
+}
+
+}  // namespace
+
+bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kind) {
+    try {
+        std::string missing;
+        for (const std::string& path : paths) {
+            const bool present =
+                kind == PathKind::Files ? fs::FileExists(path) : fs::DirectoryExists(path);
+            if (!present) missing += path + kBreak;
+        }
+        if (missing.empty()) return true;
+        const std::string header = kind == PathKind::Files
+                                       ? "Cannot Locate The Following Files :"
+                                       : "Cannot Locate The Following Directories :";
+        ui.ShowMessage(header + kBreak + kBreak + missing);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
+                     const std::string& mapName, int width, int height,
+                     const std::string& mapDir, std::chrono::milliseconds converterTimeout) {
+    try {
+        ClosingSteps closing(ui, progress);
+        return Convert(ui, progress, picture, mapName, width, height, mapDir, converterTimeout);
+    } catch (...) {
+        return false;  // an error ends the run silently
+    }
+}
+
+}  // namespace veldra

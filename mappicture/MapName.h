@@ -1,0 +1,20 @@
+// Whether a map name from a battle file may be joined into paths.
+#pragma once
+
+#include <string>
+
+namespace veldra {
+
+// The map name comes from the battle file, which is outside input, and is
+// joined into paths in the map and temporary directories and into the
+// converter's command line. It is usable only as a plain file name: not
+// empty, no "..", no path separator, drive colon or double quote, none of
+// the other characters a Windows file name cannot hold (< > | ? *, where
+// ? and * would also act as wildcards in Windows' existence test), and no
+// control characters.
+bool IsSafeMapName(const std::string& name);
+
+// The name as a message can show it: control characters as "\xNN".
+std::string PrintableMapName(const std::string& name);
+
+}  // namespace veldra

@@ -1,0 +1,105 @@
+// The registry as a Wine prefix keeps it: HKEY_LOCAL_MACHINE in system.reg,
+// drive letters as links in dosdevices/.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/WineRegFile.h"
+
+namespace veldra::registry {
+
+namespace {
+
+std::string WinePrefix() {
+    std::string prefix;
+    if (const char* set = std::getenv("WINEPREFIX"); set && *set) {
+        prefix = set;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        prefix = std::string(home) + "/.wine";
+    }
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    return prefix;
+}
+
+class WineKey : public Key {
+public:
+    explicit WineKey(wine::KeyValues values) : values_(std::move(values)) {}
+
+    bool Query(const std::string& name, Value& value) const override {
+        auto it = values_.find(wine::FoldName(name));
+        if (it == values_.end()) return false;
+        value = it->second;
+        return true;
+    }
+
+private:
+    wine::KeyValues values_;
+};
+
+bool StartsWithSoftware(const std::string& path) {
+    return path.size() > 9 && path[8] == '\\' && wine::FoldName(path.substr(0, 8)) == "software";
+}
+
+}  // namespace
+
+std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
+    const std::string prefix = WinePrefix();
+    if (prefix.empty()) return nullptr;
+    std::vector<std::uint8_t> bytes;
+    if (!fs::ReadWholeFile(prefix + "/system.reg", bytes)) return nullptr;
+    wine::Hive hive;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!wine::ParseRegistryText(text, hive)) return nullptr;
+
+    // A 32-bit program's HKLM\Software lands under Wow6432Node in a 64-bit
+    // prefix; a 32-bit prefix has no such node and keeps it in place.
+    const wine::KeyValues* found = nullptr;
+    if (StartsWithSoftware(path)) found = hive.Find("Software\\Wow6432Node\\" + path.substr(9));
+    if (!found) found = hive.Find(path);
+    if (!found) return nullptr;
+    return std::make_unique<WineKey>(*found);
+}
+
+std::string ToHostPath(const std::string& windowsPath) {
+    // Only a path with a drive letter names a place; anything else (a
+    // relative path, a UNC path) has no host path, never one relative to the
+    // current directory.
+    if (windowsPath.size() < 2 || windowsPath[1] != ':') return std::string();
+    char drive = windowsPath[0];
+    if (drive >= 'A' && drive <= 'Z') drive = static_cast<char>(drive - 'A' + 'a');
+    if (drive < 'a' || drive > 'z') return std::string();
+
+    const std::string prefix = WinePrefix();
+    if (prefix.empty()) return std::string();
+    std::string host = prefix + "/dosdevices/" + drive + ":";
+    struct stat st;
+    if (lstat(host.c_str(), &st) != 0) return std::string();
+
+    // Windows folds "." and ".." away before the file system sees the path.
+    std::vector<std::string> components;
+    std::size_t start = 2;
+    while (start <= windowsPath.size()) {
+        std::size_t stop = windowsPath.find_first_of("\\/", start);
+        if (stop == std::string::npos) stop = windowsPath.size();
+        std::string component = windowsPath.substr(start, stop - start);
+        if (component == "..") {
+            if (!components.empty()) components.pop_back();
+        } else if (!component.empty() && component != ".") {
+            components.push_back(std::move(component));
+        }
+        start = stop + 1;
+    }
+    for (const std::string& component : components) host += "/" + component;
+    host = fs::ResolveCaseInsensitive(host);
+
+    // A stored directory with a trailing backslash keeps its separator.
+    const char last = windowsPath.back();
+    if (last == '\\' || last == '/') host += '/';
+    return host;
+}
+
+}  // namespace veldra::registry
