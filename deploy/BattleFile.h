@@ -10,12 +10,17 @@ namespace veldra {
 
 // Reads the battle file at path: on success cells holds its 625 deployment
 // entries, mapName the name of its map, and the result is true. On failure
-// both keep their previous contents and the result is false.
+// both keep their previous contents and the result is false. A file too short
+// to hold the deployment block (3305 bytes) or the whole of its map name
+// fails like an unreadable one, with a message box of its own.
 bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells);
 
 // Writes a copy of the battle file at sourcePath, its deployment block
 // replaced by cells, to newPath (which may equal sourcePath). Failures are
-// reported by message box and error log only.
+// reported by message box and error log only; a failed write leaves the file
+// at newPath as it was. Only the first 625 entries are written, and a source
+// too short for the block is not copied at all. A failure of the error log
+// itself passes to the caller as std::system_error.
 void SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
                     const DeployCells& cells);
 

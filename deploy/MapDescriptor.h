@@ -7,7 +7,8 @@
 
 namespace veldra {
 
-// True when both values were read; columns and rows then hold the extent.
+// True when both values were read; columns and rows then hold the extent,
+// bounded to 0..25. On failure neither out-parameter changes.
 bool GetDepSize(Ui& ui, const std::string& path, int& columns, int& rows);
 
 }  // namespace veldra
