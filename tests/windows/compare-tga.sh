@@ -34,13 +34,14 @@ done
 # The console as source and as destination: no byte of the picture may be
 # changed on its way through standard input or output.
 for name in lf-and-eof-size control-bytes; do
+    (cd "$work/host" && "$host" con: "$name-stdin.tga" <"$work/src/$name.ovm" >/dev/null)
     (cd "$work/windows" && "$wine_run" "$prefix" "$windows" con: "$name-stdin.tga" \
         <"$work/src/$name.ovm" >/dev/null)
-    cmp -s "$work/host/$name.tga" "$work/windows/$name-stdin.tga" || fail "$name: source con:"
+    cmp -s "$work/host/$name-stdin.tga" "$work/windows/$name-stdin.tga" || fail "$name: source con:"
+    (cd "$work/host" && "$host" "../src/$name.ovm" con: >"$name-stdout.bin")
     (cd "$work/windows" && "$wine_run" "$prefix" "$windows" "../src/$name.ovm" con: \
         >"$name-stdout.bin")
-    size=$(stat -c %s "$work/host/$name.tga")
-    tail -c "$size" "$work/windows/$name-stdout.bin" | cmp -s - "$work/host/$name.tga" ||
+    cmp -s "$work/host/$name-stdout.bin" "$work/windows/$name-stdout.bin" ||
         fail "$name: destination con:"
 done
 
