@@ -42,6 +42,12 @@ void setbinary(FILE* stream) {
 #endif
 }
 
+// The record buffers by blocks itself. A second buffer in the stream would only
+// copy the bytes again and hide a short write until later.
+void unbuffer(FILE* stream) {
+    std::setvbuf(stream, nullptr, _IONBF, 0);
+}
+
 int32_t least(int32_t a, int32_t b) {
     return a < b ? a : b;
 }
@@ -62,6 +68,13 @@ GFile* newrecord(FILE* stream, int32_t size, int32_t writable) {
     file->writable = writable;
     file->dirty = 0;
     return file;
+}
+
+// Places a written stream at offset. The console is written strictly in order
+// and stands there already; it is not moved, since standard output may be a
+// file that already holds other lines in front of ours.
+void seekto(GFile* file, int32_t offset) {
+    if (file->stream != stdout) std::fseek(file->stream, offset, SEEK_SET);
 }
 
 // The stream's length, or -1 when it cannot be told (a console or a pipe).
@@ -113,6 +126,7 @@ GFile* gropen(const char* name) {
         if (mode != -1 && (mode & kDirectory)) return nullptr;
         stream = std::fopen(name, "rb");
         if (!stream) return nullptr;
+        unbuffer(stream);
     }
     GFile* file = newrecord(stream, streamlength(stream), 0);
     if (!file && !console) std::fclose(stream);
@@ -139,6 +153,7 @@ GFile* gwopen(const char* name) {
         stream = std::fopen(name, "w+b");
         if (!stream) stream = std::fopen(name, "wb");
         if (!stream) return nullptr;
+        unbuffer(stream);
     }
     GFile* file = newrecord(stream, 0, 1);
     if (!file && !console) std::fclose(stream);
@@ -230,7 +245,7 @@ int32_t gwrite(GFile* file, const void* source, int32_t count) {
     // the stream, and keep the rest (less than a block) in the buffer.
     int32_t target = (file->pos + count) / kGFileBlock * kGFileBlock;
     gwriteflush(file);
-    std::fseek(file->stream, file->pos, SEEK_SET);  // a console cannot seek, but it stands there
+    seekto(file, file->pos);
     int32_t want = target - file->pos;
     int32_t direct = 0;
     if (want > 0) {
@@ -258,7 +273,7 @@ int32_t gwriteflush(GFile* file) {
     if (!file) return 0;
     int32_t written = 0;
     if (file->dirty && file->writable) {
-        std::fseek(file->stream, file->bufpos, SEEK_SET);  // fails harmlessly on a console
+        seekto(file, file->bufpos);
         int32_t want = static_cast<int32_t>(file->end - file->buf);
         written = static_cast<int32_t>(std::fwrite(file->buf, 1, static_cast<size_t>(want), file->stream));
         if (written < want) std::printf("gwriteflush - OUT OF DISK SPACE\n");
