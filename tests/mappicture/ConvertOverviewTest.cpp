@@ -1,0 +1,287 @@
+// The conversion run end to end, in a program directory made by the test
+// (with a space in its name): with the real kv2tga, and with shell-script
+// stand-ins for converters that fail in the ways a real one can.
+#ifndef _WIN32
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FakeUi.h"
+#include "PictureFiles.h"
+#include "TempDir.h"
+#include "mappicture/MapConv_.h"
+#include "mappicture/MapName.h"
+#include "platform/FileSystem.h"
+
+namespace veldra {
+namespace {
+
+using namespace veldra::testing;
+namespace stdfs = std::filesystem;
+
+Bgr At(const MapPicture& p, int x, int y) {
+    const std::uint8_t* q = p.Pixel(x, y);
+    return {q[0], q[1], q[2]};
+}
+
+// A 3 x 2 overview: red, green, blue over white, black, grey 132.
+const std::uint16_t kWords[2][3] = {{0x7C00, 0x03E0, 0x001F}, {0xFFFF, 0x8000, 0x4210}};
+const Bgr kColours[2][3] = {{kRed, kGreen, kBlue}, {kWhite, kBlack, Bgr{132, 132, 132}}};
+
+class ConvertRun : public ::testing::Test {
+protected:
+    TempDir root;
+    std::string program, maps, marker;
+    FakeUi ui;
+    FakeProgress progress;
+    MapPicture picture;
+    std::string savedDir;
+
+    void SetUp() override {
+        program = root.file("Veldra Editor");
+        maps = root.file("Game") + "/Maps/";
+        marker = root.file("converter-ran");
+        stdfs::create_directories(program + "/Exe");
+        stdfs::create_directories(program + "/Temp");
+        stdfs::create_directories(maps);
+        savedDir = fs::CurrentDir();
+        fs::OverrideProgramDirectory(program);
+    }
+    void TearDown() override {
+        fs::OverrideProgramDirectory("");
+        fs::SetCurrentDir(savedDir);
+    }
+
+    std::string Temp() const { return program + "/Temp/"; }
+    std::string Converter() const { return program + "/Exe/" + kConverterName; }
+
+    bool InstallRealConverter() {
+#ifdef VELDRA_KV2TGA
+        stdfs::create_symlink(VELDRA_KV2TGA, Converter());
+        return true;
+#else
+        return false;
+#endif
+    }
+    // A stand-in converter; it leaves a marker to show that it was started.
+    void InstallScript(const std::string& body) {
+        WriteText(Converter(), "#!/bin/sh\necho > \"" + marker + "\"\n" + body);
+        stdfs::permissions(Converter(), stdfs::perms::owner_all);
+    }
+    bool ConverterRan() const { return stdfs::exists(marker); }
+
+    void WriteOverview(const std::string& path) {
+        WriteBytes(path, OvmBytes(3, 2, [](int x, int y) { return kWords[y][x]; }));
+    }
+    bool Run(const std::string& mapName, int w = 67, int h = 45,
+             std::chrono::milliseconds timeout = kExecTimeout) {
+        return ConvertOverview(ui, progress, picture, mapName, w, h, maps, timeout);
+    }
+
+    void ExpectClosed() const {
+        EXPECT_EQ(ui.cursor, Cursor::Default);
+        ASSERT_FALSE(ui.events.empty());
+        EXPECT_EQ(ui.events.front(), "cursor:hourglass");
+        EXPECT_EQ(ui.events.back(), "cursor:default");
+        EXPECT_EQ(progress.position, 0);
+        EXPECT_EQ(progress.min, 1);
+        EXPECT_EQ(progress.max, 4);
+        EXPECT_TRUE(stdfs::equivalent(fs::CurrentDir(), program));
+    }
+    void ExpectOverviewPicture() const {
+        ASSERT_EQ(picture.width, 67);
+        ASSERT_EQ(picture.height, 45);
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < 67; ++x) {
+                const Bgr expected =
+                    x == 0 || y == 0 ? kWhite : kColours[(y - 1) / 22][(x - 1) / 22];
+                ASSERT_EQ(At(picture, x, y), expected) << x << "," << y;
+            }
+    }
+};
+
+TEST_F(ConvertRun, RealConverterFillsThePictureAndCleansUp) {
+    if (!InstallRealConverter()) GTEST_SKIP() << "kv2tga is not built";
+    WriteOverview(maps + "Kursk2.ovm");
+    WriteText(Temp() + "Kursk2.bmp", "left by something else");
+    fs::SetCurrentDir(root.path().string());
+
+    EXPECT_TRUE(Run("Kursk2"));
+    EXPECT_TRUE(ui.messages.empty());
+    ExpectOverviewPicture();
+    EXPECT_FALSE(stdfs::exists(Temp() + "Kursk2.tga"));
+    EXPECT_FALSE(stdfs::exists(Temp() + "Kursk2.bmp"));
+    EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(progress.caption, "Loading Kursk2.tga");
+    EXPECT_TRUE(progress.visible);
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, FindsTheOverviewWhateverItsCase) {
+    if (!InstallRealConverter()) GTEST_SKIP() << "kv2tga is not built";
+    stdfs::rename(maps, root.file("Game") + "/MAPS");
+    WriteOverview(root.file("Game") + "/MAPS/KURSK2.OVM");
+    EXPECT_TRUE(Run("Kursk2"));
+    EXPECT_TRUE(ui.messages.empty());
+    ExpectOverviewPicture();
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, StartsTheConverterInTempWithTheQuotedPaths) {
+    InstallScript("for a in \"$0\" \"$1\" \"$2\" \"$#\" \"$(pwd)\"; do echo \"$a\"; done > \"" +
+                  root.file("args") + "\"\n");
+    WriteOverview(maps + "Kursk2.ovm");
+    EXPECT_FALSE(Run("Kursk2"));  // the stand-in writes no TGA
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"The converter ended without writing " + Temp() + "Kursk2.tga"});
+    std::vector<std::string> args;
+    std::ifstream in(root.file("args"));
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0], Converter());
+    EXPECT_EQ(args[1], maps + "Kursk2.ovm");
+    EXPECT_EQ(args[2], "Kursk2.tga");
+    EXPECT_EQ(args[3], "2");
+    EXPECT_TRUE(stdfs::equivalent(args[4], Temp()));
+}
+
+TEST_F(ConvertRun, MissingOverviewHidesThePanelAndStartsNothing) {
+    InstallScript("exit 0\n");
+    WriteOverview(maps + "Other.ovm");
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cant find " + maps + "Kursk2.ovm"});
+    EXPECT_FALSE(progress.visible);
+    EXPECT_FALSE(ConverterRan());
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, MissingDirectoryOrConverterIsListedAndNothingStarts) {
+    WriteOverview(maps + "Kursk2.ovm");
+    stdfs::remove(program + "/Temp");
+    InstallScript("exit 0\n");
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Directories :\n\r\n\r" +
+                                                    Temp() + "\n\r"});
+    EXPECT_FALSE(ConverterRan());
+    EXPECT_TRUE(progress.visible);
+    ExpectClosed();
+
+    stdfs::create_directory(program + "/Temp");
+    stdfs::remove(Converter());
+    ui.messages.clear();
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Files :\n\r\n\r" +
+                                                    Converter() + "\n\r"});
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, ConverterWithoutOutputEndsTheRunAtOnce) {
+    WriteOverview(maps + "Kursk2.ovm");
+    // A TGA left by an earlier run must not pass for this one's output.
+    WriteBytes(Temp() + "Kursk2.tga", TgaBytes(3, 2, [](int, int) { return kRed; }));
+    InstallScript("exit 1\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(ConverterRan());
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"The converter ended without writing " + Temp() + "Kursk2.tga"});
+    EXPECT_TRUE(picture.Empty());
+    EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 0}));
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, ConverterThatCannotStartIsReported) {
+    WriteOverview(maps + "Kursk2.ovm");
+    WriteText(Converter(), "not a program");  // present, but not executable
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot start the converter " + Converter()});
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, HungConverterIsStoppedAfterTheTimeLimit) {
+    WriteOverview(maps + "Kursk2.ovm");
+    InstallScript("printf partial > \"$2\"\nsleep 30\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Run("Kursk2", 67, 45, std::chrono::milliseconds(300)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"The converter did not end within 300 ms and has been stopped:\n\r" +
+                                       Converter()});
+    EXPECT_FALSE(stdfs::exists(Temp() + "Kursk2.tga"));
+    EXPECT_TRUE(picture.Empty());
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, UnloadableTgaIsReportedAndTheRunStillSucceeds) {
+    WriteOverview(maps + "Kursk2.ovm");
+    InstallScript("printf short > \"$2\"\n");
+    EXPECT_TRUE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Error in Tga loading process"});
+    EXPECT_FALSE(stdfs::exists(Temp() + "Kursk2.tga"));
+    EXPECT_TRUE(picture.Empty());
+    EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 3, 4, 0}));
+    ExpectClosed();
+}
+
+TEST_F(ConvertRun, UnsafeMapNameIsRefusedBeforeAnyPathIsBuilt) {
+    InstallScript("exit 0\n");
+    // What a crafted name would reach: Game/Maps/../../victim.ovm and
+    // Temp/../../victim.tga are both root/victim.*.
+    WriteOverview(root.file("victim.ovm"));
+    WriteText(root.file("victim.tga"), "precious");
+    const std::vector<std::string> names = {"../../victim", "..", "a..b", "sub/Kursk2", "sub\\Kursk2",
+                                            "C:Kursk2",     "Kur\"sk2", "Kursk*", "Kursk?",
+                                            "Kur\x01sk2",   "Kursk2\n", "a|b", ""};
+    for (const std::string& name : names) {
+        ui = FakeUi();
+        progress = FakeProgress();
+        EXPECT_FALSE(Run(name)) << name;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"The battle's map name \"" +
+                                                        PrintableMapName(name) +
+                                                        "\" is not a plain file name: the map cannot be loaded"})
+            << name;
+        ExpectClosed();
+    }
+    EXPECT_FALSE(ConverterRan());
+    EXPECT_EQ(ReadBytes(root.file("victim.tga")), std::vector<std::uint8_t>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
+    EXPECT_EQ(PrintableMapName("Kur\x01sk2\n"), "Kur\\x01sk2\\x0A");
+}
+
+TEST(MapName, PlainFileNamesAreSafe) {
+    for (const char* name : {"Kursk2", "Map 01", "a.b", "Caf\xC3\xA9", ".hidden", "x-y_z"})
+        EXPECT_TRUE(IsSafeMapName(name)) << name;
+}
+
+TEST_F(ConvertRun, CommandLineThatCannotBeBuiltIsRefused) {
+    InstallScript("exit 0\n");
+    maps = root.file(std::string(250, 'a')) + "/" + std::string(250, 'b') + "/";
+    stdfs::create_directories(maps);
+    WriteOverview(maps + "Kursk2.ovm");
+    EXPECT_FALSE(Run("Kursk2"));
+    const std::string line = "\"" + Converter() + "\" \"" + maps + "Kursk2.ovm\" \"Kursk2.tga\"";
+    ASSERT_GT(line.size(), 512u);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "Cannot start the converter: its command line is longer than 512 "
+                               "characters:\n\r" + line});
+
+    maps = root.file("say \"cheese\"") + "/";
+    stdfs::create_directories(maps);
+    WriteOverview(maps + "Kursk2.ovm");
+    ui.messages.clear();
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot start the converter: the path " + maps +
+                                                    "Kursk2.ovm holds a double quote"});
+    EXPECT_FALSE(ConverterRan());
+    ExpectClosed();
+}
+
+}  // namespace
+}  // namespace veldra
+
+#endif  // _WIN32

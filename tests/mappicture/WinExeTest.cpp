@@ -1,0 +1,159 @@
+// Starting processes from a Windows command line, with shell-script stand-ins.
+#ifndef _WIN32
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "TempDir.h"
+#include "mappicture/WinExe_.h"
+
+namespace veldra {
+namespace {
+
+using testing::TempDir;
+using Clock = std::chrono::steady_clock;
+
+std::string Script(const TempDir& dir, const std::string& name, const std::string& body) {
+    const std::string path = dir.file(name);
+    testing::WriteText(path, "#!/bin/sh\n" + body);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(ExecAndWait, ReturnsTheExitCode) {
+    EXPECT_EQ(ExecAndWait(R"("/bin/sh" -c "exit 3")", 0), 3);
+    EXPECT_EQ(ExecAndWait(R"(/bin/sh -c "exit 0")", 0), 0);
+    EXPECT_EQ(ExecAndWait(R"(/bin/sh -c "kill -9 $$")", 0), 128 + 9);  // ended by a signal
+}
+
+TEST(ExecAndWait, PassesTheArgumentsAsTheWindowsRulesSplitThem) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "my tools");
+    const std::string script =
+        Script(dir, "my tools/args", "out=$1; shift; for a in \"$@\"; do echo \"$a\"; done > \"$out\"\n");
+    const std::string out = dir.file("out.txt");
+    ASSERT_EQ(ExecAndWait(Quoted(script) + " " + Quoted(out) + R"( "a b" c\"d "" e)", 0), 0);
+    EXPECT_EQ(Lines(out), (std::vector<std::string>{"a b", "c\"d", "", "e"}));
+}
+
+TEST(ExecAndWait, ReturnsMinusOneWhenItCannotStart) {
+    TempDir dir;
+    testing::WriteText(dir.file("plain.txt"), "#!/bin/sh\nexit 0\n");  // not executable
+    const std::string noInterpreter = Script(dir, "orphan", "");
+    testing::WriteText(noInterpreter, "#!/nonexistent/interpreter\n");
+    const std::vector<std::string> lines = {
+        Quoted(dir.file("missing")) + " a b",
+        Quoted(dir.path().string()),
+        Quoted(dir.file("plain.txt")),
+        Quoted(noInterpreter),
+        "\"\" x",
+        "",
+        "   ",
+    };
+    for (const std::string& line : lines) {
+        const ExecOutcome outcome = RunAndWait(line, 0, kExecTimeout);
+        EXPECT_FALSE(outcome.started) << line;
+        EXPECT_EQ(ExecAndWait(line, 0), -1) << line;
+    }
+}
+
+TEST(ExecAndWait, RefusesLinesLongerThan512Characters) {
+    TempDir dir;
+    const std::string marker = dir.file("ran");
+    const std::string script = Script(dir, "touch", "echo > \"" + marker + "\"\nexit 5\n");
+    std::string line = Quoted(script);
+    line.resize(kMaxCommandLine, ' ');
+    ASSERT_EQ(line.size(), 512u);
+    EXPECT_EQ(ExecAndWait(line, 0), 5);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+
+    std::filesystem::remove(marker);
+    EXPECT_EQ(ExecAndWait(line + " ", 0), -1);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+#ifdef __linux__
+TEST(ExecAndWait, HiddenProcessGetsNoStreamsAndNoInheritedHandles) {
+    TempDir dir;
+    const int held = ::open(dir.file("held").c_str(), O_CREAT | O_WRONLY, 0600);  // inheritable
+    ASSERT_GE(held, 3);
+    const std::string script = Script(
+        dir, "check",
+        "for n in 0 1 2; do [ \"$(readlink /proc/$$/fd/$n)\" = /dev/null ] || exit 8; done\n"
+        "[ -e /proc/$$/fd/" + std::to_string(held) + " ] && exit 9\nexit 7\n");
+    EXPECT_EQ(ExecAndWait(Quoted(script), 0), 7);
+    ::close(held);
+}
+#endif
+
+TEST(ExecAndWait, EndsAHungProcessWithWhatItStarted) {
+    TempDir dir;
+    const std::string pidFile = dir.file("pid");
+    const std::string script = Script(dir, "hang", "sleep 30 &\necho $! > \"$1\"\nwait\n");
+    const auto start = Clock::now();
+    const ExecOutcome outcome =
+        RunAndWait(Quoted(script) + " " + Quoted(pidFile), 0, std::chrono::milliseconds(300));
+    const auto elapsed = Clock::now() - start;
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.timedOut);
+    EXPECT_EQ(outcome.exitCode, -1);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(300));
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
+
+#ifdef __linux__
+    // The sleep the script started has been ended too (gone, or a zombie
+    // waiting for its new parent).
+    const std::vector<std::string> pid = Lines(pidFile);
+    ASSERT_EQ(pid.size(), 1u);
+    const std::string stat = "/proc/" + pid[0] + "/stat";
+    bool ended = false;
+    for (int i = 0; i < 200 && !ended; ++i) {
+        std::ifstream in(stat);
+        std::string line;
+        ended = !std::getline(in, line) || line.find(") Z ") != std::string::npos;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended);
+#endif
+    EXPECT_EQ(ExecAndWait(Quoted(script) + " " + Quoted(pidFile), 0, std::chrono::milliseconds(100)),
+              -1);
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(ExecAndWait, WaitsWithoutSpinning) {
+    const double cpuBefore = CpuSeconds();
+    const auto start = Clock::now();
+    EXPECT_EQ(ExecAndWait(R"(/bin/sh -c "sleep 0.5; exit 4")", 0), 4);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(CpuSeconds() - cpuBefore, 0.1);
+}
+
+}  // namespace
+}  // namespace veldra
+
+#endif  // _WIN32
