@@ -41,8 +41,13 @@ for name in lf-and-eof-size control-bytes; do
     (cd "$work/host" && "$host" "../src/$name.ovm" con: >"$name-stdout.bin")
     (cd "$work/windows" && "$wine_run" "$prefix" "$windows" "../src/$name.ovm" con: \
         >"$name-stdout.bin")
-    cmp -s "$work/host/$name-stdout.bin" "$work/windows/$name-stdout.bin" ||
-        fail "$name: destination con:"
+    # The picture comes last, byte for byte; the progress line before it may end in CR LF.
+    size=$(stat -c %s "$work/host/$name.tga")
+    cmp -s <(tail -c "$size" "$work/host/$name-stdout.bin") \
+        <(tail -c "$size" "$work/windows/$name-stdout.bin") || fail "$name: destination con:"
+    cmp -s <(head -c -"$size" "$work/host/$name-stdout.bin") \
+        <(head -c -"$size" "$work/windows/$name-stdout.bin" | tr -d '\r') ||
+        fail "$name: destination con: progress line"
 done
 
 echo "compared $converted converted and $refused refused pictures, and 4 console runs: $failures different"
