@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     if (!report) return 98;
     std::fprintf(report, "flags=%lu\nshow=%u\ncwd=%s\n", static_cast<unsigned long>(startup.dwFlags),
                  static_cast<unsigned>(startup.wShowWindow), cwd);
-    for (int i = 1; i < argc && i < 3; ++i) std::fprintf(report, "arg%d=%s\n", i, argv[i]);
+    std::fprintf(report, "argc=%d\n", argc);
+    for (int i = 0; i < argc; ++i) std::fprintf(report, "arg%d=%s\n", i, argv[i]);
     std::fclose(report);
     return std::atoi(argv[2]);
 }

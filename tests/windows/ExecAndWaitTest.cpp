@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "WindowsTestSupport.h"
+#include "mappicture/SplitCommandLine.h"
 #include "mappicture/WinExe_.h"
 #include "platform/FileSystem.h"
 
@@ -63,6 +64,26 @@ TEST_F(ExecAndWaitTest, StartsAProgramWhosePathHasSpacesAndReturnsItsExitCode) {
         EXPECT_NE(flags & STARTF_USESHOWWINDOW, 0u);
         EXPECT_EQ(fields.at("show"), std::to_string(c.showWindow));
         EXPECT_EQ(fields.at("cwd"), fs::CurrentDir());  // the caller's current directory
+    }
+}
+
+// Elsewhere the command line is split by our own reading of the Windows
+// rules; here the system splits it. Both must give the same arguments.
+TEST_F(ExecAndWaitTest, ArgumentsArriveAsSplitCommandLineReadsThem) {
+    for (const char* rest : {
+             R"( plain "with blanks" tab	here)",
+             R"( a\b "c\d" e\\"f g" h\\\"i)",   // backslashes before quotes and elsewhere
+             R"( "quoted ""inside"" quotes" "" x)",
+             R"( ends" in "quote" "unclosed tail)",
+         }) {
+        SCOPED_TRACE(rest);
+        const std::string line = Line(0, std::string(" 0") + rest);
+        ASSERT_EQ(ExecAndWait(line, SW_HIDE), 0);
+        const auto fields = Report();
+        const std::vector<std::string> expected = SplitCommandLine(line);
+        ASSERT_EQ(fields.at("argc"), std::to_string(expected.size()));
+        for (std::size_t i = 1; i < expected.size(); ++i)
+            EXPECT_EQ(fields.at("arg" + std::to_string(i)), expected[i]) << "argument " << i;
     }
 }
 
