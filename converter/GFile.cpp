@@ -70,11 +70,12 @@ GFile* newrecord(FILE* stream, int32_t size, int32_t writable) {
     return file;
 }
 
-// Places a written stream at offset. The console is written strictly in order
-// and stands there already; it is not moved, since standard output may be a
-// file that already holds other lines in front of ours.
+// Places a written stream at offset. Writes go out strictly in order, so the
+// stream stands there already unless a write fell short (which marks the
+// stream with an error); only then is it moved. The console is never moved:
+// standard output may be a file that holds other lines in front of ours.
 void seekto(GFile* file, int32_t offset) {
-    if (file->stream != stdout) std::fseek(file->stream, offset, SEEK_SET);
+    if (file->stream != stdout && std::ferror(file->stream)) std::fseek(file->stream, offset, SEEK_SET);
 }
 
 // The stream's length, or -1 when it cannot be told (a console or a pipe).

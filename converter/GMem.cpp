@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const int32_t kHeadSize = 8;  // head mark + size
@@ -55,6 +60,25 @@ void liveremove(int32_t slot) {
     }
 }
 
+// Large blocks (a picture and its file) are offered huge pages where the system
+// has them: a 4096 x 4096 picture otherwise costs some 25,000 page faults,
+// more time than converting its pixels. Purely a hint; nothing depends on it.
+void preferhugepages(unsigned char* block, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const size_t kHugePage = size_t{2} << 20;
+    if (bytes < 2 * kHugePage) return;
+    long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0) return;
+    uintptr_t mask = static_cast<uintptr_t>(page) - 1;
+    uintptr_t start = (reinterpret_cast<uintptr_t>(block) + mask) & ~mask;
+    uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~mask;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
 }  // namespace
 
 void* galloc(int32_t size) {
@@ -72,6 +96,7 @@ void* galloc(int32_t size) {
         std::printf("galloc - FAILED. OUT OF MEMORY. SIZE REQUESTED %ld\n", static_cast<long>(size));
         return nullptr;
     }
+    preferhugepages(block, static_cast<size_t>(size) + kHeadSize + kTailSize);
     std::memcpy(block, "GMEM", 4);
     std::memcpy(block + 4, &size, 4);
     std::memcpy(block + kHeadSize + size, "GEND", 4);

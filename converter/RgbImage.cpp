@@ -17,8 +17,20 @@ int32_t le32(const unsigned char* p) {
 }
 
 // A 5-bit channel widened to 8 bits by bit replication: 0 -> 0, 16 -> 132, 31 -> 255.
-inline unsigned char widen(uint32_t c) {
-    return static_cast<unsigned char>(c << 3 | c >> 2);
+inline uint32_t widen(uint32_t c) {
+    return c << 3 | c >> 2;
+}
+
+// Stores blue, green, red and alpha from the low byte of pixel up.
+inline void storebgra(unsigned char* out, uint32_t pixel) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(out, &pixel, 4);
+#else
+    out[0] = static_cast<unsigned char>(pixel);
+    out[1] = static_cast<unsigned char>(pixel >> 8);
+    out[2] = static_cast<unsigned char>(pixel >> 16);
+    out[3] = static_cast<unsigned char>(pixel >> 24);
+#endif
 }
 
 // The file's dimensions when it holds every pixel they promise and both pixel
@@ -37,16 +49,14 @@ bool ovmdimensions(const unsigned char* data, int32_t length, int32_t* width, in
     return true;
 }
 
-// The image has no row padding, so the pixels run as one sequence.
-void ovmpixels(const unsigned char* in, unsigned char* out, int32_t count) {
+// The image has no row padding, so the pixels run as one sequence. Each pixel
+// is put together as one number and stored at once; this loop is most of the
+// converter's work.
+void ovmpixels(const unsigned char* __restrict in, unsigned char* __restrict out, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        uint32_t word = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8;
-        out[0] = widen(word & 31);
-        out[1] = widen(word >> 5 & 31);
-        out[2] = widen(word >> 10 & 31);
-        out[3] = 255;
-        in += 2;
-        out += 4;
+        uint32_t word = static_cast<uint32_t>(in[2 * i]) | static_cast<uint32_t>(in[2 * i + 1]) << 8;
+        uint32_t pixel = widen(word & 31) | widen(word >> 5 & 31) << 8 | widen(word >> 10 & 31) << 16 | 0xFF000000u;
+        storebgra(out + 4 * i, pixel);
     }
 }
 

@@ -117,14 +117,11 @@ int32_t tgapackrow(const unsigned char* source, unsigned char* destination, int3
     unsigned char* out = destination;
     if (!rle) {
         if (depth == 24) {
-            // The converter's own case, so kept lean: one pixel after another.
-            for (int32_t x = 0; x < width; ++x) {
-                out[0] = source[0];
-                out[1] = source[1];
-                out[2] = source[2];
-                source += 4;
-                out += 3;
-            }
+            // The converter's own case, kept lean: each pixel is copied whole
+            // and its alpha byte overwritten by the next pixel; the last one
+            // is copied without it.
+            for (int32_t x = 0; x + 1 < width; ++x) std::memcpy(out + 3 * x, source + 4 * x, 4);
+            if (width > 0) std::memcpy(out + 3 * (width - 1), source + 4 * (width - 1), 3);
         } else {
             for (int32_t x = 0; x < width; ++x) out = putpixel(source + x * step, out, depth, table);
         }

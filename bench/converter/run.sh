@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Kv2Tga against ffmpeg on a 550 x 550 and a 4096 x 4096 overview picture:
+# median wall time and peak resident memory of each, side by side.
+#
+#   bench/converter/run.sh [BUILD_DIR] [RUNS]
+#
+# BUILD_DIR defaults to build/, RUNS to 9. FFMPEG_OPTS adds options to ffmpeg's
+# output side (for example FFMPEG_OPTS="-rle 0" for an uncompressed TGA like ours).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+runs=${2:-9}
+kv2tga=$build/bin/Exe/kv2tga
+ovmbench=$build/bin/bench/ovmbench
+
+command -v ffmpeg >/dev/null || { echo "run.sh: ffmpeg is needed (apt-get install ffmpeg)" >&2; exit 1; }
+cmake --build "$build" --target kv2tga ovmbench >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+largest() { sort -n | tail -n 1; }
+
+echo "Kv2Tga vs ffmpeg, $runs runs each, alternating; wall time median, peak resident memory largest."
+echo
+echo "| picture | Kv2Tga ms | ffmpeg ms | time ratio (target) | Kv2Tga peak MiB | ffmpeg peak MiB | Kv2Tga memory limit MiB |"
+echo "|---|---|---|---|---|---|---|"
+for side in 550 4096; do
+    source=$work/map$side.ovm
+    "$ovmbench" gen "$side" "$side" "$source"
+    : >"$work/kv2tga.txt"
+    : >"$work/ffmpeg.txt"
+    for ((i = 0; i < runs; i++)); do
+        "$ovmbench" run "$kv2tga" "$source" "$work/kv2tga.tga" >>"$work/kv2tga.txt"
+        # shellcheck disable=SC2086  # FFMPEG_OPTS is a list of options
+        "$ovmbench" run ffmpeg -nostdin -v error -y -f rawvideo -pix_fmt rgb555le -s "${side}x${side}" \
+            -skip_initial_bytes 16 -i "$source" -pix_fmt bgr24 ${FFMPEG_OPTS:-} "$work/ffmpeg.tga" >>"$work/ffmpeg.txt"
+    done
+    if awk '$3 != 0 { bad = 1 } END { exit !bad }' "$work/kv2tga.txt" "$work/ffmpeg.txt"; then
+        echo "run.sh: a conversion of the $side x $side picture failed" >&2
+        exit 1
+    fi
+    expected=$((18 + 3 * side * side))
+    actual=$(stat -c %s "$work/kv2tga.tga")
+    [ "$actual" -eq "$expected" ] || { echo "run.sh: Kv2Tga wrote $actual bytes, not $expected" >&2; exit 1; }
+
+    kms=$(cut -d' ' -f1 "$work/kv2tga.txt" | median)
+    fms=$(cut -d' ' -f1 "$work/ffmpeg.txt" | median)
+    kkib=$(cut -d' ' -f2 "$work/kv2tga.txt" | largest)
+    fkib=$(cut -d' ' -f2 "$work/ffmpeg.txt" | largest)
+    target=$([ "$side" -eq 550 ] && echo 0.1 || echo 0.5)
+    awk -v s="$side" -v k="$kms" -v f="$fms" -v kk="$kkib" -v fk="$fkib" -v t="$target" 'BEGIN {
+        limit = (6.5 * s * s + 8 * 1048576) / 1048576
+        printf "| %d x %d | %.1f | %.1f | %.3f (<= %s) | %.1f | %.1f | %.1f |\n",
+            s, s, k, f, k / f, t, kk / 1024, fk / 1024, limit }'
+done
