@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <fstream>
+#include <map>
 
 #include "TempDir.h"
 #include "WindowsTestSupport.h"
