@@ -226,7 +226,8 @@ int32_t gwrite(GFile* file, const void* source, int32_t count) {
     // An emptied buffer is placed where writing goes on; it then reaches no
     // further than the end of that block, so the blocks behind stay aligned.
     if (file->cur == file->buf && file->end == file->buf) file->bufpos = file->pos;
-    int32_t room = file->bufpos - file->bufpos % kGFileBlock + kGFileBlock - file->pos;
+    int64_t blockend = static_cast<int64_t>(file->bufpos) - file->bufpos % kGFileBlock + kGFileBlock;
+    int32_t room = static_cast<int32_t>(blockend - file->pos);
     int32_t taken = least(count, room);
     if (taken > 0) {
         std::memcpy(file->cur, in, static_cast<size_t>(taken));
