@@ -1,0 +1,240 @@
+// The ".ovm" reader and the TGA encoder on any file.
+//
+// The input is the overview file itself. Its bytes 0-7 carry nothing the
+// reader uses, so they choose how the picture is then encoded: the output
+// depth, run-length coding, origins and a colour map. Every picture is
+// written uncoded and run-length coded, and the two files must hold the same
+// pixels. The program's own entry is run on the file too.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "converter/GMem.h"
+#include "converter/Kv2Tga.h"
+#include "converter/RgbImage.h"
+#include "converter/Tga.h"
+
+namespace {
+
+using veldra::fuzz::Exists;
+using veldra::fuzz::ReadFile;
+using veldra::fuzz::ScratchFile;
+
+std::int32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                     static_cast<std::uint32_t>(p[2]) << 16 |
+                                     static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// The TGA header holds width and height in two bytes each.
+bool FitsTga(std::int32_t width, std::int32_t height) { return width <= 65535 && height <= 65535; }
+
+unsigned Le16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
+
+std::uint8_t Widen(unsigned c) { return static_cast<std::uint8_t>(c << 3 | c >> 2); }
+
+// The file is a picture when it holds every pixel its dimensions promise and
+// both pixel areas fit a signed 32-bit count.
+bool WellFormed(const std::uint8_t* data, std::size_t size, std::int32_t& width, std::int32_t& height) {
+    if (size < 16) return false;
+    width = Le32(data + 8);
+    height = Le32(data + 12);
+    if (width <= 0 || height <= 0) return false;
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    return pixels <= INT32_MAX / 4 && static_cast<std::uint64_t>(pixels) * 2 <= size - 16;
+}
+
+void CheckPicture(const RgbImage* image, const std::uint8_t* data, std::int32_t width, std::int32_t height) {
+    const RgbHeader* header = rgbheader(image);
+    FUZZ_CHECK(header->width == width && header->height == height && header->depth == 16,
+               "the image record does not match the file's header");
+    FUZZ_CHECK(rgbstride(image) == 4 * width, "stride of a 32-bit image");
+    const std::uint8_t* words = data + 16;
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const unsigned word = Le16(words + 2 * (static_cast<std::int64_t>(y) * width + x));
+            const std::uint8_t* pixel = rgbpixels(image) + static_cast<std::int64_t>(y) * rgbstride(image) + 4 * x;
+            const std::uint8_t expected[4] = {Widen(word & 31), Widen(word >> 5 & 31), Widen(word >> 10 & 31), 255};
+            FUZZ_CHECK(std::memcmp(pixel, expected, 4) == 0, "a pixel word was widened wrongly");
+        }
+    }
+}
+
+struct Variant {
+    std::int32_t depth;
+    bool fiveBitChannels;  // gbits 5: a depth of 16 then gives 16-bit pixels
+};
+
+// Chooses the encoding from the bytes the reader leaves alone.
+Variant ChooseVariant(std::uint8_t selector) {
+    static const Variant kCommon[] = {{8, false}, {15, false}, {16, true}, {16, false}, {24, false}, {32, false}};
+    if (selector & 0x80) return {selector & 0x3F, (selector & 0x40) != 0};  // any depth at all
+    return kCommon[selector % 6];
+}
+
+// An image of the chosen depth with the converter's pixels in it; for 8 bits
+// the blue byte becomes the palette index.
+RgbImage* Reshape(const RgbImage* source, Variant variant) {
+    const RgbHeader* from = rgbheader(source);
+    if (variant.depth > 8) return nullptr;
+    RgbImage* image = rgbcreate(from->width, from->height, variant.depth);
+    if (!image) return nullptr;
+    for (std::int32_t y = 0; y < from->height; ++y)
+        for (std::int32_t x = 0; x < from->width; ++x)
+            rgbpixels(image)[static_cast<std::int64_t>(y) * rgbstride(image) + x] =
+                rgbpixels(source)[static_cast<std::int64_t>(y) * rgbstride(source) + 4 * x];
+    return image;
+}
+
+void SetUpHeader(RgbHeader* header, const std::uint8_t* data, std::size_t size, Variant variant) {
+    header->depth = variant.depth;
+    if (variant.fiveBitChannels) header->rbits = header->gbits = header->bbits = 5;
+    header->xorigin = static_cast<std::int8_t>(data[2]);
+    header->yorigin = static_cast<std::int8_t>(data[3]);
+    header->cmfirst = data[4];
+    header->cmcount = data[5];
+    const bool grey = data[6] & 1;
+    for (int i = 0; i < 256; ++i) {
+        const std::uint8_t* from = data + (16 + 3 * i + data[7]) % size;
+        const std::uint8_t level = from[0];
+        header->palette[i][0] = grey ? level : from[0];
+        header->palette[i][1] = grey ? level : data[(16 + 3 * i + 1 + data[7]) % size];
+        header->palette[i][2] = grey ? level : data[(16 + 3 * i + 2 + data[7]) % size];
+        header->palette[i][3] = static_cast<std::uint8_t>(i);
+    }
+}
+
+// Decodes the run-length coded pixel area and compares it with the uncoded one.
+void CheckRunLengthFile(const std::vector<std::uint8_t>& raw, const std::vector<std::uint8_t>& coded,
+                        std::size_t start, std::int32_t width, std::int32_t height, std::int32_t bytesPerPixel) {
+    FUZZ_CHECK(coded.size() >= start, "the coded file is shorter than its header");
+    FUZZ_CHECK(coded[2] == raw[2] + 8, "the coded file's image type is not the uncoded one's plus 8");
+    FUZZ_CHECK(std::equal(raw.begin() + 3, raw.begin() + static_cast<std::ptrdiff_t>(start), coded.begin() + 3),
+               "the two files differ before the pixels");
+    std::size_t in = start;
+    std::size_t out = start;
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::int32_t left = width;
+        while (left > 0) {
+            FUZZ_CHECK(in < coded.size(), "the coded file ends inside a row");
+            const std::uint8_t packet = coded[in++];
+            const std::int32_t count = (packet & 0x7F) + 1;
+            FUZZ_CHECK(count <= left, "a packet runs from one row into the next");
+            const bool run = packet & 0x80;
+            FUZZ_CHECK(!run || count >= 3, "a run packet of fewer than three pixels");
+            const std::size_t bytes = static_cast<std::size_t>(run ? 1 : count) * bytesPerPixel;
+            FUZZ_CHECK(coded.size() - in >= bytes, "a packet's pixels are cut off");
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::uint8_t* pixel = &coded[in + (run ? 0 : static_cast<std::size_t>(i) * bytesPerPixel)];
+                FUZZ_CHECK(std::memcmp(pixel, &raw[out], bytesPerPixel) == 0, "coded pixels differ from the uncoded ones");
+                out += bytesPerPixel;
+            }
+            in += bytes;
+            left -= count;
+        }
+    }
+    FUZZ_CHECK(in == coded.size(), "bytes behind the last packet");
+}
+
+void CheckEncodings(RgbImage* image) {
+    RgbHeader* header = rgbheader(image);
+    const std::string rawPath = ScratchFile("raw.tga");
+    const std::string codedPath = ScratchFile("coded.tga");
+
+    header->rle = 0;
+    const int rawWritten = tgawrite(rawPath.c_str(), image);
+    header->rle = 1;
+    const int codedWritten = tgawrite(codedPath.c_str(), image);
+
+    const bool encodable = FitsTga(header->width, header->height) && header->cmcount <= 256 - header->cmfirst;
+    FUZZ_CHECK(tgaencodable(header) == encodable, "the encoder refuses a sound header or takes a broken one");
+    if (!encodable) {
+        FUZZ_CHECK(!rawWritten && !codedWritten && !Exists(rawPath) && !Exists(codedPath),
+                   "a refused image still made a file");
+        return;
+    }
+    FUZZ_CHECK(rawWritten && codedWritten, "a sound image was not written");
+
+    const std::vector<std::uint8_t> raw = ReadFile(rawPath);
+    const std::vector<std::uint8_t> coded = ReadFile(codedPath);
+    FUZZ_CHECK(raw.size() >= 18, "the uncoded file is shorter than its header");
+    const std::int32_t depth = tgaoutdepth(header);
+    FUZZ_CHECK(depth == 8 || depth == 16 || depth == 24 || depth == 32, "an output depth TGA does not know");
+    FUZZ_CHECK(raw[16] == depth, "the pixel depth field");
+    FUZZ_CHECK(Le16(&raw[12]) == static_cast<unsigned>(header->width) &&
+                   Le16(&raw[14]) == static_cast<unsigned>(header->height),
+               "the width and height fields");
+    FUZZ_CHECK(Le16(&raw[3]) == static_cast<unsigned>(header->cmfirst) &&
+                   Le16(&raw[5]) == static_cast<unsigned>(header->cmcount),
+               "the colour map fields");
+    FUZZ_CHECK(raw[1] == 0 || (raw[1] == 1 && header->cmcount != 0 && (raw[7] == 16 || raw[7] == 24 || raw[7] == 32)),
+               "the colour map type and entry size");
+    const std::size_t mapBytes = raw[1] == 1 ? static_cast<std::size_t>(raw[7]) / 8 * header->cmcount : 0;
+    const std::size_t start = 18 + mapBytes;
+    const std::int32_t bytesPerPixel = depth / 8;
+    FUZZ_CHECK(raw.size() == start + static_cast<std::size_t>(header->width) * header->height * bytesPerPixel,
+               "the uncoded file's length");
+    CheckRunLengthFile(raw, coded, start, header->width, header->height, bytesPerPixel);
+}
+
+// The program's own entry: a TGA of 18 + 3 x width x height bytes for a
+// picture, no destination at all for anything else.
+void CheckProgram(const std::string& source, bool picture, std::int32_t width, std::int32_t height) {
+    const std::string destination = ScratchFile("program.tga");
+    std::string program = "kv2tga";
+    std::string from = source;
+    std::string to = destination;
+    char* argv[] = {program.data(), from.data(), to.data(), nullptr};
+    const int status = kv2tga(3, argv);
+    FUZZ_CHECK(gmemlive() == 0, "the converter left a block behind");
+    if (!picture || !FitsTga(width, height)) {
+        FUZZ_CHECK(status == kKv2TgaFailed && !Exists(destination), "a source that makes no TGA made a destination");
+        return;
+    }
+    FUZZ_CHECK(status == kKv2TgaDone, "a picture was not converted");
+    const std::vector<std::uint8_t> tga = ReadFile(destination);
+    FUZZ_CHECK(tga.size() == 18 + 3 * static_cast<std::size_t>(width) * height, "the converted file's length");
+    FUZZ_CHECK(tga[2] == 2 && tga[16] == 24, "the converter's file is not 24-bit true colour");
+    std::remove(destination.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The converter reports on standard output; libFuzzer speaks on standard error.
+    if (!std::freopen("/dev/null", "w", stdout)) return 0;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string source = ScratchFile("in.ovm");
+    veldra::fuzz::WriteFile(source, data, size);
+
+    std::int32_t width = 0, height = 0;
+    const bool picture = WellFormed(data, size, width, height);
+    CheckProgram(source, picture, width, height);
+    RgbImage* image = ovmread(source.c_str());
+    FUZZ_CHECK((image != nullptr) == picture, "the reader's verdict differs from the file's shape");
+    if (!image) {
+        FUZZ_CHECK(gmemlive() == 0, "a refused source left a block behind");
+        return 0;
+    }
+    CheckPicture(image, data, width, height);
+
+    const Variant variant = ChooseVariant(data[0]);
+    RgbImage* reshaped = Reshape(image, variant);
+    RgbImage* encoded = reshaped ? reshaped : image;
+    SetUpHeader(rgbheader(encoded), data, size, variant);
+    CheckEncodings(encoded);
+
+    if (reshaped) FUZZ_CHECK(rgbdestroy(reshaped) == 1, "an 8-bit image was not released");
+    FUZZ_CHECK(rgbdestroy(image) == 1, "the image was not released");
+    FUZZ_CHECK(gmemlive() == 0, "a block outlived the conversion");
+    std::remove(ScratchFile("raw.tga").c_str());
+    std::remove(ScratchFile("coded.tga").c_str());
+    return 0;
+}
