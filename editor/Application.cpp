@@ -1,0 +1,48 @@
+#include "editor/Application.h"
+
+#include <QMessageBox>
+
+namespace veldra {
+
+namespace {
+
+Ui* g_reportUi = nullptr;
+
+std::string TextOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "An unexpected error occurred";
+    }
+}
+
+}  // namespace
+
+void SetErrorReportUi(Ui* ui) { g_reportUi = ui; }
+
+void ReportError(std::exception_ptr error) {
+    const std::string text = TextOf(error);
+    if (g_reportUi) {
+        g_reportUi->ShowMessage(text);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                          QString::fromStdString(text));
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Veldra");
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportError(std::current_exception());
+        return false;
+    }
+}
+
+}  // namespace veldra

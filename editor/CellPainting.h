@@ -1,0 +1,51 @@
+// The map view's decisions, toolkit-free: which cell a point names, what a
+// click or a drag step does to it, what each entry shows, and Fill.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/EditorSession.h"
+#include "platform/Ui.h"
+
+namespace veldra {
+
+// The view's last pointer position, in view pixels.
+struct PaintPoint {
+    int X = 0;
+    int Y = 0;
+};
+
+enum class Marker { None, Cross, Star };
+
+// The marker an entry shows: "0" the star, "1" the cross, anything else
+// (neutral "2", other byte values, empty text) none.
+Marker MarkerFor(const std::string& entry);
+
+// A cell whose marker square must be redrawn: restored from the map picture,
+// then the marker drawn over it.
+struct CellChange {
+    int column = 0;
+    int row = 0;
+    Marker marker = Marker::None;
+};
+
+// The entry of the cell under the view point, or nothing when the point lies
+// outside the grid or the cell list has no entry for it (no battle read yet).
+std::optional<int> CellEntryAt(const EditorSession& session, int x, int y);
+
+// Click painting at the point of the last button press: nothing while
+// editing is off, outside the grid, or when the cell already holds the side.
+std::optional<CellChange> PaintClick(EditorSession& session, const PaintPoint& point);
+
+// One drag step: with the left button held and editing on, the point becomes
+// the paint point and its cell takes the side, whatever it held.
+std::optional<CellChange> PaintDrag(EditorSession& session, PaintPoint& point, bool leftHeld,
+                                    int x, int y);
+
+// The Fill command: asks, and on OK sets every cell of the grid extent to
+// the current side. False when it was refused because a Load is running;
+// otherwise the whole view must be drawn afresh, whatever the answer.
+bool FillCells(EditorSession& session, Ui& ui);
+
+}  // namespace veldra

@@ -1,0 +1,41 @@
+// The data module TData: the three file dialogs of the Load and Save commands.
+#pragma once
+
+#include <QFileDialog>
+#include <QObject>
+#include <QString>
+
+#include "platform/Ui.h"
+
+namespace veldra {
+
+// A filter as the system writes it ("description|pattern") in Qt's form.
+QString QtFilter(const QString& filter);
+
+// Why a dialog that accepts no read-only file refuses path (an existing
+// file must be writable, its folder must exist and be writable); empty when
+// it is accepted.
+QString ReadOnlyRefusal(const QString& path);
+
+// A file dialog that, like the system's dialogs with the option "no
+// read-only file", stays open until the choice may be written.
+class TFileDialog : public QFileDialog {
+public:
+    explicit TFileDialog(const QString& name);
+    bool NoReadOnly = true;
+    void accept() override;
+};
+
+class TData : public QObject {
+public:
+    TData();
+    ~TData() override;
+
+    TFileDialog* Open;     // the battle file to load
+    TFileDialog* Save;     // the name to save under
+    TFileDialog* OpenMap;  // a map not in the default directory
+
+    TFileDialog& Dialog(FileDialog which);
+};
+
+}  // namespace veldra

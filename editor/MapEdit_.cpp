@@ -1,0 +1,402 @@
+#include "editor/MapEdit_.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+
+#include "deploy/BattleFile.h"
+#include "deploy/Const_.h"
+#include "deploy/MapDescriptor.h"
+#include "editor/About_.h"
+#include "editor/Application.h"
+#include "editor/Fonts.h"
+#include "editor/Markers.h"
+#include "editor/ToolbarPictures.h"
+#include "editor/ViewPainter.h"
+
+namespace veldra {
+
+namespace {
+
+constexpr int kStartClientWidth = 477;
+constexpr int kStartClientHeight = 348;
+
+// The client area: it aligns the toolbar and the view whenever it is resized.
+class TClientArea : public QWidget {
+public:
+    explicit TClientArea(QWidget* parent) : QWidget(parent) {}
+    std::function<void()> OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (OnResize) OnResize();
+    }
+};
+
+template <class Handler>
+auto Guarded(Handler handler) {
+    return [handler] { ReportErrors(handler); };
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setObjectName("MapImage");
+    hide();
+    setEnabled(false);
+}
+
+void TImage::PictureChanged() { image_ = PictureImage(Picture); }
+
+TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
+      ui_(ui) {
+    setObjectName("frmMapEdit");
+    setWindowTitle("Kv3 Veldra Editor");
+    setFont(FormFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Dark));  // button shadow
+    setPalette(colours);
+
+    auto* client = new TClientArea(this);
+    client->setObjectName("ClientArea");
+    client->setAutoFillBackground(true);
+    client->OnResize = [this] { AlignControls(); };
+    client_ = client;
+    setCentralWidget(client_);
+
+    PaintBox = new TPaintBox(client_);
+    PaintBox->setGeometry(0, 31, 477, 317);
+    PaintBox->OnRedraw = [this] {
+        FormPaint(PaintBox->Canvas);
+        PaintBoxPaint(PaintBox->Canvas);
+    };
+    PaintBox->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        PaintBoxMouseDown(b, s, x, y);
+    };
+    PaintBox->OnMouseMove = [this](Qt::MouseButtons b, Qt::KeyboardModifiers s, int x, int y) {
+        PaintBoxMouseMove(b, s, x, y);
+    };
+    PaintBox->OnClick = [this] { PaintBoxClick(); };
+
+    MapImage = new TImage(client_);
+
+    ProgressPanel = new QFrame(this);
+    ProgressPanel->setObjectName("ProgressPanel");
+    ProgressPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ProgressPanel->setAutoFillBackground(true);
+    ProgressPanel->setPalette(QGuiApplication::palette());
+    ProgressPanel->setGeometry(136, 160, 185, 57);
+    FileCaption = new QLabel(ProgressPanel);
+    FileCaption->setObjectName("FileCaption");
+    FileCaption->setGeometry(4, 6, 173, 13);
+    FileCaption->setAlignment(Qt::AlignCenter);
+    ProgressBar = new QProgressBar(ProgressPanel);
+    ProgressBar->setObjectName("ProgressBar");
+    ProgressBar->setGeometry(12, 24, 157, 17);
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setTextVisible(false);
+    ProgressPanel->hide();
+    progress_ = std::make_unique<QtProgress>(*ProgressPanel, *FileCaption, *ProgressBar);
+
+    ImageList = new TImageList("ImageList", kToolbarPictureWidth, kToolbarPictureHeight, this);
+    DeployList = new TImageList("DeployList", kMarkerSize, kMarkerSize, this);
+    ImageList1 = new TImageList("ImageList1", kToolbarPictureWidth, kToolbarPictureHeight, this);
+    for (int i = 0; i < kToolbarPictureCount; ++i) {
+        ImageList->Images.push_back(ToolbarPicture(i));
+        ImageList1->Images.push_back(HotToolbarPicture(i));
+    }
+    DeployList->Images = {CrossMarker(), StarMarker()};
+
+    BuildToolBar();
+    BuildMenus();
+
+    SetClientSize(kStartClientWidth, kStartClientHeight);
+    UpdateCommands();
+
+    CreateAbout = [] { return new TfrmAbout(nullptr); };
+
+    // An error here (the install record) goes to the general error report;
+    // the window opens all the same.
+    ReportErrors([this] { FormCreate(); });
+}
+
+TfrmMapEdit::~TfrmMapEdit() = default;
+
+void TfrmMapEdit::BuildToolBar() {
+    ToolBar = new TToolBar(client_);
+    const auto icon = [this](int index) {
+        QIcon icon;
+        icon.addPixmap(QPixmap::fromImage(ImageList->Images[static_cast<std::size_t>(index)]), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(ImageList1->Images[static_cast<std::size_t>(index)]), QIcon::Active);
+        return icon;
+    };
+    const auto button = [&](const char* name, int picture, const char* caption, const char* hint) {
+        QToolButton* b = ToolBar->AddButton(name);
+        b->setIcon(icon(picture));
+        b->setText(caption);
+        b->setToolTip(hint);
+        return b;
+    };
+    ToolButton6 = button("ToolButton6", kPictureLoad, "ToolButton6", "Load deployment");
+    ButtonSave = button("ButtonSave", kPictureSave, "ButtonSave", "Save deployment");
+    ToolButton7 = ToolBar->AddSeparator("ToolButton7", 8);
+    ButtonFill = button("ButtonFill", kPictureFill, "ButtonFill", "Fill map with current selection");
+    ToolButton4 = ToolBar->AddSeparator("ToolButton4", 8);
+    ToolButton1 = button("ToolButton1", kPictureGerman, "German", "Select German deployment");
+    ToolButton2 = button("ToolButton2", kPictureRussian, "Russian", "Select Russian deployment");
+    ToolButton3 = button("ToolButton3", kPictureNeutral, "Nuetral", "Select nuteral deployment");
+
+    SideGroup = new QButtonGroup(this);
+    SideGroup->setObjectName("SideGroup");
+    SideGroup->setExclusive(true);
+    for (QToolButton* side : {ToolButton1, ToolButton2, ToolButton3}) {
+        side->setCheckable(true);
+        SideGroup->addButton(side);
+    }
+    ToolButton1->setChecked(true);
+
+    connect(ToolButton6, &QToolButton::clicked, this, Guarded([this] { MenuLoadBMClick(); }));
+    connect(ButtonSave, &QToolButton::clicked, this, Guarded([this] { MenuSaveBMClick(); }));
+    connect(ButtonFill, &QToolButton::clicked, this, Guarded([this] { ButtonFillClick(); }));
+    connect(ToolButton1, &QToolButton::clicked, this, Guarded([this] { btnGerDepClick(); }));
+    connect(ToolButton2, &QToolButton::clicked, this, Guarded([this] { ToolButton7Click(); }));
+    connect(ToolButton3, &QToolButton::clicked, this, Guarded([this] { ToolButton8Click(); }));
+
+    popTextLabels = new QMenu(this);
+    popTextLabels->setObjectName("popTextLabels");
+    TextLabels = popTextLabels->addAction("Text Labels");
+    TextLabels->setObjectName("TextLabels");
+    TextLabels->setCheckable(true);
+    // Qt toggles a checkable item before it reports the click; the handler
+    // decides by the state the item had when clicked, and sets it itself.
+    connect(TextLabels, &QAction::triggered, this, Guarded([this] {
+                TextLabels->setChecked(!TextLabels->isChecked());
+                TextLabelsClick();
+            }));
+    ToolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ToolBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popTextLabels->popup(ToolBar->mapToGlobal(at)); });
+}
+
+void TfrmMapEdit::BuildMenus() {
+    Main = new QMenuBar(this);
+    Main->setObjectName("Main");
+    setMenuBar(Main);
+
+    Files1 = Main->addMenu("Files");
+    Files1->setObjectName("Files1");
+    MenuLoadBM = Files1->addAction("Load BM");
+    MenuLoadBM->setObjectName("MenuLoadBM");
+    MenuSaveBM = Files1->addAction("&Save BM");
+    MenuSaveBM->setObjectName("MenuSaveBM");
+    N1 = Files1->addSeparator();
+    N1->setObjectName("N1");
+    MenuExit = Files1->addAction("E&xit");
+    MenuExit->setObjectName("MenuExit");
+
+    MenuHelp = Main->addMenu("&Help");
+    MenuHelp->setObjectName("MenuHelp");
+    MenuAbout = MenuHelp->addAction("&About");
+    MenuAbout->setObjectName("MenuAbout");
+
+    connect(MenuLoadBM, &QAction::triggered, this, Guarded([this] { MenuLoadBMClick(); }));
+    connect(MenuSaveBM, &QAction::triggered, this, Guarded([this] { MenuSaveBMClick(); }));
+    connect(MenuExit, &QAction::triggered, this, Guarded([this] { MenuExitClick(); }));
+    connect(MenuAbout, &QAction::triggered, this, Guarded([this] { MenuAboutClick(); }));
+}
+
+// ---- the window
+
+void TfrmMapEdit::SetClientSize(int width, int height) {
+    // The window manager's frame is not ours to size: the client area is.
+    client_->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    AlignControls();
+}
+
+void TfrmMapEdit::AlignControls() {
+    // The toolbar across the top, the view filling the rest.
+    const int top = ToolBar->Height();
+    ToolBar->setGeometry(0, 0, client_->width(), top);
+    PaintBox->setGeometry(0, top, client_->width(), std::max(0, client_->height() - top));
+}
+
+QColor TfrmMapEdit::Background() const { return palette().color(QPalette::Window); }
+
+void TfrmMapEdit::UpdateCommands() {
+    const bool free = !commandsLocked_;
+    MenuLoadBM->setEnabled(free);
+    ToolButton6->setEnabled(free);
+    MenuExit->setEnabled(free);
+    const bool saveFill = saveFillEnabled_ && free;
+    MenuSaveBM->setEnabled(saveFill);
+    ButtonSave->setEnabled(saveFill);
+    ButtonFill->setEnabled(saveFill);
+}
+
+void TfrmMapEdit::closeEvent(QCloseEvent* event) {
+    // A running Load processes window events; the window stays until it ends.
+    if (Session.Loading) {
+        event->ignore();
+        return;
+    }
+    ReportErrors([this] { FormClose(); });
+    event->accept();
+}
+
+void TfrmMapEdit::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ReportErrors([this] { FormResize(); });
+}
+
+void TfrmMapEdit::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// ---- LoadWindow
+
+void TfrmMapEdit::ScheduleRepaint() {
+    MapImage->PictureChanged();
+    PaintBox->Invalidate();
+    update();
+}
+
+void TfrmMapEdit::ShowProgressPanel(const std::string& caption) {
+    ProgressPanel->move((width() - ProgressPanel->width()) / 2,
+                        (height() - ProgressPanel->height()) / 2);
+    FileCaption->setText(QString::fromStdString(caption));
+    ProgressPanel->show();
+    ProgressPanel->raise();
+    ProgressPanel->repaint();
+}
+
+void TfrmMapEdit::HideProgressPanel() { ProgressPanel->hide(); }
+
+void TfrmMapEdit::SizeToGrid(int columns, int rows) {
+    SetClientSize(columns * kCellPitch + 2, ToolBar->Height() + rows * kCellPitch + 2);
+}
+
+void TfrmMapEdit::EnableSaveAndFill() {
+    saveFillEnabled_ = true;
+    UpdateCommands();
+}
+
+void TfrmMapEdit::LockCommands(bool locked) {
+    commandsLocked_ = locked;
+    UpdateCommands();
+}
+
+// ---- handlers
+
+void TfrmMapEdit::FormCreate() { StartSession(Session); }
+
+void TfrmMapEdit::FormClose() {
+    Session.DeployCells.clear();
+    DeployList->Images.clear();
+}
+
+void TfrmMapEdit::FormPaint(QImage& view) { DrawMapPicture(view, MapImage->Image(), Background()); }
+
+void TfrmMapEdit::PaintBoxPaint(QImage& view) {
+    DrawGridAndMarkers(view, MapImage->Image(), Session, *DeployList);
+}
+
+void TfrmMapEdit::FormResize() {
+    // The view is given the grid's extent; its alignment to the client area
+    // takes precedence, so it goes on filling the area below the toolbar.
+    PaintBox->resize(PictureWidth(Session), PictureHeight(Session));
+    AlignControls();
+}
+
+void TfrmMapEdit::ShowCell(const CellChange& change) {
+    // A full redraw that is due draws the cell from the list anyway.
+    if (PaintBox->NeedsRedraw() || PaintBox->Canvas.size() != PaintBox->size()) {
+        PaintBox->Invalidate();
+        return;
+    }
+    const QRect changed = DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), change, *DeployList);
+    PaintBox->update(changed);
+}
+
+void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    PaintPoint = veldra::PaintPoint{X, Y};
+}
+
+void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
+    if (const auto change = PaintDrag(Session, PaintPoint, buttons.testFlag(Qt::LeftButton), X, Y))
+        ShowCell(*change);
+}
+
+void TfrmMapEdit::PaintBoxClick() {
+    if (const auto change = PaintClick(Session, PaintPoint)) ShowCell(*change);
+}
+
+void TfrmMapEdit::btnGerDepClick() { Session.CurrentSide = kGerman; }
+void TfrmMapEdit::ToolButton7Click() { Session.CurrentSide = kRussian; }
+void TfrmMapEdit::ToolButton8Click() { Session.CurrentSide = kNeutral; }
+
+void TfrmMapEdit::ButtonFillClick() {
+    if (FillCells(Session, ui_)) {
+        PaintBox->Invalidate();
+        update();
+    }
+}
+
+void TfrmMapEdit::MenuLoadBMClick() { RunLoadCommand(Session, ui_, *this); }
+
+void TfrmMapEdit::MenuSaveBMClick() { RunSaveCommand(Session, ui_); }
+
+void TfrmMapEdit::MenuExitClick() {
+    if (Session.Loading) return;
+    QCoreApplication::quit();
+}
+
+void TfrmMapEdit::MenuAboutClick() {
+    try {
+        QPointer<QDialog> about = CreateAbout();
+        about->exec();
+        // The dialog frees itself on closing; finish that here, so that no
+        // dialog outlives its command.
+        delete about.data();
+    } catch (...) {
+        LogError("About Error");
+    }
+}
+
+void TfrmMapEdit::TextLabelsClick() {
+    const bool wasChecked = TextLabels->isChecked();
+    ToolBar->SetShowCaptions(!wasChecked);
+    ToolBar->SetHeight(wasChecked ? 31 : 44);
+    ToolBar->SetButtonWidth(wasChecked ? 31 : 54);
+    ToolBar->SetButtonHeight(wasChecked ? 29 : 40);
+    TextLabels->setChecked(!wasChecked);
+    // The window keeps its size: the view moves by the toolbar's change.
+    AlignControls();
+}
+
+bool TfrmMapEdit::LoadDiskMap() { return veldra::LoadDiskMap(Session, ui_, *this); }
+
+bool TfrmMapEdit::LoadDeployment(const std::string& path) {
+    return veldra::LoadDeployment(ui_, path, Session.MapName, Session.DeployCells);
+}
+
+void TfrmMapEdit::SaveDeployment(const std::string& newPath, const std::string& sourcePath) {
+    veldra::SaveDeployment(ui_, newPath, sourcePath, Session.DeployCells);
+}
+
+bool TfrmMapEdit::GetDepSize(const std::string& path) {
+    return veldra::GetDepSize(ui_, path, Session.GridColumns, Session.GridRows);
+}
+
+}  // namespace veldra

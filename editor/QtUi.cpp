@@ -1,0 +1,89 @@
+#include "editor/QtUi.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "editor/Data_.h"
+
+namespace veldra {
+
+QString DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+QString PathToQt(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathFromQt(const QString& path) {
+    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
+
+QtUi::QtUi(TData& data) : data_(data) {}
+
+void QtUi::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), DisplayText(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtUi::ConfirmInformation(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, "Information", DisplayText(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    // Centred on the screen, not over the window.
+    box.adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<std::string> QtUi::ChooseFile(FileDialog dialog, const std::string& initialDir,
+                                            const std::string& fileName) {
+    TFileDialog& chooser = data_.Dialog(dialog);
+    if (!initialDir.empty()) chooser.setDirectory(PathToQt(initialDir));
+    chooser.selectFile(PathToQt(fileName));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+    return PathFromQt(chooser.selectedFiles().first());
+}
+
+void QtUi::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void QtUi::SetCursor(Cursor cursor) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (cursor == Cursor::Hourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (cursor == Cursor::Arrow) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+QtProgress::QtProgress(QWidget& panel, QLabel& caption, QProgressBar& bar)
+    : panel_(panel), caption_(caption), bar_(bar) {}
+
+void QtProgress::SetMax(int value) { bar_.setMaximum(value); }
+void QtProgress::SetMin(int value) { bar_.setMinimum(value); }
+
+void QtProgress::SetPosition(int value) {
+    // A position outside the range is held at its nearer end.
+    bar_.setValue(std::clamp(value, bar_.minimum(), std::max(bar_.minimum(), bar_.maximum())));
+}
+
+void QtProgress::StepIt() {
+    // A step past the maximum starts again at the minimum.
+    const int next = bar_.value() + 1;
+    bar_.setValue(next > bar_.maximum() ? bar_.minimum() : next);
+}
+
+void QtProgress::SetCaption(const std::string& text) { caption_.setText(QString::fromStdString(text)); }
+
+void QtProgress::Hide() { panel_.hide(); }
+
+}  // namespace veldra

@@ -1,0 +1,66 @@
+// Start-up of the session and the commands that move battle files in and
+// out of it: Load (with its worker LoadDiskMap) and Save. Toolkit-free: the
+// user is reached through Ui, the main window through LoadWindow.
+#pragma once
+
+#include <string>
+
+#include "editor/EditorSession.h"
+#include "mappicture/MapPicture.h"
+#include "platform/Ui.h"
+
+namespace veldra {
+
+// What the Load command needs of the main window.
+class LoadWindow {
+public:
+    virtual ~LoadWindow() = default;
+    virtual ProgressDisplay& Progress() = 0;
+    // The map picture that the conversion run rebuilds.
+    virtual MapPicture& Picture() = 0;
+    // The whole window is drawn afresh at the next paint.
+    virtual void ScheduleRepaint() = 0;
+    // Centres the progress panel over the window, sets its caption, shows it
+    // and repaints it at once.
+    virtual void ShowProgressPanel(const std::string& caption) = 0;
+    virtual void HideProgressPanel() = 0;
+    // Sizes the window to a grid of columns x rows cells.
+    virtual void SizeToGrid(int columns, int rows) = 0;
+    // Enables Save and Fill (their buttons and menu item) for good.
+    virtual void EnableSaveAndFill() = 0;
+    // Locked, the window refuses Load, Save, Fill and Exit and closing.
+    virtual void LockCommands(bool locked) = 0;
+};
+
+// The window's creation handler: editing off, German side, an empty cell
+// list, then the install record. The cell list exists before the record is
+// read, so a registry error (which propagates to the caller's general error
+// report) leaves a usable session with an empty InstallInfo.
+void StartSession(EditorSession& session);
+
+// Directory in which the Open dialog starts: InstalledTo + Games/Battles/,
+// as it exists on disk.
+std::string BattlesDirectory(const InstallInfo& info);
+
+// Directory that holds the map files: InstalledTo + Maps/ for a full
+// install, else InstalledFrom + Data/Maps/.
+std::string DefaultMapDirectory(const InstallInfo& info);
+
+// The Load command's worker: dialog, battle file, map files, descriptor,
+// conversion, window size. True on success and when the dialog was
+// cancelled. A failure after the battle file was read restores the previous
+// cells, map name and extent, so that a later Save cannot write the new
+// battle's cells into the previously loaded battle file.
+bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window);
+
+// The Load command. Refused while a Load runs.
+void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window);
+
+// The Save command: a copy of the loaded battle file with the session's
+// cells, under a name the user chooses. Refused while a Load runs.
+void RunSaveCommand(EditorSession& session, Ui& ui);
+
+// The directory part of path without its trailing separator; a root keeps it.
+std::string DirectoryWithoutSeparator(const std::string& path);
+
+}  // namespace veldra

@@ -1,0 +1,93 @@
+#include "editor/ToolBar.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace veldra {
+
+namespace {
+
+constexpr int kEdge = 1;  // each of the left, top and bottom edges
+
+}  // namespace
+
+TToolBar::TToolBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("ToolBar");
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));  // button face
+    setPalette(colours);
+    setFixedHeight(Height());
+}
+
+QToolButton* TToolBar::AddButton(const QString& name) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(22, 16));
+    button->setToolButtonStyle(showCaptions_ ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    items_.push_back(button);
+    Arrange();
+    return button;
+}
+
+QWidget* TToolBar::AddSeparator(const QString& name, int width) {
+    auto* separator = new QWidget(this);
+    separator->setObjectName(name);
+    separator->setFixedWidth(width);
+    items_.push_back(separator);
+    Arrange();
+    return separator;
+}
+
+int TToolBar::Height() const { return std::max(setHeight_, buttonHeight_ + 2 * kEdge); }
+
+void TToolBar::SetHeight(int height) {
+    setHeight_ = height;
+    Arrange();
+}
+
+void TToolBar::SetButtonWidth(int width) {
+    buttonWidth_ = width;
+    Arrange();
+}
+
+void TToolBar::SetButtonHeight(int height) {
+    buttonHeight_ = height;
+    Arrange();
+}
+
+void TToolBar::SetShowCaptions(bool show) {
+    showCaptions_ = show;
+    for (QWidget* item : items_)
+        if (auto* button = qobject_cast<QToolButton*>(item))
+            button->setToolButtonStyle(show ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    Arrange();
+}
+
+void TToolBar::Arrange() {
+    const int height = Height();
+    if (this->height() != height) setFixedHeight(height);
+    const int top = (height - buttonHeight_) / 2;
+    int x = kEdge + 1;
+    for (QWidget* item : items_) {
+        const bool button = qobject_cast<QToolButton*>(item) != nullptr;
+        const int width = button ? buttonWidth_ : item->width();
+        item->setGeometry(x, top, width, buttonHeight_);
+        x += width;
+    }
+}
+
+void TToolBar::resizeEvent(QResizeEvent*) { Arrange(); }
+
+void TToolBar::paintEvent(QPaintEvent*) {
+    // Raised edges on the left, top and bottom; none on the right.
+    QPainter p(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Dark);
+    p.fillRect(QRect(0, 0, width(), kEdge), light);
+    p.fillRect(QRect(0, 0, kEdge, height()), light);
+    p.fillRect(QRect(0, height() - kEdge, width(), kEdge), shadow);
+}
+
+}  // namespace veldra

@@ -1,0 +1,103 @@
+#include "editor/ViewPainter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/Markers.h"
+
+namespace veldra {
+
+namespace {
+
+const QImage* MarkerImage(const TImageList& markers, Marker marker) {
+    const std::size_t index = marker == Marker::Cross ? 0 : marker == Marker::Star ? 1 : 2;
+    return index < markers.Images.size() ? &markers.Images[index] : nullptr;
+}
+
+QPoint MarkerCorner(int column, int row) {
+    return QPoint(column * kCellPitch + kMarkerOffset, row * kCellPitch + kMarkerOffset);
+}
+
+}  // namespace
+
+QImage PictureImage(const MapPicture& picture) {
+    if (picture.Empty()) return QImage();
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* source = picture.Pixel(0, y);
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x, source += 3)
+            target[x] = qRgb(source[2], source[1], source[0]);
+    }
+    return image;
+}
+
+void DrawMapPicture(QImage& view, const QImage& picture, const QColor& background) {
+    view.fill(background);
+    if (picture.isNull()) return;
+    const int width = std::min(view.width(), picture.width());
+    const int height = std::min(view.height(), picture.height());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(view.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(width) * 4);
+}
+
+void DrawGridAndMarkers(QImage& view, const QImage& picture, const EditorSession& session,
+                        const TImageList& markers) {
+    // Until the first map is loaded the view shows neither grid nor markers.
+    if (picture.isNull()) return;
+    const QRgb black = qRgb(0, 0, 0);
+    for (int i = 0; i <= session.GridColumns; ++i) {
+        const int x = i * kCellPitch;
+        if (x < 0 || x >= view.width()) continue;
+        for (int y = 0; y < view.height(); ++y) reinterpret_cast<QRgb*>(view.scanLine(y))[x] = black;
+    }
+    for (int j = 0; j <= session.GridRows; ++j) {
+        const int y = j * kCellPitch;
+        if (y < 0 || y >= view.height()) continue;
+        std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), view.width(), black);
+    }
+    // Every entry, also those outside the grid extent: their markers fall
+    // outside the grid and the view clips them.
+    const int count = static_cast<int>(session.DeployCells.size());
+    for (int i = 0; i < count; ++i) {
+        const Marker marker = MarkerFor(session.DeployCells[static_cast<std::size_t>(i)]);
+        if (marker == Marker::None) continue;
+        if (const QImage* image = MarkerImage(markers, marker)) {
+            const QPoint corner = MarkerCorner(i / kGridSize, i % kGridSize);
+            DrawMasked(view, *image, corner.x(), corner.y());
+        }
+    }
+}
+
+void DrawMasked(QImage& view, const QImage& marker, int x, int y) {
+    const int left = std::max(0, -x);
+    const int top = std::max(0, -y);
+    const int right = std::min(marker.width(), view.width() - x);
+    const int bottom = std::min(marker.height(), view.height() - y);
+    for (int my = top; my < bottom; ++my) {
+        const auto* source = reinterpret_cast<const QRgb*>(marker.constScanLine(my));
+        auto* target = reinterpret_cast<QRgb*>(view.scanLine(y + my)) + x;
+        for (int mx = left; mx < right; ++mx)
+            if (qAlpha(source[mx]) != 0) target[mx] = source[mx] | 0xff000000u;
+    }
+}
+
+QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
+               const CellChange& change, const TImageList& markers) {
+    const QPoint corner = MarkerCorner(change.column, change.row);
+    const QRect square = QRect(corner, QSize(kMarkerSize, kMarkerSize)) & view.rect();
+    const QRgb fill = background.rgb();
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(view.scanLine(y));
+        const bool pictureRow = y < picture.height();
+        const auto* source =
+            pictureRow ? reinterpret_cast<const QRgb*>(picture.constScanLine(y)) : nullptr;
+        for (int x = square.left(); x <= square.right(); ++x)
+            target[x] = pictureRow && x < picture.width() ? source[x] : fill;
+    }
+    if (const QImage* image = MarkerImage(markers, change.marker))
+        DrawMasked(view, *image, corner.x(), corner.y());
+    return square;
+}
+
+}  // namespace veldra

@@ -1,0 +1,38 @@
+// Drawing the map view into its backing image (Format_RGB32, the view's
+// size): the map picture, the grid lines, the markers, and single cells.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include "editor/CellPainting.h"
+#include "editor/EditorSession.h"
+#include "editor/ImageList.h"
+#include "mappicture/MapPicture.h"
+
+namespace veldra {
+
+// The map picture as an RGB32 image; null for an empty picture.
+QImage PictureImage(const MapPicture& picture);
+
+// The window's part: the map picture unscaled at the view's origin, the
+// background wherever it does not reach.
+void DrawMapPicture(QImage& view, const QImage& picture, const QColor& background);
+
+// The view's part: with a map picture, grid lines every 22 pixels across the
+// whole view and every entry's marker at its own cell, clipped by the view.
+void DrawGridAndMarkers(QImage& view, const QImage& picture, const EditorSession& session,
+                        const TImageList& markers);
+
+// Draws marker over the view with its top-left corner at (x, y), leaving the
+// view as it was under transparent pixels and outside the view.
+void DrawMasked(QImage& view, const QImage& marker, int x, int y);
+
+// Redraws one cell's marker square: copied from the map picture (background
+// where the picture has no pixel), then the cell's marker. The rectangle
+// that changed.
+QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
+               const CellChange& change, const TImageList& markers);
+
+}  // namespace veldra

@@ -1,0 +1,63 @@
+// The map view's toolkit-free decisions: which entry a point names and what
+// each entry shows.
+#include <gtest/gtest.h>
+
+#include "editor/CellPainting.h"
+
+namespace veldra {
+namespace {
+
+EditorSession Session(int columns, int rows, bool cells = true) {
+    EditorSession s;
+    s.GridColumns = columns;
+    s.GridRows = rows;
+    s.EditEnabled = true;
+    if (cells) s.DeployCells.assign(kCellCount, "2");
+    return s;
+}
+
+TEST(CellEntryAt, PointsOnTheGridNameTheirEntryAndAllOthersNone) {
+    const EditorSession s = Session(10, 8);
+    struct Case {
+        int x, y;
+        std::optional<int> entry;
+    };
+    const Case cases[] = {
+        {0, 0, 0},      {21, 21, 0},  {22, 0, 25},  {0, 22, 1},  {219, 175, 9 * 25 + 7},
+        {220, 10, {}},  {10, 176, {}}, {-5, 10, {}}, {10, -5, {}}, {-22, -22, {}},
+        {5000, 5, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CellEntryAt(s, c.x, c.y), c.entry) << c.x << ", " << c.y;
+    EXPECT_EQ(CellEntryAt(Session(10, 8, false), 5, 5), std::nullopt) << "no battle read yet";
+    EXPECT_EQ(CellEntryAt(Session(0, 0), 5, 5), std::nullopt);
+    EXPECT_EQ(CellEntryAt(Session(40, 40), 25 * 22 + 3, 3), std::nullopt) << "beyond the 25 columns";
+}
+
+TEST(MarkerFor, OnlyZeroAndOneShowAMarker) {
+    const std::pair<const char*, Marker> cases[] = {
+        {"0", Marker::Star}, {"1", Marker::Cross}, {"2", Marker::None}, {"7", Marker::None},
+        {"255", Marker::None}, {"", Marker::None}, {"x", Marker::None}, {"$1", Marker::Cross}};
+    for (const auto& [entry, marker] : cases) EXPECT_EQ(MarkerFor(entry), marker) << entry;
+}
+
+TEST(PaintDrag, NeedsTheLeftButtonAndEditingToStoreThePoint) {
+    EditorSession s = Session(5, 5);
+    PaintPoint point{1, 1};
+    EXPECT_FALSE(PaintDrag(s, point, false, 30, 30));
+    EXPECT_EQ(point.X, 1);
+    s.EditEnabled = false;
+    EXPECT_FALSE(PaintDrag(s, point, true, 30, 30));
+    EXPECT_EQ(point.X, 1);
+    s.EditEnabled = true;
+    const auto change = PaintDrag(s, point, true, 30, 50);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->column, 1);
+    EXPECT_EQ(change->row, 2);
+    EXPECT_EQ(change->marker, Marker::Cross);
+    EXPECT_EQ(s.DeployCells[27], "1");
+    EXPECT_EQ(point.X, 30);
+    EXPECT_TRUE(PaintDrag(s, point, true, 31, 50)) << "every step repaints, also on the same side";
+}
+
+}  // namespace
+}  // namespace veldra

@@ -1,0 +1,101 @@
+// The toolbar's text labels, its pictures and the cell markers.
+#include "EditorFixture.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+#include "editor/Markers.h"
+#include "editor/ToolbarPictures.h"
+
+namespace veldra::testing {
+namespace {
+
+using ToolbarTest = EditorTest;
+
+TEST_F(ToolbarTest, TextLabelsSwitchCaptionsAndSizesAndMoveTheView) {
+    TfrmMapEdit& w = Start();
+    Load(Battle("Steppe Assault").path);
+    const QSize client = w.ClientArea()->size();
+    struct Step {
+        bool checked;
+        int toolbarHeight, buttonWidth, buttonHeight;
+        Qt::ToolButtonStyle style;
+    };
+    const Step steps[] = {{true, 44, 54, 40, Qt::ToolButtonTextUnderIcon},
+                          {false, 31, 31, 29, Qt::ToolButtonIconOnly},
+                          {true, 44, 54, 40, Qt::ToolButtonTextUnderIcon}};
+    for (const Step& step : steps) {
+        w.TextLabels->trigger();
+        EXPECT_EQ(w.TextLabels->isChecked(), step.checked);
+        EXPECT_EQ(w.ToolBar->height(), step.toolbarHeight);
+        for (QToolButton* b : {w.ToolButton6, w.ButtonSave, w.ButtonFill, w.ToolButton1, w.ToolButton2,
+                               w.ToolButton3}) {
+            EXPECT_EQ(b->size(), QSize(step.buttonWidth, step.buttonHeight));
+            EXPECT_EQ(b->toolButtonStyle(), step.style);
+        }
+        EXPECT_EQ(w.ClientArea()->size(), client) << "the window keeps its size";
+        EXPECT_EQ(w.PaintBox->geometry(), QRect(0, step.toolbarHeight, client.width(),
+                                                client.height() - step.toolbarHeight));
+        EXPECT_TRUE(ViewIsExact());
+    }
+}
+
+TEST_F(ToolbarTest, RightClickOnTheToolbarOpensTheTextLabelsMenu) {
+    TfrmMapEdit& w = Start();
+    emit w.ToolBar->customContextMenuRequested(QPoint(250, 10));
+    EXPECT_TRUE(w.popTextLabels->isVisible());
+    ASSERT_EQ(w.popTextLabels->actions().size(), 1);
+    EXPECT_EQ(w.popTextLabels->actions()[0], w.TextLabels);
+    w.popTextLabels->hide();
+    EXPECT_EQ(w.ToolBar->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST(Markers, BothImagesMatchTheirPixelTables) {
+    const std::pair<QImage, const char* const*> markers[] = {{CrossMarker(), kCrossRows},
+                                                            {StarMarker(), kStarRows}};
+    for (const auto& [image, rows] : markers) {
+        ASSERT_EQ(image.size(), QSize(11, 11));
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 11; ++x) {
+                QRgb colour;
+                if (MarkerColour(rows[y][x], colour))
+                    EXPECT_EQ(image.pixel(x, y), colour | 0xff000000u) << x << ", " << y;
+                else
+                    EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << x << ", " << y;
+            }
+    }
+}
+
+TEST(ToolbarPictures, SixMaskedPicturesWithGreyHotSidePictures) {
+    for (int i = 0; i < kToolbarPictureCount; ++i) {
+        SCOPED_TRACE(i);
+        const QImage picture = ToolbarPicture(i), hot = HotToolbarPicture(i);
+        ASSERT_EQ(picture.size(), QSize(22, 16));
+        ASSERT_EQ(hot.size(), QSize(22, 16));
+        int transparent = 0, opaque = 0, coloured = 0, hotColoured = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 22; ++x) {
+                const QRgb p = picture.pixel(x, y), h = hot.pixel(x, y);
+                (qAlpha(p) == 0 ? transparent : opaque)++;
+                if (qAlpha(p) && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))) ++coloured;
+                if (qAlpha(h) && (qRed(h) != qGreen(h) || qGreen(h) != qBlue(h))) ++hotColoured;
+                EXPECT_EQ(qAlpha(p), qAlpha(h));
+            }
+        EXPECT_GT(transparent, 20) << "the mask shows the button around the picture";
+        EXPECT_GT(opaque, 40);
+        if (i <= kPictureNeutral) {
+            EXPECT_EQ(hotColoured, 0) << "hot side pictures are grey";
+        } else {
+            EXPECT_EQ(hot, picture);
+        }
+        if (i == kPictureRussian || i == kPictureNeutral) {
+            EXPECT_GT(coloured, 20);
+        }
+    }
+    // The neutral picture is half cross, half star.
+    const QImage neutral = ToolbarPicture(kPictureNeutral);
+    EXPECT_EQ(neutral.copy(0, 0, 11, 16), ToolbarPicture(kPictureGerman).copy(0, 0, 11, 16));
+}
+
+}  // namespace
+}  // namespace veldra::testing
