@@ -15,9 +15,10 @@ namespace veldra {
 namespace {
 
 // Credits name no invented people; the addresses lie in reserved example
-// domains.
+// domains. The authors' labels are 60 pixels wide, too narrow for the
+// project's name, which the concept line carries.
 const char* const kConceptCredit = "Veldra contributors";
-const char* const kAuthorCredit = "Veldra contributors";
+const char* const kAuthorCredit = "Authors";
 const char* const kConverterAddress = "https://www.example.org/kv2tga";
 const char* const kEditorAddress = "https://www.example.com/veldra";
 const char* const kSupportAddress = "support@example.com";

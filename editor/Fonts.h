@@ -15,4 +15,14 @@ inline QFont FormFont() {
     return font;
 }
 
+// The same for the toolbar's captions, whose buttons are only 54 pixels
+// wide: where "MS Sans Serif" is missing a narrow face stands in, so that
+// "ToolButton6" fits.
+inline QFont CaptionFont() {
+    QFont font = FormFont();
+    font.setFamilies({"MS Sans Serif", "Liberation Sans Narrow", "Nimbus Sans Narrow",
+                      "DejaVu Sans Condensed", "Arial"});
+    return font;
+}
+
 }  // namespace veldra

@@ -1,6 +1,8 @@
 #include "editor/ToolBar.h"
 
 #include <QPainter>
+
+#include "editor/Fonts.h"
 #include <algorithm>
 
 namespace veldra {
@@ -24,6 +26,7 @@ QToolButton* TToolBar::AddButton(const QString& name) {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setAutoRaise(true);
+    button->setFont(CaptionFont());
     button->setIconSize(QSize(22, 16));
     button->setToolButtonStyle(showCaptions_ ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     items_.push_back(button);

@@ -65,10 +65,10 @@ TEST_F(AboutTest, DialogHasItsCaptionPanelAndLabelsInPlace) {
         const Label labels[] = {
             {"Label1", 12, 16, 0, "Credits :", Qt::AlignLeft},
             {"Label3", 20, 40, 197, "Original concept : Veldra contributors", Qt::AlignRight},
-            {"Label4", 4, 64, 60, "Veldra contributors :", Qt::AlignRight},
+            {"Label4", 4, 64, 60, "Authors :", Qt::AlignRight},
             {"Label5", 92, 64, 0, "Kv2Tga conversion util", Qt::AlignLeft},
             {"URLLabel2", 28, 84, 0, "https://www.example.org/kv2tga", Qt::AlignLeft},
-            {"Label6", 28, 108, 60, "Veldra contributors :", Qt::AlignLeft},
+            {"Label6", 28, 108, 60, "Authors :", Qt::AlignLeft},
             {"Label7", 92, 108, 0, "Veldra.exe", Qt::AlignLeft},
             {"URLLabel1", 28, 128, 0, "https://www.example.com/veldra", Qt::AlignLeft},
             {"Label8", 12, 152, 60, "Support :", Qt::AlignRight},
@@ -84,6 +84,8 @@ TEST_F(AboutTest, DialogHasItsCaptionPanelAndLabelsInPlace) {
             EXPECT_EQ(label->width(), l.width ? l.width : label->sizeHint().width());
             EXPECT_TRUE(label->alignment() & l.alignment);
             EXPECT_LE(label->text().size(), 79);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << "the text fits its label";
         }
         for (QLabel* link : {static_cast<QLabel*>(about.URLLabel1), static_cast<QLabel*>(about.URLLabel2)}) {
             EXPECT_TRUE(link->font().underline());
