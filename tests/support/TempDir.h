@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "platform/FileSystem.h"
+
 namespace veldra::testing {
 
 class TempDir {
@@ -30,7 +32,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     // The directory as a text with a trailing separator, as the core passes directories.
-    std::string dir() const { return path_.string() + "/"; }
+    std::string dir() const { return path_.string() + fs::kSep; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
 private:
