@@ -3,15 +3,18 @@
 // through a shell.
 #include "mappicture/WinExe_.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
+#include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +70,8 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+constexpr std::chrono::milliseconds kLongestPause{10};
+
 int ExitCodeOf(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);  // as a shell reports it
@@ -81,37 +86,55 @@ int Reap(pid_t pid) {
     return ExitCodeOf(status);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds left until deadline, rounded up, as poll takes them.
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// Linux: a process descriptor becomes readable when the process ends, so
+// the wait is one blocking call. Nothing when the kernel offers none (or
+// poll fails on it), and the caller waits another way.
+std::optional<bool> WaitOnProcessDescriptor(pid_t pid, Clock::time_point deadline) {
+#ifdef SYS_pidfd_open
+    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return std::nullopt;
+    std::optional<bool> ended;
+    for (;;) {
+        pollfd watch{fd, POLLIN, 0};
+        const int ready = poll(&watch, 1, MillisecondsLeft(deadline));
+        if (ready > 0) ended = true;
+        else if (ready == 0) ended = false;
+        else if (errno == EINTR) continue;
+        break;
+    }
+    close(fd);
+    return ended;
+#else
+    (void)pid, (void)deadline;
+    return std::nullopt;
+#endif
+}
+
 // Waits until pid has ended, without reaping it, at most for timeout. True
-// when it ended. A watcher thread blocks in waitid so that the wait neither
-// polls nor depends on signal handlers.
+// when it ended.
 bool WaitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ended = false;
-    std::thread watcher;
-    try {
-        watcher = std::thread([&] {
-            siginfo_t info;
-            while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == -1 &&
-                   errno == EINTR) {
-            }
-            std::lock_guard<std::mutex> lock(mutex);
-            ended = true;
-            changed.notify_one();
-        });
-    } catch (const std::system_error&) {
-        return true;  // no thread to time the wait: wait as long as it takes
+    const Clock::time_point deadline = Clock::now() + timeout;
+    if (std::optional<bool> ended = WaitOnProcessDescriptor(pid, deadline)) return *ended;
+
+    // Elsewhere: look again at growing intervals, never spinning.
+    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, kLongestPause)) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == -1) {
+            if (errno == EINTR) continue;
+            return true;  // no longer a child to wait for
+        }
+        if (info.si_pid == pid) return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
     }
-    bool inTime;
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        inTime = changed.wait_for(lock, timeout, [&] { return ended; });
-    }
-    // The process is not reaped yet, so its id (and group id) cannot have
-    // been reused: ending the group reaches it and whatever it started.
-    if (!inTime) kill(-pid, SIGKILL);
-    watcher.join();
-    return inTime;
 }
 
 }  // namespace
@@ -136,6 +159,9 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
 
     outcome.started = true;
     outcome.timedOut = !WaitForEnd(pid, timeout);
+    // The process is not reaped yet, so its id (and group id) cannot have
+    // been reused: ending the group reaches it and whatever it started.
+    if (outcome.timedOut) kill(-pid, SIGKILL);
     const int code = Reap(pid);
     if (!outcome.timedOut) outcome.exitCode = code;
     return outcome;
