@@ -40,6 +40,8 @@ constexpr int kNameAttempts = 100;
 #ifdef _WIN32
 std::string ResolveTarget(const std::string& path) { return path; }
 
+bool Replaceable(const std::string&) { return true; }
+
 // Creates a new temporary file (never an existing one) holding bytes,
 // flushed to disk. Its name goes to temporary; "" when none was created.
 bool WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& bytes,
@@ -79,6 +81,15 @@ std::string ResolveTarget(const std::string& path) {
         if (!ec) return resolved.string();
     }
     return path;
+}
+
+// Only a regular file (or none at all) is replaced. Renaming over a device,
+// a pipe or a socket would swap the special file for a plain one, and would
+// report a save to a full-disk device as done.
+bool Replaceable(const std::string& target) {
+    struct stat st;
+    if (stat(target.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
 }
 
 bool WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& bytes,
@@ -125,6 +136,7 @@ void SyncDirectoryOf(const std::string& path) {
 
 bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     const std::string target = ResolveTarget(path);
+    if (!Replaceable(target)) return false;
     std::string temporary;
     bool ok = WriteTemporary(target, bytes, temporary);
     if (ok && Hook()) ok = Hook()(temporary);
