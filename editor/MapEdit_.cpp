@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <stdexcept>
 
 #include "deploy/BattleFile.h"
 #include "deploy/Const_.h"
@@ -365,6 +366,7 @@ void TfrmMapEdit::MenuExitClick() {
 void TfrmMapEdit::MenuAboutClick() {
     try {
         QPointer<QDialog> about = CreateAbout();
+        if (!about) throw std::runtime_error("no About dialog");
         about->exec();
         // The dialog frees itself on closing; finish that here, so that no
         // dialog outlives its command.
