@@ -8,10 +8,22 @@ namespace {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Windows takes these names, whatever follows their first dot, for devices.
+bool IsDeviceName(const std::string& name) {
+    std::string base = name.substr(0, name.find('.'));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    for (char& c : base) c = Lower(c);
+    if (base == "con" || base == "prn" || base == "aux" || base == "nul") return true;
+    return base.size() == 4 && (base.compare(0, 3, "com") == 0 || base.compare(0, 3, "lpt") == 0) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
 }  // namespace
 
 bool IsSafeMapName(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.find("..") != std::string::npos || IsDeviceName(name)) return false;
     for (char c : name) {
         if (IsControl(static_cast<unsigned char>(c)) || std::strchr("/\\:\"<>|?*", c)) return false;
     }

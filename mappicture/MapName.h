@@ -10,8 +10,9 @@ namespace veldra {
 // converter's command line. It is usable only as a plain file name: not
 // empty, no "..", no path separator, drive colon or double quote, none of
 // the other characters a Windows file name cannot hold (< > | ? *, where
-// ? and * would also act as wildcards in Windows' existence test), and no
-// control characters.
+// ? and * would also act as wildcards in Windows' existence test), no
+// control characters, and not a name that Windows reserves for a device
+// (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any case, before any dot).
 bool IsSafeMapName(const std::string& name);
 
 // The name as a message can show it: control characters as "\xNN".

@@ -237,7 +237,8 @@ TEST_F(ConvertRun, UnsafeMapNameIsRefusedBeforeAnyPathIsBuilt) {
     WriteText(root.file("victim.tga"), "precious");
     const std::vector<std::string> names = {"../../victim", "..", "a..b", "sub/Kursk2", "sub\\Kursk2",
                                             "C:Kursk2",     "Kur\"sk2", "Kursk*", "Kursk?",
-                                            "Kur\x01sk2",   "Kursk2\n", "a|b", ""};
+                                            "Kur\x01sk2",   "Kursk2\n", "a|b", "",
+                                            "CON",          "nul.x",    "Com1", "lpt9 "};
     for (const std::string& name : names) {
         ui = FakeUi();
         progress = FakeProgress();
@@ -254,7 +255,8 @@ TEST_F(ConvertRun, UnsafeMapNameIsRefusedBeforeAnyPathIsBuilt) {
 }
 
 TEST(MapName, PlainFileNamesAreSafe) {
-    for (const char* name : {"Kursk2", "Map 01", "a.b", "Caf\xC3\xA9", ".hidden", "x-y_z"})
+    for (const char* name : {"Kursk2", "Map 01", "a.b", "Caf\xC3\xA9", ".hidden", "x-y_z", "Console",
+                             "Com10", "Com", "Lpt0", "Nullarbor", "Aux2"})
         EXPECT_TRUE(IsSafeMapName(name)) << name;
 }
 
