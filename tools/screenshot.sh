@@ -12,7 +12,7 @@ mkdir -p "$out"
 
 if [ -z "${VELDRA_ON_XVFB:-}" ]; then
     export VELDRA_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out"
 fi
 
 "$build/tools/make_sample_game" "$build/sample" > /dev/null
