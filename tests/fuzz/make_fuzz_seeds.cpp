@@ -59,6 +59,7 @@ void OvmSeeds(Corpus& corpus) {
     corpus.Add(Ovm(1, 1, {}, flat));
     corpus.Add(Ovm(200, 1, {4, 1}, flat));      // runs longer than one packet
     corpus.Add(Ovm(130, 1, {4, 1}, gradient));  // raw packets longer than one packet
+    corpus.Add(Ovm(3000, 2, {5, 0}, gradient));  // rows longer than the file layer's block
     corpus.Add(Ovm(5, 4, {0, 0, 3, 250, 10, 20, 0, 7}, gradient));  // a colour map, origins
     corpus.Add(Ovm(16, 16, {0x85, 1, 0, 0, 250, 10}, gradient));     // a map past the palette's end
     // Dimensions that lie or overflow.
