@@ -190,6 +190,15 @@ std::string FileNameOf(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string* error) {
+    // Only a regular file is read: opening a named pipe would wait for a
+    // writer without end, and a device has no length to take.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_directory(status)) {
+        if (error) *error = "not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in || DirectoryExists(path)) {
         if (error) *error = std::strerror(DirectoryExists(path) ? EISDIR : (errno ? errno : ENOENT));
