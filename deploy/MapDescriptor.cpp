@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 
 #include "deploy/DeployCells.h"
@@ -34,6 +35,9 @@ std::string ReadFieldLine(std::istream& in) {
 }
 
 bool ReadExtent(const std::string& path, int& columns, int& rows) {
+    // A named pipe would hold the read until something writes to it.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     SkipLine(in);
