@@ -1,5 +1,5 @@
 // Helpers for the converter's tests: capturing what the converter prints,
-// building ".ovm" files, running the real program, and a fixture that checks
+// building ".ovm" files, files that refuse writing, and a fixture that checks
 // that no allocator block outlives a test.
 #pragma once
 
@@ -7,15 +7,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
+#include "CaptureFile.h"
 #include "TempDir.h"
 #include "converter/GMem.h"
 
@@ -27,13 +33,29 @@ using Bytes = std::vector<std::uint8_t>;
 // printed. Assertions belong outside body: the test framework prints too.
 inline std::string Printed(const std::function<void()>& body) {
     std::fflush(stdout);
-    FILE* sink = std::tmpfile();
+    FILE* sink = CaptureFile();
+    if (!sink) {
+        ADD_FAILURE() << "no file to capture standard output in";
+        return "";
+    }
+#ifdef _WIN32
+    int saved = _dup(_fileno(stdout));
+    _dup2(_fileno(sink), _fileno(stdout));
+    // The bytes the code printed, not the line ends a text-mode console adds.
+    _setmode(_fileno(stdout), _O_BINARY);
+#else
     int saved = dup(fileno(stdout));
     dup2(fileno(sink), fileno(stdout));
+#endif
     body();
     std::fflush(stdout);
+#ifdef _WIN32
+    _dup2(saved, _fileno(stdout));
+    _close(saved);
+#else
     dup2(saved, fileno(stdout));
     close(saved);
+#endif
     std::string text;
     std::rewind(sink);
     int c;
@@ -71,39 +93,37 @@ inline long SizeOf(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_size) : -1;
 }
 
-struct ProgramRun {
-    int status;          // exit status, or -1 when the program did not exit normally
-    std::string output;  // everything on standard output
-};
-
-// Runs program with args (args[0] is what the program sees as its name), its
-// standard input from stdinPath when given, and captures standard output.
-inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& stdinPath = "") {
-    FILE* sink = std::tmpfile();
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(fileno(sink), 1);
-        if (!stdinPath.empty()) {
-            int in = open(stdinPath.c_str(), O_RDONLY);
-            dup2(in, 0);
-        }
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
+// Takes every write permission from path, or gives its owner's back; on
+// Windows that is the read-only attribute.
+inline void SetWritable(const std::string& path, bool writable) {
+    namespace sfs = std::filesystem;
+    if (writable) {
+        sfs::permissions(path, sfs::perms::owner_write, sfs::perm_options::add);
+    } else {
+        sfs::permissions(path, sfs::perms::owner_write | sfs::perms::group_write | sfs::perms::others_write,
+                         sfs::perm_options::remove);
     }
-    int raw = 0;
-    waitpid(child, &raw, 0);
-    ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
-    std::rewind(sink);
-    int c;
-    while ((c = std::fgetc(sink)) != EOF) run.output.push_back(static_cast<char>(c));
-    std::fclose(sink);
-    return run;
 }
+
+inline bool IsWritable(const std::string& path) {
+    namespace sfs = std::filesystem;
+    return (sfs::status(path).permissions() & sfs::perms::owner_write) != sfs::perms::none;
+}
+
+inline bool MakeDirectory(const std::string& path) {
+    std::error_code failed;
+    return std::filesystem::create_directory(path, failed) && !failed;
+}
+
+// A device on which every write fails as on a full disk; Windows has none.
+inline bool HaveFullDevice() {
+#ifdef _WIN32
+    return false;
+#else
+    return Exists("/dev/full");
+#endif
+}
+const char* const kFullDevice = "/dev/full";
 
 inline std::string Str(const Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());

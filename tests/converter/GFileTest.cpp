@@ -1,7 +1,6 @@
 #include <cstring>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include "ConverterSupport.h"
 #include "converter/GFile.h"
@@ -94,10 +93,10 @@ TEST_F(GFileTest, ReadsInAnyPiecesGiveTheFileExactly) {
 // The stream may give fewer bytes than its length promised at open (the file
 // was cut while open): only bytes really read are delivered.
 TEST_F(GFileTest, DeliversOnlyWhatTheStreamGave) {
-    for (off_t cut : {off_t{0}, off_t{10000}, off_t{17000}}) {
+    for (int32_t cut : {0, 10000, 17000}) {
         std::string path = Source(20000);
         GFile* f = gropen(path.c_str());
-        ASSERT_EQ(truncate(path.c_str(), cut), 0);
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(cut));
         Bytes got(20000, 0xEE);
         EXPECT_EQ(gread(f, got.data(), 20000), cut);
         Bytes expected = Pattern(static_cast<size_t>(cut));
@@ -186,21 +185,25 @@ TEST_F(GFileTest, WritableFileIsTruncated) {
 
 TEST_F(GFileTest, RefusesToWriteReadOnlyFilesAndDirectories) {
     std::string file = Source(300);
-    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    SetWritable(file, false);
     std::string folder = dir_.file("folder");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(MakeDirectory(folder));
     std::string lockedFolder = dir_.file("locked");
-    ASSERT_EQ(mkdir(lockedFolder.c_str(), 0555), 0);
+    ASSERT_TRUE(MakeDirectory(lockedFolder));
+    SetWritable(lockedFolder, false);
     struct Case {
         std::string path;
         std::string line;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {file, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + file + ")\n"},
         {folder, "gwopen - ATTEMPT TO OPEN DIRECTORY FOR WRITING (" + folder + ")\n"},
-        // the read-only test comes first
-        {lockedFolder, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + lockedFolder + ")\n"},
     };
+    // The read-only test comes first, wherever a directory can be read-only
+    // at all (Wine keeps no read-only mark on a directory).
+    if (!IsWritable(lockedFolder)) {
+        cases.push_back({lockedFolder, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + lockedFolder + ")\n"});
+    }
     for (const Case& c : cases) {
         GFile* f = reinterpret_cast<GFile*>(1);
         std::string out = Printed([&] { f = gwopen(c.path.c_str()); });
@@ -208,12 +211,13 @@ TEST_F(GFileTest, RefusesToWriteReadOnlyFilesAndDirectories) {
         EXPECT_EQ(out, c.line);
     }
     EXPECT_EQ(ReadBytes(file), Pattern(300));
-    chmod(lockedFolder.c_str(), 0755);
+    SetWritable(file, true);
+    SetWritable(lockedFolder, true);
 }
 
 TEST_F(GFileTest, OpenFailuresPrintNothing) {
     std::string folder = dir_.file("folder");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(MakeDirectory(folder));
     for (std::string path : {dir_.file("missing.ovm"), folder}) {
         GFile* f = reinterpret_cast<GFile*>(1);
         std::string out = Printed([&] { f = gropen(path.c_str()); });
@@ -244,10 +248,10 @@ TEST_F(GFileTest, NullRecordsYieldZero) {
 }
 
 TEST_F(GFileTest, FullDiskIsReportedAndTheCloseFails) {
-    if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    if (!HaveFullDevice()) GTEST_SKIP() << "no full device here";
     Bytes data = Pattern(20100);
 
-    GFile* f = gwopen("/dev/full");
+    GFile* f = gwopen(kFullDevice);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(gwrite(f, data.data(), 100), 100);
     int32_t n = 0;
@@ -258,7 +262,7 @@ TEST_F(GFileTest, FullDiskIsReportedAndTheCloseFails) {
     Printed([&] { closed = gclose(f); });
     EXPECT_EQ(closed, 0);
 
-    f = gwopen("/dev/full");
+    f = gwopen(kFullDevice);
     ASSERT_EQ(gwrite(f, data.data(), 10), 10);
     out = Printed([&] { closed = gclose(f); });
     EXPECT_EQ(out, "gwriteflush - OUT OF DISK SPACE\n");

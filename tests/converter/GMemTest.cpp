@@ -1,7 +1,11 @@
 #include <climits>
 #include <cstring>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "ConverterSupport.h"
 #include "converter/GMem.h"
@@ -122,7 +126,10 @@ TEST_F(GMemTest, HandsOutButWillNotReleaseBlocksOf100MiB) {
 
 // A heap that refuses: a child process with a small address space.
 TEST_F(GMemTest, ReportsARefusedHeapAndCallersReleaseWhatTheyTook) {
-#ifdef KV2TGA_ASAN
+#if defined(_WIN32)
+    // A job object's memory limit would be the Windows way, but Wine does not enforce it.
+    GTEST_SKIP() << "the refused heap comes from setrlimit, which Windows does not have";
+#elif defined(KV2TGA_ASAN)
     GTEST_SKIP() << "the address sanitizer cannot run in a small address space";
 #else
     int pipefd[2];

@@ -12,18 +12,33 @@ namespace {
 
 using veldra::testing::WriteBytes;
 
-bool Available(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+// Why the reader tool (named name) cannot run here, or "" when it can.
+std::string Unavailable(const char* tool, const std::string& name) {
+#ifdef _WIN32
+    (void)tool;
+    return name + " is a host program: the Windows build's TGA files are compared with the host build's instead";
+#else
+    bool found = std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+    return found ? "" : name + " is not installed";
+#endif
 }
 
 std::string Output(const std::string& command) {
-    std::string text;
+#ifdef _WIN32
+    FILE* pipe = _popen(command.c_str(), "rb");
+#else
     FILE* pipe = popen(command.c_str(), "r");
+#endif
+    std::string text;
     if (!pipe) return text;
     char chunk[4096];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, n);
+#ifdef _WIN32
+    _pclose(pipe);
+#else
     pclose(pipe);
+#endif
     return text;
 }
 
@@ -64,7 +79,8 @@ protected:
 };
 
 TEST_F(IndependentReaderTest, ImageMagick) {
-    if (!Available("convert")) GTEST_SKIP() << "ImageMagick is not installed";
+    std::string why = Unavailable("convert", "ImageMagick");
+    if (!why.empty()) GTEST_SKIP() << why;
     // ImageMagick keeps the bottom-left origin as metadata unless told to apply it.
     std::string ppm = Output("convert '" + tga_ + "' -auto-orient -depth 8 ppm:- 2>/dev/null");
     const std::string head = "P6\n4 3\n255\n";
@@ -74,7 +90,8 @@ TEST_F(IndependentReaderTest, ImageMagick) {
 }
 
 TEST_F(IndependentReaderTest, Ffmpeg) {
-    if (!Available("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
+    std::string why = Unavailable("ffmpeg", "ffmpeg");
+    if (!why.empty()) GTEST_SKIP() << why;
     std::string rgb = Output("ffmpeg -v error -i '" + tga_ + "' -f rawvideo -pix_fmt rgb24 - 2>/dev/null");
     EXPECT_EQ(rgb, expected_);
 }

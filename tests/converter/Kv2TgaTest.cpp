@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include "ConverterSupport.h"
+#include "ProgramRun.h"
 #include "converter/Kv2Tga.h"
 
 namespace kv2tgatest {
@@ -90,10 +89,10 @@ TEST_F(Kv2TgaTest, UnreadableSourceCreatesNoDestination) {
 
 TEST_F(Kv2TgaTest, DestinationThatCannotBeWrittenFails) {
     std::string folder = dir_.file("folder.tga");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(MakeDirectory(folder));
     std::string locked = dir_.file("locked.tga");
     WriteBytes(locked, {1, 2, 3});
-    chmod(locked.c_str(), 0444);
+    SetWritable(locked, false);
     struct Case {
         std::string target;
         std::string line;
@@ -103,41 +102,44 @@ TEST_F(Kv2TgaTest, DestinationThatCannotBeWrittenFails) {
         {locked, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + locked + ")\n"},
         {dir_.file("none/x.tga"), ""},
     };
-    if (Exists("/dev/full")) cases.push_back({"/dev/full", "gwriteflush - OUT OF DISK SPACE\n"});
+    if (HaveFullDevice()) cases.push_back({kFullDevice, "gwriteflush - OUT OF DISK SPACE\n"});
     for (const Case& c : cases) {
         std::string out;
         EXPECT_NE(Convert({"kv2tga", source_, c.target}, &out), 0) << c.target;
         EXPECT_EQ(out, source_ + " -> " + c.target + "\n" + c.line);
     }
     EXPECT_EQ(ReadBytes(locked), Bytes({1, 2, 3}));
+    SetWritable(locked, true);
 }
 
 // The real program, as a script or the editor starts it.
 TEST_F(Kv2TgaTest, ProgramExitStatusAndConsole) {
-    ProgramRun usage = RunProgram(KV2TGA_PROGRAM, {KV2TGA_PROGRAM});
+    const std::string program = Kv2TgaProgram();
+    ProgramRun usage = RunProgram(program, {program});
     EXPECT_NE(usage.status, 0);
-    EXPECT_EQ(usage.output, std::string(kBanner) + KV2TGA_PROGRAM + " <srcfile> <dstfile>\n");
+    EXPECT_EQ(usage.output, ConsoleText(kBanner + program + " <srcfile> <dstfile>\n"));
 
-    ProgramRun missing = RunProgram(KV2TGA_PROGRAM, {"kv2tga", dir_.file("none.ovm"), target_});
+    ProgramRun missing = RunProgram(program, {"kv2tga", dir_.file("none.ovm"), target_});
     EXPECT_NE(missing.status, 0);
     EXPECT_FALSE(Exists(target_));
 
-    ProgramRun done = RunProgram(KV2TGA_PROGRAM, {"kv2tga", source_, target_});
+    ProgramRun done = RunProgram(program, {"kv2tga", source_, target_});
     EXPECT_EQ(done.status, 0);
-    EXPECT_EQ(done.output, source_ + " -> " + target_ + "\n");
+    EXPECT_EQ(done.output, ConsoleText(source_ + " -> " + target_ + "\n"));
     Bytes expected = ReadBytes(target_);
     ASSERT_EQ(expected.size(), 18u + 3 * 5 * 4);
 
-    // con: as destination: the line, then the TGA on the same standard output.
-    ProgramRun toConsole = RunProgram(KV2TGA_PROGRAM, {"kv2tga", source_, "con:"});
+    // con: as destination: the line, then the TGA on the same standard output,
+    // which the converter switches to binary for it.
+    ProgramRun toConsole = RunProgram(program, {"kv2tga", source_, "con:"});
     EXPECT_EQ(toConsole.status, 0);
-    EXPECT_EQ(toConsole.output, source_ + " -> con:\n" + Str(expected));
+    EXPECT_EQ(toConsole.output, ConsoleText(source_ + " -> con:\n") + Str(expected));
 
     // con: as source: standard input redirected from the file.
     std::string fromConsole = dir_.file("console.tga");
-    ProgramRun fromFile = RunProgram(KV2TGA_PROGRAM, {"kv2tga", "con:", fromConsole}, source_);
+    ProgramRun fromFile = RunProgram(program, {"kv2tga", "con:", fromConsole}, source_);
     EXPECT_EQ(fromFile.status, 0);
-    EXPECT_EQ(fromFile.output, "con: -> " + fromConsole + "\n");
+    EXPECT_EQ(fromFile.output, ConsoleText("con: -> " + fromConsole + "\n"));
     EXPECT_EQ(ReadBytes(fromConsole), expected);
 }
 

@@ -1,8 +1,6 @@
 #include <climits>
 #include <cstring>
 
-#include <sys/stat.h>
-
 #include "ConverterSupport.h"
 #include "converter/RgbImage.h"
 
@@ -155,7 +153,7 @@ TEST_F(RgbImageTest, RejectsSourcesThatAreNotWellFormed) {
 
 TEST_F(RgbImageTest, SourceThatCannotBeOpenedGivesNullQuietly) {
     std::string folder = dir_.file("folder.ovm");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(MakeDirectory(folder));
     for (std::string path : {dir_.file("missing.ovm"), folder}) {
         RgbImage* image = reinterpret_cast<RgbImage*>(1);
         std::string out = Printed([&] { image = ovmread(path.c_str()); });

@@ -289,22 +289,27 @@ TEST_F(TgaTest, RefusesWhatTheHeaderCannotHoldAndLeavesTheDestination) {
 }
 
 TEST_F(TgaTest, FailedWritesMakeTheWriteFail) {
-    if (!Exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    if (!HaveFullDevice()) GTEST_SKIP() << "no full device here";
     RgbImage* image = TrueColour(2, 1, 16);
     int written = 1;
-    std::string out = Printed([&] { written = tgawrite("/dev/full", image); });
+    std::string out = Printed([&] { written = tgawrite(kFullDevice, image); });
     EXPECT_EQ(written, 0);
     EXPECT_EQ(out, "gwriteflush - OUT OF DISK SPACE\n");
     rgbdestroy(image);
+}
 
+TEST_F(TgaTest, ReadOnlyDestinationMakesTheWriteFail) {
     std::string path = dir_.file("readonly.tga");
     WriteBytes(path, {1});
-    chmod(path.c_str(), 0444);
-    image = TrueColour(2, 1, 16);
-    out = Printed([&] { written = tgawrite(path.c_str(), image); });
+    SetWritable(path, false);
+    RgbImage* image = TrueColour(2, 1, 16);
+    int written = 1;
+    std::string out = Printed([&] { written = tgawrite(path.c_str(), image); });
     EXPECT_EQ(written, 0);
     EXPECT_EQ(out, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + path + ")\n");
     rgbdestroy(image);
+    EXPECT_EQ(ReadBytes(path), Bytes({1}));
+    SetWritable(path, true);
 }
 
 }  // namespace
