@@ -85,11 +85,13 @@ std::string ResolveTarget(const std::string& path) {
 
 // Only a regular file (or none at all) is replaced. Renaming over a device,
 // a pipe or a socket would swap the special file for a plain one, and would
-// report a save to a full-disk device as done.
+// report a save to a full-disk device as done. A file the user may not write
+// is refused too: the rename needs only the folder's permission, and would
+// otherwise replace a file that was made read-only to protect it.
 bool Replaceable(const std::string& target) {
     struct stat st;
     if (stat(target.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode);
+    return S_ISREG(st.st_mode) && access(target.c_str(), W_OK) == 0;
 }
 
 bool WriteTemporary(const std::string& target, const std::vector<std::uint8_t>& bytes,

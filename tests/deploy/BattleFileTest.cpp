@@ -71,6 +71,10 @@ std::set<std::string> Listing(const std::filesystem::path& dir) {
     return names;
 }
 
+const std::string kFinalSaveMessage =
+    "Error saving file, file maybe locked by another application. Close any open apps or save "
+    "under a different name";
+
 class BattleFile : public ProgramDirFixture {
 protected:
     void TearDown() override {
@@ -314,9 +318,6 @@ TEST_F(BattleFile, ShrunkenSourceWritesNothingPastItsEnd) {
 }
 
 TEST_F(BattleFile, FailedFinalSaveLeavesTheTargetAsItWas) {
-    const std::string kFinalSaveMessage =
-        "Error saving file, file maybe locked by another application. Close any open apps or save "
-        "under a different name";
     Bytes edited = MakeBattle();
     Load(edited);
     cells[0] = "1";
@@ -389,6 +390,23 @@ TEST_F(BattleFile, ReplacedFileKeepsItsPermissionsAndLinks) {
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_TRUE(SameBytes(ReadBytes(copy), expected));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The rename needs only the folder's permission; a file the user cannot write
+// must still fail as an unwritable target. Root writes any file, so this runs
+// only for ordinary users.
+TEST_F(BattleFile, ReadOnlyTargetIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write read-only files";
+    Load(MakeBattle());
+    cells[0] = "0";
+    const Bytes before = MakeBattle(5000);
+    WriteBytes(copy, before);
+    ASSERT_EQ(chmod(copy.c_str(), 0444), 0);
+    SaveDeployment(ui, copy, source, cells);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});
+    EXPECT_EQ(LoggedMessage(), "Error in final save process" + source);
+    EXPECT_TRUE(SameBytes(ReadBytes(copy), before));
+    chmod(copy.c_str(), 0644);
 }
 #endif
 
