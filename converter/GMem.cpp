@@ -13,7 +13,6 @@ namespace {
 
 const int32_t kHeadSize = 8;  // head mark + size
 const int32_t kTailSize = 4;  // tail mark
-const int32_t kLargestSound = 100 * 1048576;
 const intptr_t kNullZone = 2047;  // addresses this close to zero count as null
 
 // The allocator's own bookkeeping: the addresses (as returned to callers) of the
@@ -121,8 +120,11 @@ int gfree(void* pointer) {
     std::memcpy(&size, block + 4, 4);
     // A size field that no longer matches the block is damage too, and the tail
     // is looked for only where it really is, so the check never reads outside.
+    // The table knows each block's true size, so no plausibility bound on the
+    // size is needed: a bound (say 100 MiB) would only refuse sound large
+    // blocks, report them as corrupted and leak them.
     bool sound = std::memcmp(block, "GMEM", 4) == 0 && size == live[slot].size && size > 0 &&
-                 size < kLargestSound && std::memcmp(block + kHeadSize + size, "GEND", 4) == 0;
+                 std::memcmp(block + kHeadSize + size, "GEND", 4) == 0;
     if (!sound) {
         std::printf("gfree - SENTINAL CORRUPTED; PROBABLE MEMORY DATA CORRUPTION\n");
         return 0;

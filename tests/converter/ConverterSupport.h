@@ -129,19 +129,16 @@ inline std::string Str(const Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// Every test leaves the allocator as it found it, unless it says which blocks
-// it leaves behind on purpose.
+// Every test leaves the allocator as it found it.
 class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override { liveAtStart_ = gmemlive(); }
-    void TearDown() override { EXPECT_EQ(gmemlive(), liveAtStart_ + keptOnPurpose_) << "allocator blocks leaked"; }
-    void KeepOnPurpose(int blocks) { keptOnPurpose_ += blocks; }
+    void TearDown() override { EXPECT_EQ(gmemlive(), liveAtStart_) << "allocator blocks leaked"; }
 
     veldra::testing::TempDir dir_;
 
 private:
     std::int32_t liveAtStart_ = 0;
-    int keptOnPurpose_ = 0;
 };
 
 }  // namespace kv2tgatest

@@ -101,19 +101,18 @@ TEST_F(GMemTest, RefusesADamagedBlockAndKeepsIt) {
     }
 }
 
-TEST_F(GMemTest, HandsOutButWillNotReleaseBlocksOf100MiB) {
+// Large sound blocks are released like small ones: refusing them would report
+// a valid picture's pixel area as corrupted and leak it.
+TEST_F(GMemTest, ReleasesSoundBlocksOf100MiBAndMore) {
     const int32_t limit = 100 * 1048576;
-    void* below = galloc(limit - 1);
-    ASSERT_NE(below, nullptr);
-    EXPECT_EQ(gfree(below), 1);
-
-    void* huge = galloc(limit);
-    ASSERT_NE(huge, nullptr);
-    int result = 1;
-    std::string out = Printed([&] { result = gfree(huge); });
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(out, "gfree - SENTINAL CORRUPTED; PROBABLE MEMORY DATA CORRUPTION\n");
-    KeepOnPurpose(1);  // refused blocks stay allocated
+    for (int32_t size : {limit - 1, limit, limit + 4096}) {
+        void* block = galloc(size);
+        ASSERT_NE(block, nullptr) << size;
+        int result = 0;
+        std::string out = Printed([&] { result = gfree(block); });
+        EXPECT_EQ(result, 1) << size;
+        EXPECT_EQ(out, "") << size;
+    }
 }
 
 #if defined(__SANITIZE_ADDRESS__)
