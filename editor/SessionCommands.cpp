@@ -6,18 +6,22 @@
 #include "deploy/Const_.h"
 #include "deploy/MapDescriptor.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 
 namespace veldra {
 
 namespace {
 
-// What a failed Load puts back.
+// What a failed Load puts back. The Open dialog's file name goes back too:
+// a later cancelled Load takes it as the battle path, which must go on naming
+// the battle whose cells the session holds.
 struct Snapshot {
     DeployCells cells;
     std::string mapName;
     std::int32_t columns;
     std::int32_t rows;
+    std::string openFileName;
 };
 
 // The worker's closing steps, on every way out, also when an error escapes.
@@ -78,6 +82,11 @@ bool LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
     std::string mapDir = DefaultMapDirectory(info);
 
     if (!LoadDeployment(ui, *chosen, session.MapName, session.DeployCells)) return false;
+    // The name comes from the battle file: refused before any path is built from it.
+    if (!IsSafeMapName(session.MapName)) {
+        ui.ShowMessage(UnsafeMapNameMessage(session.MapName));
+        return false;
+    }
 
     // The map file is only looked for, never read.
     if (!fs::FileExists(fs::ResolveCaseInsensitive(mapDir + session.MapName + ".bgm"))) {
@@ -126,7 +135,7 @@ std::string DefaultMapDirectory(const InstallInfo& info) {
 bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window) {
     session.EditEnabled = false;
     Snapshot previous{session.DeployCells, session.MapName, session.GridColumns,
-                      session.GridRows};
+                      session.GridRows, session.OpenFileName};
     bool answer = true;
     LoadEnd end(ui, window);
     try {
@@ -141,6 +150,7 @@ bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window) {
         session.MapName = std::move(previous.mapName);
         session.GridColumns = previous.columns;
         session.GridRows = previous.rows;
+        session.OpenFileName = std::move(previous.openFileName);
         LogError(line);  // when the log cannot be written, the error escapes the command
     }
     return answer;

@@ -74,6 +74,7 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y) {
     const int top = std::max(0, -y);
     const int right = std::min(marker.width(), view.width() - x);
     const int bottom = std::min(marker.height(), view.height() - y);
+    if (left >= right || top >= bottom) return;  // wholly outside the view
     for (int my = top; my < bottom; ++my) {
         const auto* source = reinterpret_cast<const QRgb*>(marker.constScanLine(my));
         auto* target = reinterpret_cast<QRgb*>(view.scanLine(y + my)) + x;

@@ -50,8 +50,7 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     progress.SetPosition(1);
 
     if (!IsSafeMapName(mapName)) {
-        ui.ShowMessage("The battle's map name \"" + PrintableMapName(mapName) +
-                       "\" is not a plain file name: the map cannot be loaded");
+        ui.ShowMessage(UnsafeMapNameMessage(mapName));
         return false;
     }
 

@@ -46,4 +46,9 @@ std::string PrintableMapName(const std::string& name) {
     return shown;
 }
 
+std::string UnsafeMapNameMessage(const std::string& name) {
+    return "The battle's map name \"" + PrintableMapName(name) +
+           "\" is not a plain file name: the map cannot be loaded";
+}
+
 }  // namespace veldra

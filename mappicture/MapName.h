@@ -18,4 +18,7 @@ bool IsSafeMapName(const std::string& name);
 // The name as a message can show it: control characters as "\xNN".
 std::string PrintableMapName(const std::string& name);
 
+// What the user is told when a battle's map name is refused.
+std::string UnsafeMapNameMessage(const std::string& name);
+
 }  // namespace veldra

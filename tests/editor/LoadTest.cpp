@@ -4,6 +4,8 @@
 
 #include <QToolButton>
 
+#include "mappicture/MapName.h"
+
 namespace veldra::testing {
 namespace {
 
@@ -165,6 +167,44 @@ TEST_F(LoadTest, FailuresAfterTheBattleWasReadKeepThePreviousBattle) {
         EXPECT_EQ(ReadBytes(copy), ReadBytes(previous.path));
         WriteBytes(Map(file), saved);
     }
+}
+
+// A failed Load puts back the Open dialog's file name too, so a cancelled
+// Load after it keeps naming the battle whose cells the session holds.
+TEST_F(LoadTest, CancelledLoadAfterAFailedOneKeepsTheLoadedBattle) {
+    TfrmMapEdit& w = Start();
+    const auto& previous = Battle("Village Raid");
+    Load(previous.path);
+    stdfs::remove(Map("Steppe.txt"));
+    Load(Battle("Steppe Assault").path);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    w.MenuLoadBMClick();  // the Open dialog cancelled
+    ExpectPreviousBattleKept(w, previous);
+    const std::string copy = root.file("copy");
+    ui.fileAnswers.push_back(copy);
+    w.MenuSaveBMClick();
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(previous.path));
+}
+
+// The map name is outside input: refused before any map file is looked for.
+TEST_F(LoadTest, UnsafeMapNameIsRefusedBeforeAnyPathIsBuilt) {
+    TfrmMapEdit& w = Start();
+    const auto& previous = Battle("Village Raid");
+    Load(previous.path);
+    const auto& steppe = Battle("Steppe Assault");
+    auto bytes = ReadBytes(steppe.path);
+    const std::string name = "../Steppe";
+    const std::size_t at = sample::kMapNameOffset + sample::kMapNameRecord * steppe.mapIndex;
+    std::copy(name.begin(), name.end(), bytes.begin() + at);
+    const std::string hostile = root.file("hostile battle");
+    WriteBytes(hostile, bytes);
+    ui.messages.clear();
+    ui.dialogs.clear();
+    Load(hostile);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{UnsafeMapNameMessage(name)});
+    EXPECT_EQ(ui.dialogs.size(), 1u) << "no OpenMap dialog";
+    EXPECT_EQ(LoggedMessage(), "Error loading DM Map : " + name);
+    ExpectPreviousBattleKept(w, previous);
 }
 
 TEST_F(LoadTest, UnreadableBattleFileLogsThePreviousMapName) {
