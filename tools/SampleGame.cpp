@@ -213,7 +213,7 @@ void WriteText(const stdfs::path& path, const std::string& text) {
     Write(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-struct MapSpec {
+struct MapPlan {
     std::string name;      // as battles name it
     std::string diskName;  // as its files are named on disk
     int columns, rows;
@@ -223,14 +223,14 @@ struct MapSpec {
 
 using Deployment = std::function<int(int column, int row)>;
 
-struct BattleSpec {
+struct BattlePlan {
     std::string fileName;
-    const MapSpec* map;
+    const MapPlan* map;
     int mapIndex;
     Deployment side;  // for the cells inside the map's extent
 };
 
-std::vector<std::uint8_t> BattleBytes(const BattleSpec& battle) {
+std::vector<std::uint8_t> BattleBytes(const BattlePlan& battle) {
     std::vector<std::uint8_t> bytes(kBattleFileSize);
     // Everything Veldra does not read: deterministic filler.
     std::uint32_t state = 0x9e3779b9u ^ static_cast<std::uint32_t>(battle.mapIndex * 7919);
@@ -259,13 +259,13 @@ std::vector<std::uint8_t> BattleBytes(const BattleSpec& battle) {
     return bytes;
 }
 
-std::string Descriptor(const MapSpec& map) {
+std::string Descriptor(const MapPlan& map) {
     return map.name + "\r\n" + "Kv3 map descriptor\r\n" + std::to_string(map.columns * 3) +
            "\r\n" + std::to_string(map.rows * 3) + "\r\n" + std::to_string(map.pictureWidth) + "\r\n" +
            std::to_string(map.pictureHeight) + "\r\n";
 }
 
-std::vector<std::uint8_t> MapFileBytes(const MapSpec& map) {
+std::vector<std::uint8_t> MapFileBytes(const MapPlan& map) {
     std::vector<std::uint8_t> bytes(256);
     const std::string tag = "BGM1 " + map.name;
     for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -329,13 +329,13 @@ SampleInstall WriteSampleInstall(const std::string& root) {
     stdfs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
     WriteText(prefix / "system.reg", kSystemReg);
 
-    static const MapSpec kMaps[] = {
+    static const MapPlan kMaps[] = {
         {"Steppe", "Steppe", 25, 25, 500, 500, {true, false, 11}},
         // Stored in upper case, as some installs have them.
         {"Kursk2", "KURSK2", 20, 15, 400, 300, {true, true, 23}},
         {"Hamlet", "Hamlet", 10, 8, 200, 160, {true, true, 37}},
     };
-    for (const MapSpec& map : kMaps) {
+    for (const MapPlan& map : kMaps) {
         const bool upper = map.diskName != map.name;
         const std::string bgm = upper ? ".BGM" : ".bgm", txt = upper ? ".TXT" : ".txt",
                           ovm = upper ? ".OVM" : ".ovm";
@@ -344,7 +344,7 @@ SampleInstall WriteSampleInstall(const std::string& root) {
         Write(maps / (map.diskName + ovm), DrawOverview(map.pictureWidth, map.pictureHeight, map.style));
     }
 
-    const std::vector<BattleSpec> specs = {
+    const std::vector<BattlePlan> plans = {
         // West against east, with a ragged front line.
         {"Steppe Assault", &kMaps[0], 0,
          [](int c, int r) { return c < 7 + (r % 5 == 0) ? 1 : c > 17 - (r % 4 == 1) ? 0 : 2; }},
@@ -361,10 +361,10 @@ SampleInstall WriteSampleInstall(const std::string& root) {
     install.gameDir = game.string() + "/";
     install.battlesDir = battles.string() + "/";
     install.mapsDir = maps.string() + "/";
-    for (const BattleSpec& spec : specs) {
-        const stdfs::path path = battles / spec.fileName;
-        Write(path, BattleBytes(spec));
-        install.battles.push_back({path.string(), spec.map->name, spec.mapIndex, spec.map->columns, spec.map->rows});
+    for (const BattlePlan& plan : plans) {
+        const stdfs::path path = battles / plan.fileName;
+        Write(path, BattleBytes(plan));
+        install.battles.push_back({path.string(), plan.map->name, plan.mapIndex, plan.map->columns, plan.map->rows});
     }
     return install;
 }
