@@ -13,8 +13,9 @@ namespace {
 
 const std::string kKey = "\"HKLM\\Software\\Microsoft\\Microsoft Games\\Varnow\\3.00\"";
 
-// Runs reg.exe with the arguments and returns its exit code.
-int Reg(const std::string& arguments) {
+// Runs reg.exe once with the arguments; its exit code, or -1 when it could not
+// be started or died (Wine reports such a death as exit code 0xFFFFFFFF).
+int RegOnce(const std::string& arguments) {
     std::string line = "reg.exe " + arguments;
     STARTUPINFOA startup;
     std::memset(&startup, 0, sizeof startup);
@@ -29,6 +30,18 @@ int Reg(const std::string& arguments) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return static_cast<int>(code);
+}
+
+// reg.exe is the tool that sets up the record, not the code under test. Under
+// a heavily loaded Wine it now and then fails to start; such a start is tried
+// again, a few times, while any real answer of reg.exe counts at once.
+int Reg(const std::string& arguments) {
+    int code = -1;
+    for (int attempt = 0; attempt < 4 && code == -1; ++attempt) {
+        if (attempt > 0) Sleep(200);
+        code = RegOnce(arguments);
+    }
+    return code;
 }
 
 // A text as one quoted argument: backslashes before the closing quote doubled.
