@@ -200,7 +200,7 @@ TEST_F(BattleFile, SmallestCompleteFilesLoad) {
 }
 
 TEST_F(BattleFile, LogFailurePassesThroughTheReader) {
-    std::filesystem::remove(program.path() / "Temp");
+    std::filesystem::remove(std::filesystem::path(program) / "Temp");
     EXPECT_THROW(LoadDeployment(ui, games.file("Missing.btl"), mapName, cells), std::system_error);
     EXPECT_EQ(ui.messages.size(), 1u);  // the message box came first
 }
@@ -361,7 +361,7 @@ TEST_F(BattleFile, LogFailureEndsTheSaveAndPassesThrough) {
     Bytes original = MakeBattle();
     original[kBlock] = 3;  // makes the writer log before it writes
     Load(original);
-    std::filesystem::remove_all(program.path() / "Temp");
+    std::filesystem::remove_all(std::filesystem::path(program) / "Temp");
     EXPECT_THROW(SaveDeployment(ui, copy, source, cells), std::system_error);
     EXPECT_FALSE(std::filesystem::exists(copy));
 }

@@ -28,7 +28,7 @@ std::string FileText(const std::string& path) {
 }
 
 TEST_F(ErrorLog, LivesInTempBesideTheProgramWithOneSeparator) {
-    const std::string dir = program.path().string();
+    const std::string dir = program;
     fs::OverrideProgramDirectory(dir + fs::kSep);
     EXPECT_EQ(ErrorLogPath(), dir + fs::kSep + "Temp" + fs::kSep + "ErrorLog.txt");
 
@@ -87,7 +87,7 @@ TEST_F(ErrorLog, PlainLocaleUsesSlashAndColon) {
 #endif
 
 TEST_F(ErrorLog, MissingTempFolderFailsWithTheSystemsDescription) {
-    std::filesystem::remove(program.path() / "Temp");
+    std::filesystem::remove(std::filesystem::path(program) / "Temp");
     try {
         LogError("lost");
         FAIL() << "no exception";
@@ -95,7 +95,7 @@ TEST_F(ErrorLog, MissingTempFolderFailsWithTheSystemsDescription) {
         EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
         EXPECT_EQ(std::string(e.what()), std::generic_category().message(ENOENT));
     }
-    EXPECT_FALSE(std::filesystem::exists(program.path() / "Temp"));  // never created
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(program) / "Temp"));  // never created
 }
 
 TEST_F(ErrorLog, DirectoryInPlaceOfTheLogFails) {

@@ -1,4 +1,4 @@
-// A program directory of its own for each test, with the Temp folder that
+// A program folder of its own for each test, with the Temp folder that
 // holds the error log, and a reader for the one entry in the log.
 #pragma once
 
@@ -7,38 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
+#include "ProgramFolder.h"
 #include "deploy/Const_.h"
-#include "platform/FileSystem.h"
 
 namespace veldra::testing {
 
-class ProgramDirFixture : public ::testing::Test {
+class ProgramDirFixture : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directory(program.path() / "Temp");
-        fs::OverrideProgramDirectory(program.path().string());
-    }
-    void TearDown() override { fs::OverrideProgramDirectory(""); }
-
     bool LogExists() const { return std::filesystem::exists(ErrorLogPath()); }
 
-    // The message of the log's single entry: what follows the 19-character
-    // time and " : ", before the closing CR LF. Fails the test when the
-    // entry is not shaped that way.
+    // The message of the log's single entry. Fails the test when the entry
+    // is not shaped as the log writes it.
     std::string LoggedMessage() const {
-        const auto bytes = ReadBytes(ErrorLogPath());
-        const std::string text(bytes.begin(), bytes.end());
-        const std::size_t prefix = 19 + 3;
-        if (text.size() < prefix + 2 || text.compare(19, 3, " : ") != 0 ||
-            text.compare(text.size() - 2, 2, "\r\n") != 0) {
-            ADD_FAILURE() << "malformed log entry: " << text;
-            return {};
-        }
-        return text.substr(prefix, text.size() - prefix - 2);
+        const auto message = LogEntryMessage(ErrorLogPath());
+        if (!message) ADD_FAILURE() << "malformed or missing log entry";
+        return message.value_or("");
     }
-
-    TempDir program;
 };
 
 }  // namespace veldra::testing

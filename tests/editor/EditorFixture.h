@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeUi.h"
+#include "ProgramFolder.h"
 #include "SampleGame.h"
 #include "TempDir.h"
 #include "deploy/Const_.h"
@@ -118,12 +119,7 @@ protected:
     }
 
     // The error log's message, without its time stamp and line end.
-    std::string LoggedMessage() const {
-        const auto bytes = ReadBytes(ErrorLogPath());
-        std::string line(bytes.begin(), bytes.end());
-        if (line.size() < 24) return "";
-        return line.substr(22, line.size() - 24);
-    }
+    std::string LoggedMessage() const { return LogEntryMessage(ErrorLogPath()).value_or(""); }
 
     // The cell square of (column, row), its centre in view pixels.
     static QPoint CellCentre(int column, int row) { return QPoint(column * 22 + 11, row * 22 + 11); }

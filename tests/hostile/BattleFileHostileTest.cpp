@@ -124,7 +124,7 @@ TEST_P(HostileMapName, IsLoadedUnchangedButNeverJoinedIntoAPath) {
     const std::string maps = root.file("Maps") + "/";
     stdfs::create_directories(maps);
     const std::string marker = root.file("converter-ran");
-    const std::string converter = program + "/Exe/" + kConverterName;
+    const std::string converter = Exe() + kConverterName;
     WriteText(converter, "#!/bin/sh\necho > \"" + marker + "\"\n");
     stdfs::permissions(converter, stdfs::perms::owner_all);
     const std::string path = root.file("battle.btl");

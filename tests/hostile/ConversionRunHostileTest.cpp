@@ -45,7 +45,6 @@ class ConversionRun : public ProgramFolder, public ::testing::WithParamInterface
 public:
     std::string maps, marker, pids;
 
-    std::string Exe() const { return program + "/Exe/"; }
     std::string Converter() const { return Exe() + kConverterName; }
     std::string Overview() const { return maps + "Kursk.ovm"; }
 

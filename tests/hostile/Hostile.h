@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProgramFolder.h"
 #include "TempDir.h"
 #include "platform/FileSystem.h"
 
@@ -181,36 +182,11 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     return run;
 }
 
-// A program folder with Exe and Temp, made the program directory for the
-// test's duration; the current directory is put back afterwards.
-class ProgramFolder : public ::testing::Test {
+// The shared program folder, with the error log's entry as the cases compare it.
+class ProgramFolder : public testing::ProgramFolderTest {
 public:
-    void SetUp() override {
-        program = root.file("Veldra Editor");
-        stdfs::create_directories(program + "/Exe");
-        stdfs::create_directories(program + "/Temp");
-        savedDir = fs::CurrentDir();
-        fs::OverrideProgramDirectory(program);
-    }
-    void TearDown() override {
-        fs::OverrideProgramDirectory("");
-        fs::SetCurrentDir(savedDir);
-    }
-
-    std::string Temp() const { return program + "/Temp/"; }
     std::string LogPath() const { return Temp() + "ErrorLog.txt"; }
-    // The message of the log's one entry, behind the time and " : ".
-    std::string Logged() const {
-        const Bytes bytes = testing::ReadBytes(LogPath());
-        const std::string text(bytes.begin(), bytes.end());
-        if (text.size() < 24 || text.compare(19, 3, " : ") != 0 || text.compare(text.size() - 2, 2, "\r\n") != 0)
-            return "<no entry>";
-        return text.substr(22, text.size() - 24);
-    }
-
-    testing::TempDir root;
-    std::string program;
-    std::string savedDir;
+    std::string Logged() const { return testing::LogEntryMessage(LogPath()).value_or("<no entry>"); }
 };
 
 }  // namespace veldra::hostile

@@ -13,6 +13,7 @@
 
 #include "FakeUi.h"
 #include "PictureFiles.h"
+#include "ProgramFolder.h"
 #include "TempDir.h"
 #include "mappicture/MapConv_.h"
 #include "mappicture/MapName.h"
@@ -33,32 +34,21 @@ Bgr At(const MapPicture& p, int x, int y) {
 const std::uint16_t kWords[2][3] = {{0x7C00, 0x03E0, 0x001F}, {0xFFFF, 0x8000, 0x4210}};
 const Bgr kColours[2][3] = {{kRed, kGreen, kBlue}, {kWhite, kBlack, Bgr{132, 132, 132}}};
 
-class ConvertRun : public ::testing::Test {
+class ConvertRun : public ProgramFolderTest {
 protected:
-    TempDir root;
-    std::string program, maps, marker;
+    std::string maps, marker;
     FakeUi ui;
     FakeProgress progress;
     MapPicture picture;
-    std::string savedDir;
 
     void SetUp() override {
-        program = root.file("Veldra Editor");
+        ProgramFolderTest::SetUp();
         maps = root.file("Game") + "/Maps/";
         marker = root.file("converter-ran");
-        stdfs::create_directories(program + "/Exe");
-        stdfs::create_directories(program + "/Temp");
         stdfs::create_directories(maps);
-        savedDir = fs::CurrentDir();
-        fs::OverrideProgramDirectory(program);
-    }
-    void TearDown() override {
-        fs::OverrideProgramDirectory("");
-        fs::SetCurrentDir(savedDir);
     }
 
-    std::string Temp() const { return program + "/Temp/"; }
-    std::string Converter() const { return program + "/Exe/" + kConverterName; }
+    std::string Converter() const { return Exe() + kConverterName; }
 
     bool InstallRealConverter() {
 #ifdef VELDRA_KV2TGA
