@@ -22,6 +22,7 @@
 #endif
 
 #include "CaptureFile.h"
+#include "PictureFiles.h"
 #include "TempDir.h"
 #include "converter/GMem.h"
 
@@ -71,11 +72,7 @@ inline void PutLe(Bytes& out, std::uint32_t value, int n) {
 // An ".ovm" file: 8 filler bytes, width, height, then the pixel words.
 inline Bytes Ovm(std::int32_t width, std::int32_t height, const std::vector<std::uint16_t>& words,
                  const char* filler = "KV3-OVM!") {
-    Bytes out(filler, filler + 8);
-    PutLe(out, static_cast<std::uint32_t>(width), 4);
-    PutLe(out, static_cast<std::uint32_t>(height), 4);
-    for (std::uint16_t w : words) PutLe(out, w, 2);
-    return out;
+    return veldra::testing::OvmFile(width, height, words, Bytes(filler, filler + 8));
 }
 
 // A 5-bit channel widened to 8 bits, as a reader of the ".ovm" format must.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "PictureFiles.h"
+
 namespace {
 
 namespace stdfs = std::filesystem;
@@ -35,17 +37,7 @@ void PutLe(Bytes& out, std::size_t at, std::uint32_t value, int n) {
 
 // An overview picture; bytes 0-7 choose the encoding in the fuzz target.
 Bytes Ovm(std::int32_t width, std::int32_t height, const Bytes& choice, std::uint16_t (*word)(int, int)) {
-    Bytes out(16, 0);
-    for (std::size_t i = 0; i < choice.size() && i < 8; ++i) out[i] = choice[i];
-    PutLe(out, 8, static_cast<std::uint32_t>(width), 4);
-    PutLe(out, 12, static_cast<std::uint32_t>(height), 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint16_t w = word(x, y);
-            out.push_back(static_cast<std::uint8_t>(w));
-            out.push_back(static_cast<std::uint8_t>(w >> 8));
-        }
-    return out;
+    return veldra::testing::OvmFile(width, height, veldra::testing::OvmWords(width, height, word), choice);
 }
 
 void OvmSeeds(Corpus& corpus) {

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PictureFiles.h"
 #include "ProgramFolder.h"
 #include "TempDir.h"
 #include "platform/FileSystem.h"
@@ -47,11 +48,6 @@ inline std::string CaseName(const std::string& what) {
     return name;
 }
 
-inline void PutLe(Bytes& out, std::size_t at, std::uint32_t value, int n) {
-    if (out.size() < at + n) out.resize(at + n, 0);
-    for (int i = 0; i < n; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
 inline Bytes Cut(Bytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -60,9 +56,7 @@ inline Bytes Cut(Bytes bytes, std::size_t size) {
 // An overview file: 8 filler bytes, width and height, then pixelBytes bytes
 // of pixel words (by default all that the dimensions ask for).
 inline Bytes Ovm(std::int32_t width, std::int32_t height, std::int64_t pixelBytes = -1) {
-    Bytes out(16, 0x5A);
-    PutLe(out, 8, static_cast<std::uint32_t>(width), 4);
-    PutLe(out, 12, static_cast<std::uint32_t>(height), 4);
+    Bytes out = testing::OvmHead(width, height, Bytes(8, 0x5A));
     if (pixelBytes < 0) pixelBytes = 2 * static_cast<std::int64_t>(width) * height;
     for (std::int64_t i = 0; i < pixelBytes; ++i) out.push_back(static_cast<std::uint8_t>(i * 29));
     return out;
@@ -71,12 +65,7 @@ inline Bytes Ovm(std::int32_t width, std::int32_t height, std::int64_t pixelByte
 // A 24-bit TGA as the converter writes it, with pixelBytes bytes of pixels
 // (by default all that the header asks for).
 inline Bytes Tga(int width, int height, std::int64_t pixelBytes = -1) {
-    Bytes out(18, 0);
-    out[2] = 2;
-    out[7] = 32;
-    PutLe(out, 12, static_cast<std::uint32_t>(width), 2);
-    PutLe(out, 14, static_cast<std::uint32_t>(height), 2);
-    out[16] = 24;
+    Bytes out = testing::TgaHead(width, height);
     if (pixelBytes < 0) pixelBytes = 3 * static_cast<std::int64_t>(width) * height;
     for (std::int64_t i = 0; i < pixelBytes; ++i) out.push_back(static_cast<std::uint8_t>(i * 13));
     return out;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "FakeUi.h"
+#include "PictureFiles.h"
 #include "TempDir.h"
 #include "WindowsTestSupport.h"
 #include "mappicture/MapConv_.h"
@@ -15,16 +16,7 @@ namespace {
 
 // An overview picture: 16 header bytes and the pixel words, rows from the top.
 std::vector<std::uint8_t> Ovm(int width, int height, const std::vector<std::uint16_t>& words) {
-    std::vector<std::uint8_t> bytes(16, 0);
-    for (int i = 0; i < 4; ++i) {
-        bytes[8 + i] = static_cast<std::uint8_t>(width >> (8 * i));
-        bytes[12 + i] = static_cast<std::uint8_t>(height >> (8 * i));
-    }
-    for (std::uint16_t word : words) {
-        bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(word >> 8));
-    }
-    return bytes;
+    return testing::OvmFile(width, height, words);
 }
 
 // Quadrant colours whose words hold the bytes that text-mode file access
