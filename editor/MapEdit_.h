@@ -19,12 +19,12 @@
 #include <memory>
 #include <string>
 
-#include "editor/CellPainting.h"
-#include "editor/EditorSession.h"
+#include "session/CellPainting.h"
+#include "session/EditorSession.h"
 #include "editor/ImageList.h"
 #include "editor/PaintBox.h"
 #include "editor/QtUi.h"
-#include "editor/SessionCommands.h"
+#include "session/SessionCommands.h"
 #include "editor/ToolBar.h"
 #include "mappicture/MapPicture.h"
 

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QRect>
 
-#include "editor/CellPainting.h"
-#include "editor/EditorSession.h"
+#include "session/CellPainting.h"
+#include "session/EditorSession.h"
 #include "editor/ImageList.h"
 #include "mappicture/MapPicture.h"
 

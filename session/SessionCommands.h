@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/EditorSession.h"
+#include "session/EditorSession.h"
 #include "mappicture/MapPicture.h"
 #include "platform/Ui.h"
 

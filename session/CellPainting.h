@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/EditorSession.h"
+#include "session/EditorSession.h"
 #include "platform/Ui.h"
 
 namespace veldra {

@@ -1,4 +1,4 @@
-#include "editor/SessionCommands.h"
+#include "session/SessionCommands.h"
 
 #include <utility>
 

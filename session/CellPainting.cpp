@@ -1,4 +1,4 @@
-#include "editor/CellPainting.h"
+#include "session/CellPainting.h"
 
 #include <algorithm>
 #include <cstdint>

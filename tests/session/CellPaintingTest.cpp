@@ -2,7 +2,7 @@
 // each entry shows.
 #include <gtest/gtest.h>
 
-#include "editor/CellPainting.h"
+#include "session/CellPainting.h"
 
 namespace veldra {
 namespace {
