@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "editor/Fonts.h"
+
 namespace veldra {
 
 namespace {
@@ -34,6 +36,7 @@ void ReportError(std::exception_ptr error) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Veldra");
+    RegisterEmbeddedFonts();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

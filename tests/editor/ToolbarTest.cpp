@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 
 #include <QMenu>
+#include <QStyle>
 #include <QToolButton>
 
 #include "editor/Markers.h"
@@ -32,6 +33,12 @@ TEST_F(ToolbarTest, TextLabelsSwitchCaptionsAndSizesAndMoveTheView) {
                                w.ToolButton3}) {
             EXPECT_EQ(b->size(), QSize(step.buttonWidth, step.buttonHeight));
             EXPECT_EQ(b->toolButtonStyle(), step.style);
+            // A caption wider than the button's inside is cut short ("Tool...ton6").
+            if (step.style == Qt::ToolButtonTextUnderIcon) {
+                const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame)
+                    << b->text().toStdString() << " fits";
+            }
         }
         EXPECT_EQ(w.ClientArea()->size(), client) << "the window keeps its size";
         EXPECT_EQ(w.PaintBox->geometry(), QRect(0, step.toolbarHeight, client.width(),
