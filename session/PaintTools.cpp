@@ -1,0 +1,48 @@
+#include "session/PaintTools.h"
+
+#include <array>
+
+#include "deploy/TextNumber.h"
+
+namespace veldra {
+
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
+                     const std::vector<GridCell>& painted, int side, Symmetry symmetry) {
+    CellEdits edits;
+    if (cells.size() < static_cast<std::size_t>(kCellCount) || side < kRussian || side > kNeutral)
+        return edits;
+    // The side each entry takes, -1 for none; the order in which entries
+    // were first given one is the order of the changes.
+    std::array<int, kCellCount> target;
+    target.fill(-1);
+    std::vector<int> order;
+    order.reserve(painted.size() * 2);
+    const auto give = [&](GridCell cell, int value) {
+        int& slot = target[static_cast<std::size_t>(EntryOf(cell))];
+        if (slot < 0) order.push_back(EntryOf(cell));
+        slot = value;
+    };
+    for (const GridCell cell : painted)
+        if (extent.Contains(cell)) give(cell, side);
+    // Counterparts after all painted cells, so that a painted cell is never
+    // overruled by another one's counterpart.
+    const int other = OtherSide(side);
+    for (const GridCell cell : painted) {
+        if (!extent.Contains(cell)) continue;
+        const auto mirror = Counterpart(cell, symmetry, extent);
+        if (mirror && target[static_cast<std::size_t>(EntryOf(*mirror))] < 0) give(*mirror, other);
+    }
+    const std::string texts[] = {IntToText(kRussian), IntToText(kGerman), IntToText(kNeutral)};
+    for (const int entry : order) {
+        const std::string& before = cells[static_cast<std::size_t>(entry)];
+        const std::string& after = texts[target[static_cast<std::size_t>(entry)]];
+        if (before != after) edits.push_back(CellEdit{entry, before, after});
+    }
+    return edits;
+}
+
+void ApplyEdits(DeployCells& cells, const CellEdits& edits) {
+    for (const CellEdit& edit : edits) cells[static_cast<std::size_t>(edit.entry)] = edit.after;
+}
+
+}  // namespace veldra
