@@ -92,7 +92,8 @@ TEST(PaintCells, SetsThePaintedCellsAndTheirCounterpartsToTheOtherSide) {
         ApplyEdits(cells, edits);
         EXPECT_EQ(Rows(cells, extent), c.after) << c.what;
         for (int i = 0; i < kCellCount; ++i) {
-            if (i % 25 >= c.rows || i / 25 >= c.columns) EXPECT_EQ(cells[static_cast<std::size_t>(i)], "2") << c.what;
+            if (i % 25 < c.rows && i / 25 < c.columns) continue;
+            EXPECT_EQ(cells[static_cast<std::size_t>(i)], "2") << c.what << ": outside the extent";
         }
     }
 }
