@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "deploy/LogTime.h"
-#include "platform/FileSystem.h"
+#include "platform/RunLayout.h"
 
 namespace veldra {
 
@@ -20,15 +20,18 @@ namespace {
 }  // namespace
 
 std::string ErrorLogPath() {
-    return fs::ProgramDirectory() + fs::kSep + "Temp" + fs::kSep + "ErrorLog.txt";
+    return CurrentRunLayout().workDir + "ErrorLog.txt";
 }
 
 void LogError(const std::string& message) {
     // The entry is complete before the file is opened, so nothing between
-    // opening and closing can throw. Temp is never created: a missing folder
-    // is reported like any other write failure.
+    // opening and closing can throw. Only the per-user work folder is made
+    // on demand; a missing Temp beside the program is reported like any
+    // other write failure.
     const std::string entry = CurrentLogTime() + " : " + message + "\r\n";
-    const std::string path = ErrorLogPath();
+    const RunLayout layout = CurrentRunLayout();
+    EnsureWorkDirectory(layout);
+    const std::string path = layout.workDir + "ErrorLog.txt";
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) ThrowSystemError(errno);

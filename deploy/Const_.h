@@ -1,11 +1,12 @@
-// The error log: one line, the most recent failure, in Temp beside the program.
+// The error log: one line, the most recent failure, in the run's work folder.
 #pragma once
 
 #include <string>
 
 namespace veldra {
 
-// Path of the log: program directory + separator + "Temp" + separator + "ErrorLog.txt".
+// Path of the log: the work folder (Temp beside the program, or the per-user
+// one; platform/RunLayout.h) + "ErrorLog.txt".
 std::string ErrorLogPath();
 
 // Replaces the log with one entry: "dd/mm/yyyy hh:mm:ss : " + message + CR LF.

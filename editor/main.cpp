@@ -4,9 +4,11 @@
 #include "editor/Data_.h"
 #include "editor/MapEdit_.h"
 #include "editor/QtUi.h"
+#include "platform/RunLayout.h"
 
 int main(int argc, char** argv) {
     veldra::TApplication application(argc, argv);
+    veldra::CurrentRunLayout();  // where the work goes is decided once, now
     veldra::TData data;
     veldra::QtUi ui(data);
     veldra::SetErrorReportUi(&ui);

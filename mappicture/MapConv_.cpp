@@ -3,6 +3,7 @@
 
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
+#include "platform/RunLayout.h"
 
 namespace veldra {
 
@@ -29,7 +30,7 @@ public:
         try {
             ui_.SetCursor(Cursor::Default);
             progress_.SetPosition(0);
-            fs::SetCurrentDir(fs::ProgramDirectory() + kSep);
+            fs::SetCurrentDir(CurrentRunLayout().programDir + kSep);
         } catch (...) {
         }
     }
@@ -54,10 +55,11 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
         return false;
     }
 
-    const std::string programDir = fs::ProgramDirectory();
-    const std::string exeDir = programDir + kSep + "Exe" + kSep;
+    const RunLayout layout = CurrentRunLayout();
+    const std::string& programDir = layout.programDir;
+    const std::string& exeDir = layout.exeDir;
     const std::string converter = exeDir + kConverterName;
-    const std::string tempDir = programDir + kSep + "Temp" + kSep;
+    const std::string& tempDir = layout.workDir;
     const std::string overview = mapDir + mapName + ".ovm";
     const std::string outputName = mapName + ".tga";
     const std::string output = tempDir + outputName;
@@ -73,6 +75,7 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     }
     const std::string mapDirOnDisk = fs::ResolveCaseInsensitive(mapDir);
     const std::string& mapDirTested = fs::DirectoryExists(mapDirOnDisk) ? mapDirOnDisk : mapDir;
+    EnsureWorkDirectory(layout);  // the check below names it when it cannot be made
     if (!CheckPathsExist(ui, {programDir, mapDirTested, tempDir, exeDir}, PathKind::Directories))
         return false;
     if (!CheckPathsExist(ui, {converter}, PathKind::Files)) return false;

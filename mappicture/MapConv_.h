@@ -24,8 +24,9 @@ constexpr const char* kConverterName = "kv2tga";
 bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kind);
 
 // Converts mapDir + mapName + ".ovm" with the converter beside the program
-// and loads the result into picture at width x height pixels. The converter
-// is ended, and the run fails, when it runs longer than converterTimeout.
+// and loads the result into picture at width x height pixels, working in the
+// run layout's work folder. The converter is ended, and the run fails, when
+// it runs longer than converterTimeout.
 bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
                      const std::string& mapName, int width, int height,
                      const std::string& mapDir,

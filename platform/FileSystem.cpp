@@ -8,6 +8,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/RunLayout.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -77,7 +79,13 @@ std::string ProgramDirectory() {
     return StripTrailingSeparator(dir);
 }
 
-void OverrideProgramDirectory(const std::string& dir) { ProgramDirectoryOverride() = dir; }
+void OverrideProgramDirectory(const std::string& dir) {
+    ProgramDirectoryOverride() = dir;
+    // A test's program folder gets its layout at once, as a program does at
+    // start-up; the real directory's is decided again on its next use.
+    ForgetRunLayout();
+    if (!dir.empty()) CurrentRunLayout();
+}
 
 #ifdef _WIN32
 bool FileExists(const std::string& path) {

@@ -20,7 +20,8 @@ inline const std::string kSepStr(1, kSep);
 // (a root directory keeps none either: "C:" or "").
 std::string ProgramDirectory();
 
-// Test seam: makes ProgramDirectory() answer dir until reset with "".
+// Test seam: makes ProgramDirectory() answer dir until reset with "", and
+// decides the run layout (platform/RunLayout.h) for dir at once.
 void OverrideProgramDirectory(const std::string& dir);
 
 // A regular file (or anything that is not a directory) exists at path.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramDirFixture.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "deploy/Const_.h"
 #include "deploy/LogTime.h"
@@ -31,10 +32,26 @@ TEST_F(ErrorLog, LivesInTempBesideTheProgramWithOneSeparator) {
     const std::string dir = program;
     fs::OverrideProgramDirectory(dir + fs::kSep);
     EXPECT_EQ(ErrorLogPath(), dir + fs::kSep + "Temp" + fs::kSep + "ErrorLog.txt");
-
-    fs::OverrideProgramDirectory(std::string(1, fs::kSep));  // program in a root directory
-    EXPECT_EQ(ErrorLogPath(), fs::kSepStr + "Temp" + fs::kSep + "ErrorLog.txt");
 }
+
+#ifndef _WIN32  // the Windows folder has a test of its own
+TEST_F(ErrorLog, ProgramFolderThatCannotBeWrittenLogsInTheUsersFolder) {
+    const std::string cache = root.file("cache");
+    testing::ScopedEnv cacheHome("XDG_CACHE_HOME", cache);
+    std::filesystem::remove(Temp());
+    fs::OverrideProgramDirectory(program);  // decided as at start-up, without Temp
+
+    LogError("Cant find Kursk2.ovm");
+    EXPECT_EQ(ErrorLogPath(), cache + "/veldra/Temp/ErrorLog.txt");
+    EXPECT_EQ(LoggedMessage(), "Cant find Kursk2.ovm");
+    EXPECT_FALSE(std::filesystem::exists(Temp()));  // nothing beside the program
+
+    // A per-user folder that cannot be made fails like any other write.
+    std::filesystem::remove_all(cache);
+    testing::WriteText(cache, "in the way");
+    EXPECT_THROW(LogError("again"), std::system_error);
+}
+#endif
 
 TEST_F(ErrorLog, EachEntryReplacesTheLastAndHoldsTheMessageUnchanged) {
     // Empty, multi-line and 8-bit messages are all written as they are.

@@ -14,6 +14,7 @@
 #include "FakeUi.h"
 #include "PictureFiles.h"
 #include "ProgramFolder.h"
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "mappicture/MapConv_.h"
 #include "mappicture/MapName.h"
@@ -110,6 +111,29 @@ TEST_F(ConvertRun, RealConverterFillsThePictureAndCleansUp) {
     EXPECT_EQ(progress.caption, "Loading Kursk2.tga");
     EXPECT_TRUE(progress.visible);
     ExpectClosed();
+}
+
+TEST_F(ConvertRun, ProgramFolderWithoutTempWorksInTheUsersFolder) {
+    if (!InstallRealConverter()) GTEST_SKIP() << "kv2tga is not built";
+    const std::string cache = root.file("cache");
+    ScopedEnv cacheHome("XDG_CACHE_HOME", cache);
+    stdfs::remove(Temp());
+    fs::OverrideProgramDirectory(program);  // decided as at start-up, without Temp
+    WriteOverview(maps + "Kursk2.ovm");
+
+    EXPECT_TRUE(Run("Kursk2"));
+    EXPECT_TRUE(ui.messages.empty());
+    ExpectOverviewPicture();
+    ExpectClosed();
+    EXPECT_TRUE(stdfs::is_empty(cache + "/veldra/Temp"));  // made for the run, cleaned after it
+    EXPECT_FALSE(stdfs::exists(Temp()));
+
+    // A per-user folder that cannot be made is named like a missing Temp.
+    stdfs::remove_all(cache);
+    WriteText(cache, "in the way");
+    EXPECT_FALSE(Run("Kursk2"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Directories :\n\r\n\r" +
+                                                    cache + "/veldra/Temp/\n\r"});
 }
 
 TEST_F(ConvertRun, FindsTheOverviewWhateverItsCase) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "mappicture/Kv3Reg.h"
 #include "platform/FileSystem.h"
@@ -18,6 +19,7 @@
 namespace veldra {
 namespace {
 
+using testing::ScopedEnv;
 using testing::TempDir;
 namespace stdfs = std::filesystem;
 
@@ -27,23 +29,6 @@ const std::string kPlainKey =
 const std::string kWowKey =
     "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00] 1797599174\n"
     "#time=1dd8ef08fc735c4\n";
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        Set(value);
-    }
-    ~ScopedEnv() { Set(old_); }
-
-private:
-    void Set(const std::optional<std::string>& value) {
-        if (value) setenv(name_, value->c_str(), 1);
-        else unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A prefix with C: on its drive_c (holding GAMES/Kv3/Maps, in that case) and
 // D: on a separate folder standing for the install medium.

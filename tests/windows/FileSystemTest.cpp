@@ -2,6 +2,7 @@
 // current directory and the error log beside the program.
 #include <gtest/gtest.h>
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 #include "WindowsTestSupport.h"
 #include "deploy/Const_.h"
@@ -87,18 +88,13 @@ TEST_F(WindowsPathsTest, DirectoryPartAndFileName) {
 }
 
 TEST_F(WindowsPathsTest, ErrorLogLiesInTempBesideTheProgram) {
-    const struct {
-        const char* programDir;
-        const char* log;
-    } cases[] = {
-        {"C:\\Tools", "C:\\Tools\\Temp\\ErrorLog.txt"},
-        {"C:\\Tools\\", "C:\\Tools\\Temp\\ErrorLog.txt"},
-        {"C:\\", "C:\\Temp\\ErrorLog.txt"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.programDir);
-        fs::OverrideProgramDirectory(c.programDir);
-        EXPECT_EQ(ErrorLogPath(), c.log);
+    const std::string programDir = temp.file("Tools");
+    ASSERT_TRUE(CreateDirectoryA(programDir.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((programDir + "\\Temp").c_str(), nullptr));
+    for (const std::string& given : {programDir, programDir + "\\"}) {
+        SCOPED_TRACE(given);
+        fs::OverrideProgramDirectory(given);
+        EXPECT_EQ(ErrorLogPath(), programDir + "\\Temp\\ErrorLog.txt");
     }
 }
 
@@ -120,7 +116,17 @@ TEST_F(WindowsPathsTest, ErrorLogLineEndsWithOneCarriageReturnAndLineFeed) {
     EXPECT_EQ(textAfterTime(), " : Cant find D:\\Maps\\Kursk2.ovm\r\n");
 }
 
-TEST_F(WindowsPathsTest, ErrorLogFailsWithoutTempDirectory) {
+TEST_F(WindowsPathsTest, ErrorLogGoesToTheUsersFolderWithoutTempDirectory) {
+    const std::string local = temp.file("Local");
+    {
+        testing::ScopedEnv localAppData("LOCALAPPDATA", local);
+        fs::OverrideProgramDirectory(temp.path().string());
+        LogError("x");
+        EXPECT_TRUE(fs::FileExists(local + "\\Veldra\\Temp\\ErrorLog.txt"));
+        EXPECT_FALSE(fs::DirectoryExists(temp.file("Temp")));
+    }
+    // With no folder of the user's own, Temp beside the program stays, and fails.
+    testing::ScopedEnv noLocalAppData("LOCALAPPDATA", std::nullopt);
     fs::OverrideProgramDirectory(temp.path().string());
     EXPECT_THROW(LogError("x"), std::system_error);
 }
