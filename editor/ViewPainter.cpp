@@ -101,4 +101,20 @@ QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
     return square;
 }
 
+QImage ScaleView(const QImage& view, int factor, QRect source) {
+    source = source.isNull() ? view.rect() : source & view.rect();
+    if (factor < 1 || source.isEmpty()) return QImage();
+    QImage scaled(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
+    const QImage rgb = view.format() == QImage::Format_RGB32 ? view : view.convertToFormat(QImage::Format_RGB32);
+    const std::size_t rowBytes = static_cast<std::size_t>(scaled.width()) * 4;
+    for (int y = 0; y < source.height(); ++y) {
+        // One row widened, then copied for the block's other rows.
+        const auto* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(source.top() + y)) + source.left();
+        auto* first = reinterpret_cast<QRgb*>(scaled.scanLine(y * factor));
+        for (int x = 0; x < source.width(); ++x) std::fill_n(first + x * factor, factor, from[x]);
+        for (int k = 1; k < factor; ++k) std::memcpy(scaled.scanLine(y * factor + k), first, rowBytes);
+    }
+    return scaled;
+}
+
 }  // namespace veldra

@@ -1,5 +1,6 @@
 // Drawing the map view into its backing image (Format_RGB32, the view's
-// size): the map picture, the grid lines, the markers, and single cells.
+// size): the map picture, the grid lines, the markers, and single cells; and
+// the view scaled by a whole factor for zoom.
 #pragma once
 
 #include <QColor>
@@ -34,5 +35,11 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y);
 // that changed.
 QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
                const CellChange& change, const TImageList& markers);
+
+// The view at a whole zoom factor: each pixel of the source rectangle of the
+// 1x view (the whole view when source is null) becomes a factor x factor
+// block, so that every zoom level is exact. Factor 1 gives the rectangle's
+// pixels unchanged.
+QImage ScaleView(const QImage& view, int factor, QRect source = QRect());
 
 }  // namespace veldra
