@@ -7,7 +7,8 @@
 namespace veldra {
 
 CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
-                     const std::vector<GridCell>& painted, int side, Symmetry symmetry) {
+                     const std::vector<GridCell>& painted, int side, Symmetry symmetry,
+                     StrokeCells& stroke) {
     CellEdits edits;
     if (cells.size() < static_cast<std::size_t>(kCellCount) || side < kRussian || side > kNeutral)
         return edits;
@@ -22,27 +23,32 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
         if (slot < 0) order.push_back(EntryOf(cell));
         slot = value;
     };
-    for (const GridCell cell : painted)
-        if (extent.Contains(cell)) give(cell, side);
+    for (const GridCell cell : painted) {
+        if (!extent.Contains(cell)) continue;
+        give(cell, side);
+        stroke.set(static_cast<std::size_t>(EntryOf(cell)));
+    }
     // Counterparts after all painted cells, so that a painted cell is never
     // overruled by another one's counterpart.
     const int other = OtherSide(side);
     for (const GridCell cell : painted) {
         if (!extent.Contains(cell)) continue;
         const auto mirror = Counterpart(cell, symmetry, extent);
-        if (mirror && target[static_cast<std::size_t>(EntryOf(*mirror))] < 0) give(*mirror, other);
+        if (mirror && !stroke.test(static_cast<std::size_t>(EntryOf(*mirror)))) give(*mirror, other);
     }
     const std::string texts[] = {IntToText(kRussian), IntToText(kGerman), IntToText(kNeutral)};
     for (const int entry : order) {
         const std::string& before = cells[static_cast<std::size_t>(entry)];
         const std::string& after = texts[target[static_cast<std::size_t>(entry)]];
-        if (before != after) edits.push_back(CellEdit{entry, before, after});
+        if (before != after) edits.push_back(CellEdit{entry / kGridSize, entry % kGridSize, before, after});
     }
     return edits;
 }
 
-void ApplyEdits(DeployCells& cells, const CellEdits& edits) {
-    for (const CellEdit& edit : edits) cells[static_cast<std::size_t>(edit.entry)] = edit.after;
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
+                     const std::vector<GridCell>& painted, int side, Symmetry symmetry) {
+    StrokeCells stroke;
+    return PaintCells(cells, extent, painted, side, symmetry, stroke);
 }
 
 }  // namespace veldra

@@ -2,10 +2,10 @@
 // stroke: the painted cells and, with symmetry, their counterparts.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <bitset>
 #include <vector>
 
+#include "session/CellEdits.h"
 #include "session/CellLine.h"
 #include "session/CellRegion.h"
 #include "session/Symmetry.h"
@@ -14,23 +14,21 @@ namespace veldra {
 
 enum class PaintTool { Brush, Rectangle, FloodFill };
 
-// One cell's change: its entry, the text it held and the text it takes.
-struct CellEdit {
-    int entry = 0;
-    std::string before;
-    std::string after;
-};
-using CellEdits = std::vector<CellEdit>;
+// The cells that a stroke has painted itself so far, by entry.
+using StrokeCells = std::bitset<kCellCount>;
 
 // Sets the painted cells inside the extent to side and, with symmetry, each
-// one's counterpart to the other side. A cell that is painted itself keeps
-// the painted side, also when it is another painted cell's counterpart (or
-// its own). Each cell appears once; cells that already hold their new text
-// are left out. The cells themselves are not changed.
+// one's counterpart to the other side. A cell that the stroke paints itself
+// keeps the painted side, also when it is the counterpart of another painted
+// cell (or its own), in this call or an earlier one of the same stroke:
+// stroke gathers the painted cells across the calls of a drag. Each cell
+// appears once; cells that already hold their new text are left out. The
+// cells themselves are not changed.
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
+                     const std::vector<GridCell>& painted, int side, Symmetry symmetry,
+                     StrokeCells& stroke);
+// The same for a stroke of one call: a rectangle, a flood fill, a click.
 CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
                      const std::vector<GridCell>& painted, int side, Symmetry symmetry);
-
-// Carries the changes out on the cell list.
-void ApplyEdits(DeployCells& cells, const CellEdits& edits);
 
 }  // namespace veldra

@@ -24,6 +24,10 @@ std::vector<std::string> Rows(const DeployCells& cells, GridExtent extent) {
     return rows;
 }
 
+void Apply(DeployCells& cells, const CellEdits& edits) {
+    for (const CellEdit& e : edits) cells[static_cast<std::size_t>(CellIndex(e.column, e.row))] = e.after;
+}
+
 TEST(Counterpart, MirrorsWithinTheExtentOnEvenAndOddExtents) {
     struct Case {
         Symmetry symmetry;
@@ -88,14 +92,29 @@ TEST(PaintCells, SetsThePaintedCellsAndTheirCounterpartsToTheOtherSide) {
         }
         const DeployCells before = cells;
         const CellEdits edits = PaintCells(cells, extent, c.painted, c.side, c.symmetry);
-        for (const CellEdit& e : edits) EXPECT_EQ(e.before, before[static_cast<std::size_t>(e.entry)]) << c.what;
-        ApplyEdits(cells, edits);
+        for (const CellEdit& e : edits) EXPECT_EQ(e.before, before[static_cast<std::size_t>(CellIndex(e.column, e.row))]) << c.what;
+        Apply(cells, edits);
         EXPECT_EQ(Rows(cells, extent), c.after) << c.what;
         for (int i = 0; i < kCellCount; ++i) {
             if (i % 25 < c.rows && i / 25 < c.columns) continue;
             EXPECT_EQ(cells[static_cast<std::size_t>(i)], "2") << c.what << ": outside the extent";
         }
     }
+}
+
+TEST(PaintCells, ADragAcrossTheAxisKeepsWhatItPaintedInEarlierSteps) {
+    const GridExtent extent = GridExtent::Of(6, 1);
+    const auto drag = [&](bool oneStroke) {
+        DeployCells cells(kCellCount, "2");
+        StrokeCells stroke;
+        for (const std::vector<GridCell>& step : {std::vector<GridCell>{{1, 0}, {2, 0}}, {{3, 0}, {4, 0}}}) {
+            StrokeCells fresh;
+            Apply(cells, PaintCells(cells, extent, step, kGerman, Symmetry::MirrorLeftRight, oneStroke ? stroke : fresh));
+        }
+        return Rows(cells, extent);
+    };
+    EXPECT_EQ(drag(true), std::vector<std::string>{".GGGG."});
+    EXPECT_EQ(drag(false), std::vector<std::string>{".RRGG."}) << "two strokes: the second mirrors over the first";
 }
 
 TEST(PaintCells, ListsEachChangedCellOnceAndLeavesOutCellsThatKeepTheirText) {
@@ -107,10 +126,11 @@ TEST(PaintCells, ListsEachChangedCellOnceAndLeavesOutCellsThatKeepTheirText) {
     // (0, 0) painted twice and already German; (3, 0) its counterpart, already Russian.
     const CellEdits edits = PaintCells(cells, extent, {{0, 0}, {1, 0}, {0, 0}}, kGerman, Symmetry::MirrorLeftRight);
     ASSERT_EQ(edits.size(), 2u);
-    EXPECT_EQ(edits[0].entry, CellIndex(1, 0));
+    EXPECT_EQ(edits[0].column, 1);
+    EXPECT_EQ(edits[0].row, 0);
     EXPECT_EQ(edits[0].before, "7");
     EXPECT_EQ(edits[0].after, "1");
-    EXPECT_EQ(edits[1].entry, CellIndex(2, 0));
+    EXPECT_EQ(edits[1].column, 2);
     EXPECT_EQ(edits[1].after, "0");
     EXPECT_TRUE(PaintCells(DeployCells{}, extent, {{0, 0}}, kGerman, Symmetry::None).empty()) << "no battle read yet";
 }
