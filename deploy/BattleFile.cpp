@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <new>
 #include <vector>
 
@@ -67,21 +66,7 @@ ReadOutcome ReadBattleFile(const std::string& path, std::string& mapName, Deploy
     }
 }
 
-// A failure of the error log itself must reach the caller unchanged, even
-// from inside the writer's catch-all; it travels wrapped through that.
-struct LogFailure {
-    std::exception_ptr error;
-};
-
-void Log(const std::string& line) {
-    try {
-        LogError(line);
-    } catch (...) {
-        throw LogFailure{std::current_exception()};
-    }
-}
-
-void WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath,
+bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath,
                const DeployCells& cells) {
     std::vector<std::uint8_t> buffer;
     bool read = false;
@@ -89,31 +74,31 @@ void WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
         read = fs::ReadWholeFile(sourcePath, buffer);
     } catch (const std::bad_alloc&) {
         // The in-memory copy could not be made; the read counts as failed.
-        Log("Error, unable to create stream : " + sourcePath);
+        LogError("Error, unable to create stream : " + sourcePath);
         read = false;
     }
     if (!read) {
         ui.ShowMessage("File maybe locked by another application");
-        Log("File maybe locked by another application : " + sourcePath);
-        Log("Error saving file : " + sourcePath);
-        return;
+        LogError("File maybe locked by another application : " + sourcePath);
+        LogError("Error saving file : " + sourcePath);
+        return false;
     }
 
     // A source too short to hold the deployment block (one that shrank
     // since it was loaded) cannot become a battle file: nothing is written.
     if (buffer.size() < kBattleFileMinSize) {
         ui.ShowMessage("Unable to save a copy of " + sourcePath + kBreak + kNotBattleFile);
-        Log("Error saving file : " + sourcePath);
-        return;
+        LogError("Error saving file : " + sourcePath);
+        return false;
     }
 
     // The block lies inside the in-memory copy, so going to its start
     // cannot fail; the first byte is still checked for a side code.
     std::uint8_t last = buffer[kDeployOffset];
     if (last > kNeutral)
-        Log("Error finding deployment start in, found " + IntToText(last) + " : " + sourcePath);
+        LogError("Error finding deployment start in, found " + IntToText(last) + " : " + sourcePath);
 
-    if (cells.empty()) Log("Error no deployment data found : " + sourcePath);
+    if (cells.empty()) LogError("Error no deployment data found : " + sourcePath);
 
     // Entries beyond the 625 cells have no place in the block and are not
     // written; a byte that does not convert repeats the last byte held.
@@ -123,7 +108,7 @@ void WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
         if (TextToInt(cells[k], value) && value >= 0 && value <= 255)
             last = static_cast<std::uint8_t>(value);
         else
-            Log("Error invalid deployment data [ " + cells[k] + " ]: " + sourcePath);
+            LogError("Error invalid deployment data [ " + cells[k] + " ]: " + sourcePath);
         buffer[kDeployOffset + k] = last;
     }
 
@@ -131,8 +116,10 @@ void WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
         ui.ShowMessage(
             "Error saving file, file maybe locked by another application. Close any open apps or "
             "save under a different name");
-        Log("Error in final save process" + sourcePath);
+        LogError("Error in final save process" + sourcePath);
+        return false;
     }
+    return true;
 }
 
 }  // namespace
@@ -149,14 +136,15 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
     return false;
 }
 
-void SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
+bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
                     const DeployCells& cells) {
     try {
-        WriteCopy(ui, newPath, sourcePath, cells);
-    } catch (const LogFailure& failure) {
-        std::rethrow_exception(failure.error);
+        return WriteCopy(ui, newPath, sourcePath, cells);
+    } catch (const ErrorLogFailure&) {
+        throw;  // the log's own failure is the general error report's
     } catch (const std::exception&) {
         LogError("Error saving file : " + sourcePath);
+        return false;
     }
 }
 

@@ -19,9 +19,10 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
 // replaced by cells, to newPath (which may equal sourcePath). Failures are
 // reported by message box and error log only; a failed write leaves the file
 // at newPath as it was. Only the first 625 entries are written, and a source
-// too short for the block is not copied at all. A failure of the error log
-// itself passes to the caller as std::system_error.
-void SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
+// too short for the block is not copied at all. True when the copy was
+// written. A failure of the error log itself passes to the caller as
+// ErrorLogFailure.
+bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
                     const DeployCells& cells);
 
 }  // namespace veldra

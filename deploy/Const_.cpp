@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 #include "deploy/LogTime.h"
 #include "platform/RunLayout.h"
@@ -14,7 +13,7 @@ namespace {
 [[noreturn]] void ThrowSystemError(int error) {
     // The text of the exception is the system's own description, which is
     // what the general error report shows.
-    throw std::system_error(std::error_code(error ? error : EIO, std::generic_category()));
+    throw ErrorLogFailure(std::error_code(error ? error : EIO, std::generic_category()));
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
         PaintBoxMouseMove(b, s, x, y);
     };
     PaintBox->OnClick = [this] { PaintBoxClick(); };
+    // A drag from press to release is one stroke.
+    PaintBox->OnLeftRelease = [this] { Session.EndStroke(); };
 
     MapImage = new TImage(client_);
 

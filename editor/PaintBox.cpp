@@ -56,8 +56,9 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     // A click is the left button pressed over the view and released over it.
     const bool click = leftPressedHere_ && rect().contains(event->position().toPoint());
     leftPressedHere_ = false;
-    if (click) ReportErrors([&] {
-        if (OnClick) OnClick();
+    ReportErrors([&] {
+        if (click && OnClick) OnClick();
+        if (OnLeftRelease) OnLeftRelease();
     });
 }
 

@@ -25,6 +25,8 @@ public:
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
     std::function<void()> OnClick;
+    // The left button was released, wherever it was pressed; after OnClick.
+    std::function<void()> OnLeftRelease;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,10 +13,12 @@ Marker MarkerForSide(int side) {
     return side == kGerman ? Marker::Cross : side == kRussian ? Marker::Star : Marker::None;
 }
 
-// Sets the cell to the current side and says how to redraw it.
+// Paints the cell as part of the open stroke and says how to redraw it.
 CellChange SetCell(EditorSession& session, int entry) {
-    session.DeployCells[static_cast<std::size_t>(entry)] = IntToText(session.CurrentSide);
-    return CellChange{entry / kGridSize, entry % kGridSize, MarkerForSide(session.CurrentSide)};
+    const int column = entry / kGridSize;
+    const int row = entry % kGridSize;
+    session.Paint(kPaintStep, {EditToSide(session.DeployCells, column, row, session.CurrentSide)});
+    return CellChange{column, row, MarkerForSide(session.CurrentSide)};
 }
 
 }  // namespace
@@ -46,7 +48,11 @@ std::optional<CellChange> PaintClick(EditorSession& session, const PaintPoint& p
     if (TextToInt(session.DeployCells[static_cast<std::size_t>(*entry)], value) &&
         value == session.CurrentSide)
         return std::nullopt;
-    return SetCell(session, *entry);
+    // A click is a stroke of its own.
+    session.EndStroke();
+    const CellChange change = SetCell(session, *entry);
+    session.EndStroke();
+    return change;
 }
 
 std::optional<CellChange> PaintDrag(EditorSession& session, PaintPoint& point, bool leftHeld,
@@ -64,12 +70,12 @@ bool FillCells(EditorSession& session, Ui& ui) {
     if (ui.ConfirmInformation("Clear current deployment?")) {
         const int columns = std::clamp(session.GridColumns, 0, kGridSize);
         const int rows = std::clamp(session.GridRows, 0, kGridSize);
-        const std::string side = IntToText(session.CurrentSide);
+        CellEdits edits;
+        edits.reserve(static_cast<std::size_t>(columns * rows));
         for (int c = 0; c < columns; ++c)
-            for (int r = 0; r < rows; ++r) {
-                const auto entry = static_cast<std::size_t>(CellIndex(c, r));
-                if (entry < session.DeployCells.size()) session.DeployCells[entry] = side;
-            }
+            for (int r = 0; r < rows; ++r)
+                edits.push_back(EditToSide(session.DeployCells, c, r, session.CurrentSide));
+        session.ApplyStroke(kFillStep, edits);
     }
     return true;
 }

@@ -16,6 +16,10 @@ struct PaintPoint {
     int Y = 0;
 };
 
+// The names of the steps that painting and Fill add to the undo history.
+inline const std::string kPaintStep = "Paint";
+inline const std::string kFillStep = "Fill";
+
 enum class Marker { None, Cross, Star };
 
 // The marker an entry shows: "0" the star, "1" the cross, anything else
@@ -34,18 +38,21 @@ struct CellChange {
 // outside the grid or the cell list has no entry for it (no battle read yet).
 std::optional<int> CellEntryAt(const EditorSession& session, int x, int y);
 
-// Click painting at the point of the last button press: nothing while
-// editing is off, outside the grid, or when the cell already holds the side.
+// Click painting at the point of the last button press, one stroke of its
+// own: nothing while editing is off, outside the grid, or when the cell
+// already holds the side.
 std::optional<CellChange> PaintClick(EditorSession& session, const PaintPoint& point);
 
 // One drag step: with the left button held and editing on, the point becomes
-// the paint point and its cell takes the side, whatever it held.
+// the paint point and its cell takes the side, whatever it held. The steps
+// of one drag form one stroke; the view ends it when the button is released.
 std::optional<CellChange> PaintDrag(EditorSession& session, PaintPoint& point, bool leftHeld,
                                     int x, int y);
 
 // The Fill command: asks, and on OK sets every cell of the grid extent to
-// the current side. False when it was refused because a Load is running;
-// otherwise the whole view must be drawn afresh, whatever the answer.
+// the current side, one stroke (none when every cell held it). False when
+// it was refused because a Load is running; otherwise the whole view must be
+// drawn afresh, whatever the answer.
 bool FillCells(EditorSession& session, Ui& ui);
 
 }  // namespace veldra

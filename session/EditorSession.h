@@ -1,11 +1,16 @@
-// The editor's one session: everything the commands and the map view work on.
+// The editor's one session, and the loaded battle as a document: its cells,
+// path and extent, the undo history of its cells and whether they are saved.
+// Toolkit-free: the window only shows it and forwards commands.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "deploy/DeployCells.h"
 #include "mappicture/Kv3Reg.h"
+#include "session/CellEdits.h"
+#include "session/UndoHistory.h"
 
 namespace veldra {
 
@@ -20,7 +25,9 @@ struct EditorSession {
     std::string MapName;              // the battle's map, at most 9 characters
     std::string BattlePath;           // the loaded battle file: the source of every Save
     veldra::InstallInfo InstallInfo;  // read at start-up only
-    veldra::DeployCells DeployCells;  // empty until a battle file has been read
+    // Empty until a battle file has been read. Edits go through Paint and
+    // ApplyStroke, so that each is one step of History.
+    veldra::DeployCells DeployCells;
 
     // The file name the Open dialog holds: the battle file last chosen in it.
     // A Load that the user cancels still takes it as BattlePath.
@@ -28,6 +35,53 @@ struct EditorSession {
     // True while a Load command runs. Load processes window events, so the
     // other commands check this and refuse to start inside it.
     bool Loading = false;
+
+    // The loaded battle's steps since its Load. A failed Load keeps it.
+    UndoHistory History;
+
+    // What a failed Load puts back. The Open dialog's file name goes back
+    // too: a later cancelled Load takes it as the battle path, which must go
+    // on naming the battle whose cells the session holds.
+    struct Contents {
+        veldra::DeployCells cells;
+        std::string mapName;
+        std::int32_t columns = 0;
+        std::int32_t rows = 0;
+        std::string openFileName;
+    };
+    Contents Capture() const;
+    void Restore(Contents contents);
+
+    // Sets each edit's cell to its after-value, as part of the open stroke
+    // named name. The before-values are taken from the cells themselves, so
+    // no list can make an undo write what the cell never held; edits naming
+    // no entry of the list are skipped.
+    void Paint(const std::string& name, const CellEdits& edits);
+    // Closes the open stroke into one step; a stroke whose cells all ended
+    // as they began adds none.
+    void EndStroke();
+    // A whole stroke at once: Paint, then EndStroke.
+    void ApplyStroke(const std::string& name, const CellEdits& edits);
+
+    // One step back or forward (the open stroke is closed first): the step
+    // whose cells changed, or null when refused during a Load or when there
+    // is nothing to undo or redo.
+    const EditStep* Undo();
+    const EditStep* Redo();
+
+    // The cells differ from the last loaded or saved state.
+    bool Modified() const;
+    // The cells as they are now were saved.
+    void MarkSaved();
+    // A Load succeeded: a fresh history, its empty state the saved one.
+    void StartHistory();
+
+private:
+    void SetEntry(const CellEdit& edit, const std::string& value);
+
+    std::string strokeName_;
+    CellEdits stroke_;           // one edit per cell touched by the open stroke
+    std::vector<int> inStroke_;  // per entry: its index in stroke_, or -1
 };
 
 // Width and height in pixels of the map picture for the session's grid, the

@@ -13,17 +13,6 @@ namespace veldra {
 
 namespace {
 
-// What a failed Load puts back. The Open dialog's file name goes back too:
-// a later cancelled Load takes it as the battle path, which must go on naming
-// the battle whose cells the session holds.
-struct Snapshot {
-    DeployCells cells;
-    std::string mapName;
-    std::int32_t columns;
-    std::int32_t rows;
-    std::string openFileName;
-};
-
 // The worker's closing steps, on every way out, also when an error escapes.
 class LoadEnd {
 public:
@@ -64,13 +53,14 @@ private:
 
 const std::string kSep = fs::kSepStr;
 
-// The steps from the Open dialog to the window's new size. False when one
-// of the called operations failed (it has told the user); a cancelled
-// dialog is a success.
-bool LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
+enum class LoadOutcome { Loaded, Cancelled, Failed };
+
+// The steps from the Open dialog to the window's new size. Failed when one
+// of the called operations failed (it has told the user).
+LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
     const auto chosen = ui.ChooseFile(FileDialog::Open, BattlesDirectory(session.InstallInfo),
                                       fs::FileNameOf(session.OpenFileName));
-    if (!chosen) return true;
+    if (!chosen) return LoadOutcome::Cancelled;
     session.OpenFileName = *chosen;
 
     ui.ProcessMessages();
@@ -81,11 +71,11 @@ bool LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
     ReadInstallInfo(info);
     std::string mapDir = DefaultMapDirectory(info);
 
-    if (!LoadDeployment(ui, *chosen, session.MapName, session.DeployCells)) return false;
+    if (!LoadDeployment(ui, *chosen, session.MapName, session.DeployCells)) return LoadOutcome::Failed;
     // The name comes from the battle file: refused before any path is built from it.
     if (!IsSafeMapName(session.MapName)) {
         ui.ShowMessage(UnsafeMapNameMessage(session.MapName));
-        return false;
+        return LoadOutcome::Failed;
     }
 
     // The map file is only looked for, never read.
@@ -99,16 +89,16 @@ bool LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
 
     if (!GetDepSize(ui, fs::ResolveCaseInsensitive(mapDir + session.MapName + ".txt"),
                     session.GridColumns, session.GridRows))
-        return false;
+        return LoadOutcome::Failed;
 
     window.ScheduleRepaint();
     window.ShowProgressPanel("Executing Kv2Tga with " + session.MapName);
     if (!ConvertOverview(ui, window.Progress(), window.Picture(), session.MapName,
                          PictureWidth(session), PictureHeight(session), mapDir))
-        return false;
+        return LoadOutcome::Failed;
 
     window.SizeToGrid(session.GridColumns, session.GridRows);
-    return true;
+    return LoadOutcome::Loaded;
 }
 
 }  // namespace
@@ -134,26 +124,24 @@ std::string DefaultMapDirectory(const InstallInfo& info) {
 
 bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window) {
     session.EditEnabled = false;
-    Snapshot previous{session.DeployCells, session.MapName, session.GridColumns,
-                      session.GridRows, session.OpenFileName};
-    bool answer = true;
+    EditorSession::Contents previous = session.Capture();
+    LoadOutcome outcome = LoadOutcome::Failed;
     LoadEnd end(ui, window);
     try {
-        answer = LoadSteps(session, ui, window);
+        outcome = LoadSteps(session, ui, window);
     } catch (...) {
         // An unexpected error fails the load like a reported one.
-        answer = false;
+        outcome = LoadOutcome::Failed;
     }
-    if (!answer) {
+    if (outcome == LoadOutcome::Failed) {
         const std::string line = "Error loading DM Map : " + session.MapName;
-        session.DeployCells = std::move(previous.cells);
-        session.MapName = std::move(previous.mapName);
-        session.GridColumns = previous.columns;
-        session.GridRows = previous.rows;
-        session.OpenFileName = std::move(previous.openFileName);
+        // The previous battle comes back with its undo history untouched.
+        session.Restore(std::move(previous));
         LogError(line);  // when the log cannot be written, the error escapes the command
+        return false;
     }
-    return answer;
+    if (outcome == LoadOutcome::Loaded) session.StartHistory();
+    return true;
 }
 
 void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window) {
@@ -177,13 +165,15 @@ std::string DirectoryWithoutSeparator(const std::string& path) {
     return dir;
 }
 
-void RunSaveCommand(EditorSession& session, Ui& ui) {
-    if (session.Loading || session.BattlePath.empty()) return;
+std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui) {
+    if (session.Loading || session.BattlePath.empty()) return std::nullopt;
     const auto chosen = ui.ChooseFile(FileDialog::Save, DirectoryWithoutSeparator(session.BattlePath),
                                       fs::FileNameOf(session.BattlePath));
-    if (!chosen) return;
+    if (!chosen) return std::nullopt;
     // The source stays the loaded file, whatever this copy is named.
-    SaveDeployment(ui, *chosen, session.BattlePath, session.DeployCells);
+    if (!SaveDeployment(ui, *chosen, session.BattlePath, session.DeployCells)) return std::nullopt;
+    session.MarkSaved();
+    return chosen;
 }
 
 }  // namespace veldra

@@ -3,6 +3,7 @@
 // user is reached through Ui, the main window through LoadWindow.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "session/EditorSession.h"
@@ -50,15 +51,18 @@ std::string DefaultMapDirectory(const InstallInfo& info);
 // conversion, window size. True on success and when the dialog was
 // cancelled. A failure after the battle file was read restores the previous
 // cells, map name and extent, so that a later Save cannot write the new
-// battle's cells into the previously loaded battle file.
+// battle's cells into the previously loaded battle file; their undo history
+// stays. A battle that loaded starts a fresh history.
 bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window);
 
 // The Load command. Refused while a Load runs.
 void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window);
 
 // The Save command: a copy of the loaded battle file with the session's
-// cells, under a name the user chooses. Refused while a Load runs.
-void RunSaveCommand(EditorSession& session, Ui& ui);
+// cells, under a name the user chooses. Refused while a Load runs. The path
+// written when the copy was saved (the cells count as saved from then on);
+// nothing when refused, cancelled or failed.
+std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui);
 
 // The directory part of path without its trailing separator; a root keeps it.
 std::string DirectoryWithoutSeparator(const std::string& path);

@@ -12,6 +12,7 @@
 #include "ProgramDirFixture.h"
 #include "TempDir.h"
 #include "deploy/BattleFile.h"
+#include "deploy/Const_.h"
 #include "deploy/SafeSave.h"
 
 #ifndef _WIN32
@@ -210,7 +211,7 @@ TEST_F(BattleFile, LogFailurePassesThroughTheReader) {
 TEST_F(BattleFile, SavingRightAfterLoadingCopiesEveryByte) {
     const Bytes original = MakeBattle(5000);
     Load(original);
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_TRUE(SaveDeployment(ui, copy, source, cells));
     EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
     EXPECT_TRUE(SameBytes(ReadBytes(source), original));
     EXPECT_EQ(Listing(games.path()), (std::set<std::string>{"Source.btl", "Copy.btl"}));
@@ -301,7 +302,7 @@ TEST_F(BattleFile, EntriesBeyondTheBlockAreNotWritten) {
 TEST_F(BattleFile, VanishedSourceWritesNothing) {
     Load(MakeBattle());
     std::filesystem::remove(source);
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
     EXPECT_EQ(ui.messages, std::vector<std::string>{"File maybe locked by another application"});
     EXPECT_EQ(LoggedMessage(), "Error saving file : " + source);
     EXPECT_FALSE(std::filesystem::exists(copy));
@@ -310,7 +311,7 @@ TEST_F(BattleFile, VanishedSourceWritesNothing) {
 TEST_F(BattleFile, ShrunkenSourceWritesNothingPastItsEnd) {
     Load(MakeBattle());
     WriteBytes(source, MakeBattle(3000));
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{"Unable to save a copy of " + source + "\n\r" + kNotBattleFile});
     EXPECT_EQ(LoggedMessage(), "Error saving file : " + source);
@@ -332,7 +333,7 @@ TEST_F(BattleFile, FailedFinalSaveLeavesTheTargetAsItWas) {
         seenBytes = ReadBytes(temporary);
         return false;
     });
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
     SetBeforeReplaceHook(nullptr);
     EXPECT_TRUE(SameBytes(ReadBytes(copy), target));
     EXPECT_EQ(std::filesystem::path(seenTemporary).parent_path(), games.path());  // written beside it
@@ -362,7 +363,7 @@ TEST_F(BattleFile, LogFailureEndsTheSaveAndPassesThrough) {
     original[kBlock] = 3;  // makes the writer log before it writes
     Load(original);
     std::filesystem::remove_all(std::filesystem::path(program) / "Temp");
-    EXPECT_THROW(SaveDeployment(ui, copy, source, cells), std::system_error);
+    EXPECT_THROW(SaveDeployment(ui, copy, source, cells), ErrorLogFailure);
     EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
