@@ -9,6 +9,7 @@
 #include "deploy/SafeSave.h"
 #include "deploy/TextNumber.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageText.h"
 
 namespace veldra {
 
@@ -27,7 +28,8 @@ constexpr unsigned char kNameFill = 205;
 
 // Line break inside a message box text.
 const std::string kBreak = "\n\r";
-const std::string kNotBattleFile = "The file is not a battle file of the expected size";
+const char* const kNotBattleFile =
+    QT_TRANSLATE_NOOP("BattleFile", "The file is not a battle file of the expected size");
 
 enum class ReadOutcome { Read, Unreadable, TooShort, Failed };
 
@@ -78,7 +80,7 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
         read = false;
     }
     if (!read) {
-        ui.ShowMessage("File maybe locked by another application");
+        ui.ShowMessage(ui.Translate("BattleFile", "File maybe locked by another application"));
         LogError("File maybe locked by another application : " + sourcePath);
         LogError("Error saving file : " + sourcePath);
         return false;
@@ -87,7 +89,9 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
     // A source too short to hold the deployment block (one that shrank
     // since it was loaded) cannot become a battle file: nothing is written.
     if (buffer.size() < kBattleFileMinSize) {
-        ui.ShowMessage("Unable to save a copy of " + sourcePath + kBreak + kNotBattleFile);
+        ui.ShowMessage(
+            Substitute(ui.Translate("BattleFile", "Unable to save a copy of %1"), {sourcePath}) +
+            kBreak + ui.Translate("BattleFile", kNotBattleFile));
         LogError("Error saving file : " + sourcePath);
         return false;
     }
@@ -113,9 +117,9 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
     }
 
     if (!WriteFileSafely(newPath, buffer)) {
-        ui.ShowMessage(
-            "Error saving file, file maybe locked by another application. Close any open apps or "
-            "save under a different name");
+        ui.ShowMessage(ui.Translate("BattleFile",
+                                    "Error saving file, file maybe locked by another application. "
+                                    "Close any open apps or save under a different name"));
         LogError("Error in final save process" + sourcePath);
         return false;
     }
@@ -128,10 +132,12 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
     const ReadOutcome outcome = ReadBattleFile(path, mapName, cells);
     if (outcome == ReadOutcome::Read) return true;
 
+    const std::string failed = Substitute(ui.Translate("BattleFile", "Unable to load %1"), {path});
     if (outcome == ReadOutcome::Unreadable)
-        ui.ShowMessage("Unable to load " + path + kBreak + "File may be locked by another application");
+        ui.ShowMessage(failed + kBreak +
+                       ui.Translate("BattleFile", "File may be locked by another application"));
     else if (outcome == ReadOutcome::TooShort)
-        ui.ShowMessage("Unable to load " + path + kBreak + kNotBattleFile);
+        ui.ShowMessage(failed + kBreak + ui.Translate("BattleFile", kNotBattleFile));
     LogError("Error loading deployment : " + path);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "deploy/DeployCells.h"
 #include "deploy/TextNumber.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageText.h"
 
 namespace veldra {
 
@@ -58,7 +59,7 @@ bool ReadExtent(const std::string& path, int& columns, int& rows) {
 
 bool GetDepSize(Ui& ui, const std::string& path, int& columns, int& rows) {
     if (!fs::FileExists(path)) {
-        ui.ShowMessage("Unable to find " + path);
+        ui.ShowMessage(Substitute(ui.Translate("MapDescriptor", "Unable to find %1"), {path}));
         return false;
     }
     // The out-parameters change only when both values were read.
@@ -70,7 +71,8 @@ bool GetDepSize(Ui& ui, const std::string& path, int& columns, int& rows) {
         read = false;
     }
     if (!read) {
-        ui.ShowMessage("Unable to obtain deployment size from " + path);
+        ui.ShowMessage(Substitute(
+            ui.Translate("MapDescriptor", "Unable to obtain deployment size from %1"), {path}));
         return false;
     }
     columns = readColumns;

@@ -18,7 +18,6 @@ namespace {
 // domains. The authors' labels are 60 pixels wide, too narrow for the
 // project's name, which the concept line carries.
 const char* const kConceptCredit = "Veldra contributors";
-const char* const kAuthorCredit = "Authors";
 const char* const kConverterAddress = "https://www.example.org/kv2tga";
 const char* const kEditorAddress = "https://www.example.com/veldra";
 const char* const kSupportAddress = "support@example.com";
@@ -82,17 +81,18 @@ TfrmAbout::TfrmAbout(QWidget* owner)
     Panel1->setGeometry(8, 8, 281, 205);
 
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
-    AddLabel(Panel1, "Label1", "Credits :", 12, 16, 0, left);
-    AddLabel(Panel1, "Label3", QString("Original concept : ") + kConceptCredit, 20, 40, 197, right);
-    AddLabel(Panel1, "Label4", QString(kAuthorCredit) + " :", 4, 64, 60, right);
-    AddLabel(Panel1, "Label5", "Kv2Tga conversion util", 92, 64, 0, left);
+    const QString authors = tr("Authors :");
+    AddLabel(Panel1, "Label1", tr("Credits :"), 12, 16, 0, left);
+    AddLabel(Panel1, "Label3", tr("Original concept : %1").arg(kConceptCredit), 20, 40, 197, right);
+    AddLabel(Panel1, "Label4", authors, 4, 64, 60, right);
+    AddLabel(Panel1, "Label5", tr("Kv2Tga conversion util"), 92, 64, 0, left);
     URLLabel2 = new TClickLabel("URLLabel2", kConverterAddress, Panel1);
     URLLabel2->setGeometry(28, 84, URLLabel2->sizeHint().width(), kLabelHeight);
-    AddLabel(Panel1, "Label6", QString(kAuthorCredit) + " :", 28, 108, 60, left);
+    AddLabel(Panel1, "Label6", authors, 28, 108, 60, left);
     AddLabel(Panel1, "Label7", "Veldra.exe", 92, 108, 0, left);
     URLLabel1 = new TClickLabel("URLLabel1", kEditorAddress, Panel1);
     URLLabel1->setGeometry(28, 128, URLLabel1->sizeHint().width(), kLabelHeight);
-    AddLabel(Panel1, "Label8", "Support :", 12, 152, 60, right);
+    AddLabel(Panel1, "Label8", tr("Support :"), 12, 152, 60, right);
     Label2 = new TClickLabel("Label2", kSupportAddress, Panel1);
     Label2->setGeometry(76, 152, Label2->sizeHint().width(), kLabelHeight);
 

@@ -24,6 +24,7 @@ protected:
 void OpenObject(const char* text);
 
 class TfrmAbout : public QDialog {
+    Q_OBJECT
 public:
     explicit TfrmAbout(QWidget* owner = nullptr);
 

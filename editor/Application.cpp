@@ -16,7 +16,8 @@ std::string TextOf(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "An unexpected error occurred";
+        return QCoreApplication::translate("Application", "An unexpected error occurred")
+            .toStdString();
     }
 }
 

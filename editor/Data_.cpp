@@ -1,5 +1,6 @@
 #include "editor/Data_.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -14,9 +15,12 @@ QString QtFilter(const QString& filter) {
 QString ReadOnlyRefusal(const QString& path) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir()) return path + "\nThe folder does not exist.";
+    if (!folder.isDir())
+        return path + '\n' + QCoreApplication::translate("TData", "The folder does not exist.");
     if ((file.exists() && !file.isWritable()) || !folder.isWritable())
-        return path + "\nThis file or its folder is read-only. Choose another name.";
+        return path + '\n' +
+               QCoreApplication::translate(
+                   "TData", "This file or its folder is read-only. Choose another name.");
     return QString();
 }
 
@@ -40,7 +44,9 @@ void TFileDialog::accept() {
 
 TData::TData() {
     setObjectName("Data");
-    const QString battles = QtFilter("Kv3 Battle Maker Game|*");
+    // Only the filters' names are translated, never their patterns.
+    const QString battles =
+        QtFilter(QCoreApplication::translate("TData", "Kv3 Battle Maker Game") + "|*");
 
     Open = new TFileDialog("Open");
     Open->setAcceptMode(QFileDialog::AcceptOpen);
@@ -55,7 +61,7 @@ TData::TData() {
     OpenMap = new TFileDialog("OpenMap");
     OpenMap->setAcceptMode(QFileDialog::AcceptOpen);
     OpenMap->setFileMode(QFileDialog::ExistingFile);
-    OpenMap->setNameFilter(QtFilter("Kv3 Map File|*.bgm"));
+    OpenMap->setNameFilter(QtFilter(QCoreApplication::translate("TData", "Kv3 Map File") + "|*.bgm"));
 }
 
 TData::~TData() {

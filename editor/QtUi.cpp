@@ -39,7 +39,8 @@ void QtUi::ShowMessage(const std::string& text) {
 }
 
 bool QtUi::ConfirmInformation(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, "Information", DisplayText(text),
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("QtUi", "Information"),
+                    DisplayText(text),
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     // Centred on the screen, not over the window.
     box.adjustSize();
@@ -63,6 +64,14 @@ void QtUi::SetCursor(Cursor cursor) {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     if (cursor == Cursor::Hourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (cursor == Cursor::Arrow) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+std::string TranslatedText(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::string QtUi::Translate(const char* context, const char* source) {
+    return TranslatedText(context, source);
 }
 
 QtProgress::QtProgress(QWidget& panel, QLabel& caption, QProgressBar& bar)

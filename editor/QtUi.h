@@ -20,6 +20,10 @@ QString DisplayText(const std::string& text);
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
 
+// One of the core's texts in the installed language, as UTF-8 like every
+// text DisplayText shows.
+std::string TranslatedText(const char* context, const char* source);
+
 class QtUi : public Ui {
 public:
     explicit QtUi(TData& data);
@@ -30,6 +34,7 @@ public:
                                           const std::string& fileName) override;
     void ProcessMessages() override;
     void SetCursor(Cursor cursor) override;
+    std::string Translate(const char* context, const char* source) override;
 
 private:
     TData& data_;

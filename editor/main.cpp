@@ -2,6 +2,7 @@
 // main window; then the event loop until Exit or the window's closing.
 #include "editor/Application.h"
 #include "editor/Data_.h"
+#include "editor/Languages.h"
 #include "editor/MapEdit_.h"
 #include "editor/QtUi.h"
 #include "platform/RunLayout.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     veldra::TApplication application(argc, argv);
     veldra::CurrentRunLayout();  // where the work goes is decided once, now
+    const veldra::Translations translations(veldra::ChooseLanguage(
+        QString(), QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages()));
     veldra::TData data;
     veldra::QtUi ui(data);
     veldra::SetErrorReportUi(&ui);

@@ -107,7 +107,7 @@ bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, in
     } catch (...) {  // a picture too large for memory fails like any other load
         loaded = false;
     }
-    if (!loaded) ui.ShowMessage("Error in Tga loading process");
+    if (!loaded) ui.ShowMessage(ui.Translate("MapPicture", "Error in Tga loading process"));
     return loaded;
 }
 

@@ -48,6 +48,15 @@ public:
 
     // The application-wide mouse cursor.
     virtual void SetCursor(Cursor cursor) = 0;
+
+    // One of the core's texts in the user's language: context and source are
+    // string literals, so that the translation tools find them at the call
+    // (`ui.Translate("Context", "English text")`). Without a translation,
+    // the English source itself; the caller fills in the placeholders after.
+    virtual std::string Translate(const char* context, const char* source) {
+        (void)context;
+        return source;
+    }
 };
 
 }  // namespace veldra

@@ -26,6 +26,8 @@ struct FakeUi : Ui {
     Cursor cursor = Cursor::Default;
     int processed = 0;
     std::function<void()> onProcessMessages;  // runs inside ProcessMessages
+    // Stands in for a translation; unset, the English source is shown.
+    std::function<std::string(const char* context, const char* source)> translate;
 
     void ShowMessage(const std::string& text) override {
         messages.push_back(text);
@@ -51,6 +53,9 @@ struct FakeUi : Ui {
         ++processed;
         events.push_back("process");
         if (onProcessMessages) onProcessMessages();
+    }
+    std::string Translate(const char* context, const char* source) override {
+        return translate ? translate(context, source) : Ui::Translate(context, source);
     }
     void SetCursor(Cursor c) override {
         cursor = c;

@@ -1,0 +1,25 @@
+// The core's user-facing texts are English templates with %1 … %9 where
+// paths, names and numbers go. They are translated through Ui::Translate,
+// and only then filled in, so that a translation may place the values where
+// its language wants them. The error log never goes through this: it stays
+// English.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+// Marks a text for the translation tools where it is defined apart from the
+// Ui::Translate call that uses it. The core never includes Qt, so the mark is
+// defined here as the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+namespace veldra {
+
+// The template with each %N (N = 1 … 9) replaced by the N-th value, in one
+// pass: a value that itself holds "%2" stays as it is. A %N without a value,
+// and any other '%', stay as written.
+std::string Substitute(const std::string& text, std::initializer_list<std::string> values);
+
+}  // namespace veldra

@@ -1,0 +1,115 @@
+// Every .ts file of the editor: each entry translated, and each translation
+// keeps its English text's placeholders and its one shortcut letter.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    QString context, source, translation, type;
+};
+
+struct TsFile {
+    QString language;  // the file's own language attribute
+    std::vector<Entry> entries;
+    QString error;     // empty when the file reads as XML
+};
+
+TsFile Read(const QString& path) {
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = "cannot open";
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            ts.language = xml.attributes().value("language").toString();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            entry = Entry{context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            entry.type = xml.attributes().value("type").toString();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            ts.entries.push_back(entry);
+        }
+    }
+    if (xml.hasError()) ts.error = xml.errorString();
+    return ts;
+}
+
+// The %1 … %99 that a text holds.
+QSet<QString> Placeholders(const QString& text) {
+    QSet<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?"));
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) found.insert(it.next().captured());
+    return found;
+}
+
+// The shortcut marks: '&' not doubled.
+int Shortcuts(const QString& text) {
+    int marks = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        ++marks;
+    }
+    return marks;
+}
+
+QStringList TsFiles() {
+    return QDir(QStringLiteral(VELDRA_TS_DIR)).entryList({QStringLiteral("veldra_*.ts")}, QDir::Files);
+}
+
+std::string Where(const Entry& e) { return (e.context + " / " + e.source).toStdString(); }
+
+TEST(TsFiles, GermanAndRussianAreThere) {
+    EXPECT_EQ(TsFiles(), QStringList({"veldra_de.ts", "veldra_ru.ts"}));
+}
+
+TEST(TsFiles, EveryEntryIsFinishedAndKeepsPlaceholdersAndShortcuts) {
+    for (const QString& name : TsFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        const TsFile ts = Read(QStringLiteral(VELDRA_TS_DIR "/") + name);
+        ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
+        EXPECT_EQ("veldra_" + ts.language + ".ts", name) << "the language attribute names the file's";
+        EXPECT_FALSE(ts.entries.empty());
+        for (const Entry& e : ts.entries) {
+            EXPECT_TRUE(e.type.isEmpty()) << Where(e) << " is " << e.type.toStdString()
+                                          << ": update the .ts files and translate it";
+            EXPECT_FALSE(e.translation.trimmed().isEmpty()) << Where(e) << " has no translation";
+            EXPECT_EQ(Placeholders(e.translation), Placeholders(e.source)) << Where(e);
+            EXPECT_EQ(Shortcuts(e.translation), Shortcuts(e.source)) << Where(e);
+        }
+    }
+}
+
+// The checks themselves, on texts with known faults.
+TEST(TsFiles, PlaceholderAndShortcutCountsSeeWhatTheyShould) {
+    EXPECT_EQ(Placeholders("%2 nach %1, 100%"), QSet<QString>({"%1", "%2"}));
+    EXPECT_EQ(Placeholders("%10 and %1"), QSet<QString>({"%10", "%1"}));
+    EXPECT_NE(Placeholders("Unable to load %1"), Placeholders("Laden nicht möglich"));
+    EXPECT_EQ(Shortcuts("&Save BM"), 1);
+    EXPECT_EQ(Shortcuts("Fish && Chips"), 0);
+    EXPECT_EQ(Shortcuts("Load BM"), 0);
+}
+
+}  // namespace

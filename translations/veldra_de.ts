@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>BattleFile</name>
+    <message>
+        <source>The file is not a battle file of the expected size</source>
+        <translation>Die Datei ist keine Gefechtsdatei der erwarteten Größe</translation>
+    </message>
+    <message>
+        <source>File maybe locked by another application</source>
+        <translation>Die Datei ist möglicherweise von einer anderen Anwendung gesperrt</translation>
+    </message>
+    <message>
+        <source>Unable to save a copy of %1</source>
+        <translation>Eine Kopie von %1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Error saving file, file maybe locked by another application. Close any open apps or save under a different name</source>
+        <translation>Fehler beim Speichern, die Datei ist möglicherweise von einer anderen Anwendung gesperrt. Schließen Sie andere geöffnete Anwendungen oder speichern Sie unter einem anderen Namen</translation>
+    </message>
+    <message>
+        <source>Unable to load %1</source>
+        <translation>%1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>File may be locked by another application</source>
+        <translation>Die Datei ist möglicherweise von einer anderen Anwendung gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>MapDescriptor</name>
+    <message>
+        <source>Unable to find %1</source>
+        <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to obtain deployment size from %1</source>
+        <translation>Die Größe der Aufstellungszone lässt sich aus %1 nicht ermitteln</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicture</name>
+    <message>
+        <source>Error in Tga loading process</source>
+        <translation>Fehler beim Laden des TGA-Bildes</translation>
+    </message>
+</context>
+<context>
+    <name>QtUi</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TData</name>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This file or its folder is read-only. Choose another name.</source>
+        <translation>Diese Datei oder ihr Ordner ist schreibgeschützt. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Kv3 Battle Maker Game</source>
+        <translation>Kv3-Gefechtsdatei</translation>
+    </message>
+    <message>
+        <source>Kv3 Map File</source>
+        <translation>Kv3-Kartendatei</translation>
+    </message>
+</context>
+<context>
+    <name>veldra::TfrmAbout</name>
+    <message>
+        <source>Authors :</source>
+        <translation>Autoren :</translation>
+    </message>
+    <message>
+        <source>Credits :</source>
+        <translation>Mitwirkende :</translation>
+    </message>
+    <message>
+        <source>Original concept : %1</source>
+        <translation>Ursprüngliche Idee : %1</translation>
+    </message>
+    <message>
+        <source>Kv2Tga conversion util</source>
+        <translation>Kv2Tga-Bildkonverter</translation>
+    </message>
+    <message>
+        <source>Support :</source>
+        <translation>Support :</translation>
+    </message>
+</context>
+</TS>
