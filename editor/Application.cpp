@@ -1,5 +1,7 @@
 #include "editor/Application.h"
 
+#include <QDirIterator>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "editor/Fonts.h"
@@ -21,6 +23,13 @@ std::string TextOf(std::exception_ptr error) {
     }
 }
 
+// Every size of the icon that the program holds.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (QDirIterator it(":/icons"); it.hasNext();) icon.addFile(it.next());
+    return icon;
+}
+
 }  // namespace
 
 void SetErrorReportUi(Ui* ui) { g_reportUi = ui; }
@@ -37,6 +46,8 @@ void ReportError(std::exception_ptr error) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Veldra");
+    setDesktopFileName("org.example.Veldra");  // the desktop entry, for the icon on Wayland
+    setWindowIcon(WindowIcon());
     RegisterEmbeddedFonts();
 }
 

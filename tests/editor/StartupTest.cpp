@@ -49,6 +49,20 @@ TEST_F(StartupTest, WindowHasItsFixedStartSizes) {
     EXPECT_FALSE(w.MapImage->isEnabled());
 }
 
+TEST_F(StartupTest, WindowShowsThePackagedIconAtEachOfItsSizes) {
+    TfrmMapEdit& w = Start();
+    const QIcon icon = w.windowIcon();
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;  // as the icon keeps them
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage packaged(QString(VELDRA_ICON_DIR "/org.example.Veldra-%1.png").arg(size));
+        ASSERT_FALSE(packaged.isNull());
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(premultiplied),
+                  packaged.convertToFormat(premultiplied));
+    }
+}
+
 TEST_F(StartupTest, ToolbarButtonsInOrderWithTheirPicturesCaptionsAndHints) {
     TfrmMapEdit& w = Start();
     struct Expected {

@@ -1,0 +1,50 @@
+# Packages: `cpack --config build/CPackConfig.cmake` makes the Debian package
+# of the system layout and a .tar.gz of the portable folder.
+set(CPACK_PACKAGE_NAME veldra)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Veldra contributors")
+set(CPACK_PACKAGE_CONTACT "Veldra contributors <veldra@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deployment zone editor for Kv3 battle files")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://veldra.example.org/")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+
+if(VELDRA_PORTABLE)
+  if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+  else()
+    set(CPACK_GENERATOR TGZ)
+  endif()
+else()
+  set(CPACK_GENERATOR DEB TGZ)
+  # One component for each package: the system layout in the .deb, the
+  # portable folder in the archive (see CPackPerGenerator.cmake).
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
+endif()
+
+string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" platform)
+set(CPACK_ARCHIVE_PORTABLE_FILE_NAME veldra-${PROJECT_VERSION}-${platform})
+set(CPACK_PACKAGE_FILE_NAME veldra-${PROJECT_VERSION}-${platform})
+
+set(CPACK_DEBIAN_SYSTEM_PACKAGE_NAME veldra)
+set(CPACK_DEBIAN_SYSTEM_FILE_NAME DEB-DEFAULT)
+# Not "games": the package holds no game (lintian wants one in /usr/games).
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://veldra.example.org/")
+# The libraries the programs link, found by dpkg-shlibdeps. The forms' fonts
+# are embedded, so no font package is needed.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The first line of the description is the summary above.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veldra edits the deployment zones of Kv3 battle files: the grid of cells
+that says where the German side, the Russian side, or neither may deploy.
+It finds the battle's map in the game's install (also inside a Wine
+prefix), shows the map's overview picture with the grid and both sides'
+markers over it, and saves the battle with only its deployment changed.
+.
+The package also holds kv2tga, the console converter of map overview
+pictures to TGA files.")
+
+include(CPack)
