@@ -136,9 +136,10 @@ bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kin
             if (!present) missing += path + kBreak;
         }
         if (missing.empty()) return true;
-        const std::string header = kind == PathKind::Files
-                                       ? "Cannot Locate The Following Files :"
-                                       : "Cannot Locate The Following Directories :";
+        const std::string header =
+            kind == PathKind::Files
+                ? ui.Translate("MapConv", "Cannot Locate The Following Files :")
+                : ui.Translate("MapConv", "Cannot Locate The Following Directories :");
         ui.ShowMessage(header + kBreak + kBreak + missing);
         return false;
     } catch (...) {

@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>MapConv</name>
+    <message>
+        <source>Cannot Locate The Following Files :</source>
+        <translation>Folgende Dateien wurden nicht gefunden :</translation>
+    </message>
+    <message>
+        <source>Cannot Locate The Following Directories :</source>
+        <translation>Folgende Ordner wurden nicht gefunden :</translation>
+    </message>
+</context>
+<context>
     <name>MapDescriptor</name>
     <message>
         <source>Unable to find %1</source>

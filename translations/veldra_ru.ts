@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>MapConv</name>
+    <message>
+        <source>Cannot Locate The Following Files :</source>
+        <translation>Не найдены следующие файлы :</translation>
+    </message>
+    <message>
+        <source>Cannot Locate The Following Directories :</source>
+        <translation>Не найдены следующие папки :</translation>
+    </message>
+</context>
+<context>
     <name>MapDescriptor</name>
     <message>
         <source>Unable to find %1</source>
