@@ -46,6 +46,7 @@ void ReportError(std::exception_ptr error) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Veldra");
+    setApplicationVersion(VELDRA_VERSION);
     setDesktopFileName("org.example.Veldra");  // the desktop entry, for the icon on Wayland
     setWindowIcon(WindowIcon());
     RegisterEmbeddedFonts();
