@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -23,6 +26,35 @@ std::string WinePrefix() {
     }
     while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
     return prefix;
+}
+
+// The bytes of the registry file at path. Read into a buffer that is not
+// cleared first: for a prefix's megabytes, clearing it cost more than the
+// read itself. Only a regular file is read; opening without blocking keeps a
+// named pipe from waiting for a writer.
+struct FileText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view View() const { return {bytes.get(), size}; }
+};
+
+bool ReadRegistryFile(const std::string& path, FileText& text) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (read) {
+        const auto size = static_cast<std::size_t>(st.st_size);
+        text.bytes.reset(new char[size ? size : 1]);
+        while (read && text.size < size) {
+            const ssize_t got = ::read(fd, text.bytes.get() + text.size, size - text.size);
+            if (got > 0) text.size += static_cast<std::size_t>(got);
+            else if (got == 0) break;  // the file shrank meanwhile: what is there
+            else read = errno == EINTR;
+        }
+    }
+    close(fd);
+    return read;
 }
 
 class WineKey : public Key {
@@ -49,17 +81,18 @@ bool StartsWithSoftware(const std::string& path) {
 std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
     const std::string prefix = WinePrefix();
     if (prefix.empty()) return nullptr;
-    std::vector<std::uint8_t> bytes;
-    if (!fs::ReadWholeFile(prefix + "/system.reg", bytes)) return nullptr;
-    wine::Hive hive;
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!wine::ParseRegistryText(text, hive)) return nullptr;
-
+    FileText text;
+    if (!ReadRegistryFile(prefix + "/system.reg", text)) return nullptr;
     // A 32-bit program's HKLM\Software lands under Wow6432Node in a 64-bit
     // prefix; a 32-bit prefix has no such node and keeps it in place.
+    std::vector<std::string> paths;
+    if (StartsWithSoftware(path)) paths.push_back("Software\\Wow6432Node\\" + path.substr(9));
+    paths.push_back(path);
+
+    wine::Hive hive;
+    if (!wine::ParseRegistryKeys(text.View(), paths, hive)) return nullptr;
     const wine::KeyValues* found = nullptr;
-    if (StartsWithSoftware(path)) found = hive.Find("Software\\Wow6432Node\\" + path.substr(9));
-    if (!found) found = hive.Find(path);
+    for (auto it = paths.begin(); !found && it != paths.end(); ++it) found = hive.Find(*it);
     if (!found) return nullptr;
     return std::make_unique<WineKey>(*found);
 }

@@ -229,10 +229,17 @@ private:
 };
 
 // A comma-separated list of bytes; a backslash at the end of a line carries
-// the list on to the next line.
+// the list on to the next line. Without out the list is only checked (and
+// its lines consumed).
 bool ReadHexList(Lines& lines, std::string_view line, std::size_t pos,
-                 std::vector<std::uint8_t>& out) {
+                 std::vector<std::uint8_t>* out) {
     for (;;) {
+        // Items as Wine writes them, two digits and a comma, in a tight loop.
+        while (line.size() - pos > 2 && line[pos + 2] == ',' && HexDigit(line[pos]) >= 0 &&
+               HexDigit(line[pos + 1]) >= 0) {
+            if (out) out->push_back(static_cast<std::uint8_t>(HexDigit(line[pos]) * 16 + HexDigit(line[pos + 1])));
+            pos += 3;
+        }
         SkipBlanks(line, pos);
         if (pos >= line.size()) return true;
         if (line[pos] == '\\') {
@@ -249,7 +256,7 @@ bool ReadHexList(Lines& lines, std::string_view line, std::size_t pos,
             if (value > 0xFF) return false;
         }
         if (pos == start) return false;
-        out.push_back(static_cast<std::uint8_t>(value));
+        if (out) out->push_back(static_cast<std::uint8_t>(value));
         SkipBlanks(line, pos);
         if (pos < line.size() && line[pos] == ',') ++pos;
         else if (pos < line.size() && line[pos] != '\\') return false;
@@ -265,6 +272,26 @@ void StoreText(const std::u16string& text, Value& value) {
 
 bool IsTextType(std::uint32_t type) {
     return type == kString || type == kExpandString || type == kMultiString;
+}
+
+// The "hex:" or "hex(type):" that begins a hex list, with the list's type.
+bool ReadHexForm(std::string_view line, std::size_t& pos, std::uint32_t& type) {
+    if (StartsWith(line, pos, "hex:")) {
+        pos += 4;
+        type = kBinary;
+        return true;
+    }
+    if (!StartsWith(line, pos, "hex(")) return false;
+    pos += 4;
+    type = 0;
+    int digits = 0;
+    while (pos < line.size() && HexDigit(line[pos]) >= 0) {
+        if (++digits > 8) return false;
+        type = type * 16 + static_cast<std::uint32_t>(HexDigit(line[pos++]));
+    }
+    if (digits == 0 || !StartsWith(line, pos, "):")) return false;
+    pos += 2;
+    return true;
 }
 
 // Reads the data part of a value line, from pos (just after '=').
@@ -302,23 +329,8 @@ bool ReadData(Lines& lines, std::string_view line, std::size_t pos, Value& value
         return true;
     }
     std::uint32_t type = kBinary;
-    if (StartsWith(line, pos, "hex:")) {
-        pos += 4;
-    } else if (StartsWith(line, pos, "hex(")) {
-        pos += 4;
-        type = 0;
-        int digits = 0;
-        while (pos < line.size() && HexDigit(line[pos]) >= 0) {
-            if (++digits > 8) return false;
-            type = type * 16 + static_cast<std::uint32_t>(HexDigit(line[pos++]));
-        }
-        if (digits == 0 || !StartsWith(line, pos, "):")) return false;
-        pos += 2;
-    } else {
-        return false;
-    }
     std::vector<std::uint8_t> bytes;
-    if (!ReadHexList(lines, line, pos, bytes)) return false;
+    if (!ReadHexForm(line, pos, type) || !ReadHexList(lines, line, pos, &bytes)) return false;
     value.type = type;
     if (IsTextType(type)) {
         // Wine writes a text without its terminator this way: UTF-16LE bytes.
@@ -333,6 +345,145 @@ bool ReadData(Lines& lines, std::string_view line, std::size_t pos, Value& value
     return true;
 }
 
+// The folded path of a section line's key, from just after its '[' up to the
+// unescaped ']', as FoldKeyPath of the unescaped text gives it. False when
+// the line ends first. Names that Wine writes in plain ASCII, with no escape
+// but the doubled separator, take a short path: most of a file's sections.
+bool ReadSectionPath(std::string_view line, std::size_t pos, std::string& folded) {
+    folded.clear();
+    for (std::size_t at = pos; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == ']') {
+            if (!folded.empty() && folded.back() == '\\') folded.pop_back();
+            return true;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) break;
+        if (c == '\\') {
+            if (at + 1 >= line.size() || line[at + 1] != '\\') break;
+            ++at;
+            if (!folded.empty() && folded.back() != '\\') folded.push_back('\\');
+            continue;
+        }
+        folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c);
+    }
+    std::u16string path;
+    if (!ReadEscaped(line, pos, ']', path)) return false;
+    folded = FoldKeyPath(path);
+    return true;
+}
+
+// Where escaped text from pos ends, as ReadEscaped reads it but without
+// unescaping: at the first terminator after an even run of backslashes;
+// npos when the line ends first. Whatever follows a backslash, the bytes it
+// takes beyond the next one are digits or UTF-8 continuation bytes, never a
+// terminator or a backslash, so a backslash escapes exactly the byte after it.
+std::size_t FindTerminator(std::string_view s, std::size_t pos, char terminator) {
+    for (std::size_t at = s.find(terminator, pos); at != std::string_view::npos;
+         at = s.find(terminator, at + 1)) {
+        std::size_t run = 0;
+        while (at - run > pos && s[at - run - 1] == '\\') ++run;
+        if (run % 2 == 0) return at;
+    }
+    return std::string_view::npos;
+}
+
+// False only when the section line at pos cannot name the key folded: its
+// plain ASCII part (as ReadSectionPath's short path reads it) already
+// differs. Most sections are told apart within their first components.
+bool MayNameKey(std::string_view line, std::size_t pos, std::string_view folded) {
+    std::size_t matched = 0;
+    bool separator = false;  // one is due before the next character
+    for (std::size_t at = pos; at < line.size(); ++at) {
+        char c = line[at];
+        if (c == ']') return matched == folded.size();
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+        if (c == '\\') {
+            if (at + 1 >= line.size() || line[at + 1] != '\\') return true;
+            ++at;
+            separator = matched > 0;
+            continue;
+        }
+        if (separator) {
+            if (matched >= folded.size() || folded[matched++] != '\\') return false;
+            separator = false;
+        }
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+        if (matched >= folded.size() || folded[matched++] != c) return false;
+    }
+    return true;  // no ']': the full reading decides
+}
+
+// A value line whose data could go on to the next line: only a hex list
+// that ends in a backslash does.
+bool MayContinue(std::string_view line) {
+    std::size_t end = line.size();
+    while (end > 0 && IsBlank(line[end - 1])) --end;
+    return end > 0 && line[end - 1] == '\\';
+}
+
+// Reads a value line of a section into values; a line that does not parse is
+// skipped. Lines taken by a continued hex list are consumed from lines.
+void ReadValueLine(Lines& lines, std::string_view line, std::size_t pos, KeyValues& values) {
+    const char kind = line[pos++];
+    std::u16string name;
+    if (kind == '"' && !ReadEscaped(line, pos, '"', name)) return;
+    SkipBlanks(line, pos);
+    if (pos >= line.size() || line[pos] != '=') return;
+    Value value;
+    if (ReadData(lines, line, pos + 1, value)) values[FoldUnits(name)] = std::move(value);
+}
+
+// A value line of a section that is not kept: nothing is unescaped or
+// stored, but a hex list that goes on consumes its lines as in ReadValueLine.
+void PassOverValueLine(Lines& lines, std::string_view line, std::size_t pos) {
+    if (!MayContinue(line)) return;
+    if (line[pos++] == '"') {
+        pos = FindTerminator(line, pos, '"');
+        if (pos == std::string_view::npos) return;
+        ++pos;
+    }
+    SkipBlanks(line, pos);
+    if (pos >= line.size() || line[pos] != '=') return;
+    SkipBlanks(line, ++pos);
+    std::uint32_t type = kNone;
+    if (ReadHexForm(line, pos, type)) ReadHexList(lines, line, pos, nullptr);
+}
+
+enum class Section { Broken, PassedOver, Kept };
+
+// The one reading of the file's lines. select(line, pos, path) says what
+// becomes of the section whose '[' is at pos, setting path to its folded
+// path when it is kept. The values of sections passed over are not read,
+// yet every line means what it would mean in a full reading.
+template <typename Select>
+bool ParseSections(std::string_view text, Hive& hive, const Select& select) {
+    hive.keys.clear();
+    Lines lines(text);
+    std::string_view line;
+    if (!lines.Next(line) || line != kHeader) return false;
+
+    KeyValues* current = nullptr;  // the section's values, when it is kept
+    bool inSection = false;        // the last section line parsed
+    std::string path;
+    while (lines.Next(line)) {
+        std::size_t pos = 0;
+        SkipBlanks(line, pos);
+        if (pos >= line.size()) continue;
+        const char kind = line[pos];
+        if (kind == '[') {
+            // A section that does not parse takes its values with it.
+            const Section section = select(line, pos + 1, path);
+            inSection = section != Section::Broken;
+            current = section == Section::Kept ? &hive.keys[path] : nullptr;
+        } else if ((kind == '"' || kind == '@') && inSection) {
+            if (current) ReadValueLine(lines, line, pos, *current);
+            else PassOverValueLine(lines, line, pos);
+        }
+        // '#' options, ';' comments and anything unrecognised are skipped.
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string FoldName(std::string_view utf8Name) { return FoldUnits(FromUtf8(utf8Name)); }
@@ -343,38 +494,24 @@ const KeyValues* Hive::Find(std::string_view path) const {
 }
 
 bool ParseRegistryText(std::string_view text, Hive& hive) {
-    hive.keys.clear();
-    Lines lines(text);
-    std::string_view line;
-    if (!lines.Next(line) || line != kHeader) return false;
+    return ParseSections(text, hive, [](std::string_view line, std::size_t pos, std::string& path) {
+        return ReadSectionPath(line, pos, path) ? Section::Kept : Section::Broken;
+    });
+}
 
-    KeyValues* current = nullptr;
-    while (lines.Next(line)) {
-        std::size_t pos = 0;
-        SkipBlanks(line, pos);
-        if (pos >= line.size()) continue;
-        const char kind = line[pos];
-        if (kind == '[') {
-            ++pos;
-            std::u16string path;
-            // A section that does not parse takes its values with it.
-            current = ReadEscaped(line, pos, ']', path) ? &hive.keys[FoldKeyPath(path)] : nullptr;
-        } else if ((kind == '"' || kind == '@') && current) {
-            std::u16string name;
-            if (kind == '@') {
-                ++pos;
-            } else {
-                ++pos;
-                if (!ReadEscaped(line, pos, '"', name)) continue;
-            }
-            SkipBlanks(line, pos);
-            if (pos >= line.size() || line[pos] != '=') continue;
-            Value value;
-            if (ReadData(lines, line, pos + 1, value)) (*current)[FoldUnits(name)] = std::move(value);
-        }
-        // '#' options, ';' comments and anything unrecognised are skipped.
-    }
-    return true;
+bool ParseRegistryKeys(std::string_view text, const std::vector<std::string>& paths, Hive& hive) {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths) wanted.push_back(FoldKeyPath(FromUtf8(path)));
+    return ParseSections(text, hive, [&wanted](std::string_view line, std::size_t pos, std::string& path) {
+        if (FindTerminator(line, pos, ']') == std::string_view::npos) return Section::Broken;
+        bool mayBe = false;
+        for (const std::string& one : wanted) mayBe = mayBe || MayNameKey(line, pos, one);
+        if (!mayBe) return Section::PassedOver;
+        ReadSectionPath(line, pos, path);
+        for (const std::string& one : wanted)
+            if (one == path) return Section::Kept;
+        return Section::PassedOver;
+    });
 }
 
 }  // namespace veldra::registry::wine

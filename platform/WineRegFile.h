@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Registry.h"
 
@@ -27,6 +28,12 @@ struct Hive {
 // the first line is not the format's header. Lines that do not parse are
 // skipped, as Wine itself skips them; no input makes it fail otherwise.
 bool ParseRegistryText(std::string_view text, Hive& hive);
+
+// The same reading, keeping only the keys at paths (as Hive::Find takes
+// them): hive then holds exactly those of ParseRegistryText's keys. Every
+// other section is passed over without unescaping its values, so that one
+// key of a prefix's whole system.reg is found in a fraction of the time.
+bool ParseRegistryKeys(std::string_view text, const std::vector<std::string>& paths, Hive& hive);
 
 // The form under which names (UTF-8) are compared: letters folded to lower
 // case over ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic. Wine folds

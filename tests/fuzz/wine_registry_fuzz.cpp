@@ -1,15 +1,18 @@
 // The Wine registry file reader and the translation of the paths it holds.
 //
 // The input is a system.reg. It is parsed from memory, every key it gave must
-// be found again by its own name, and every text value is translated into a
-// host path, which must stay inside the prefix's drive links (or be empty).
+// be found again by its own name, reading only some of its keys must give
+// those keys alike, and every text value is translated into a host path,
+// which must stay inside the prefix's drive links (or be empty).
 // Then the install record is read from the same text through the prefix on
 // disk; a broken value may only raise the registry's own error.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "mappicture/Kv3Reg.h"
@@ -52,6 +55,37 @@ private:
     std::string drives_;
 };
 
+bool SameValues(const wine::KeyValues& a, const wine::KeyValues& b) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i->first != j->first || i->second.type != j->second.type || i->second.data != j->second.data)
+            return false;
+    return true;
+}
+
+// Reading every other key of the whole reading (and the install record's
+// key) alone gives exactly those keys with exactly their values.
+void CheckReadingSomeKeys(std::string_view text, bool parsed, const wine::Hive& whole) {
+    std::vector<std::string> wanted = {"Software\\Wow6432Node\\Microsoft\\Microsoft Games\\Varnow\\3.00"};
+    bool take = true;
+    for (const auto& entry : whole.keys) {
+        if (take) wanted.push_back(entry.first);
+        take = !take;
+    }
+    wine::Hive some;
+    FUZZ_CHECK(wine::ParseRegistryKeys(text, wanted, some) == parsed, "the readings disagree on the header");
+    std::set<const wine::KeyValues*> expected;  // a path may be wanted twice
+    for (const std::string& path : wanted) {
+        const wine::KeyValues* one = some.Find(path);
+        const wine::KeyValues* all = whole.Find(path);
+        FUZZ_CHECK((one != nullptr) == (all != nullptr), "a key found by one reading only");
+        if (!all) continue;
+        FUZZ_CHECK(SameValues(*one, *all), "a key's values differ between the readings");
+        expected.insert(all);
+    }
+    FUZZ_CHECK(some.keys.size() == expected.size(), "reading some keys gave others too");
+}
+
 bool IsText(std::uint32_t type) { return type == kString || type == kExpandString || type == kMultiString; }
 
 bool IsSeparatorTerminated(const Prefix& prefix, const std::string& dir) {
@@ -71,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
     FUZZ_CHECK(parsed == (first == "WINE REGISTRY Version 2"), "only the header line makes a registry file");
     FUZZ_CHECK(parsed || hive.keys.empty(), "a refused file left keys");
+    CheckReadingSomeKeys(text, parsed, hive);
 
     int translations = 0;
     for (const auto& [path, values] : hive.keys) {

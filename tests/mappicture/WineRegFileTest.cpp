@@ -150,6 +150,74 @@ TEST(WineRegFile, NamesIgnoreCaseSectionsMergeAndTheLaterValueWins) {
     EXPECT_EQ(hive.Find("Software"), nullptr);  // an intermediate key has no section
 }
 
+bool SameKey(const KeyValues& a, const KeyValues& b) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i->first != j->first || i->second.type != j->second.type || i->second.data != j->second.data)
+            return false;
+    return true;
+}
+
+// Reading only the wanted key passes over the other sections' values, yet
+// every line must mean what it means in a whole reading: a passed-over hex
+// list that goes on takes the next line with it, even one that looks like a
+// section, while a list that failed first, or a section that did not parse,
+// takes nothing.
+TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
+    const std::string target = "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=\"found\"\n";
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* installedTo;  // the key's value, "" when it has none, null when there is no key
+    };
+    const std::vector<Case> cases = {
+        {"plain", "[Other]\n\"x\"=\"y\"\n" + target, "found"},
+        {"a continued list swallows the section line",
+         "[Other]\n\"x\"=hex:01,\\\n" + target, nullptr},
+        {"continued over several lines, blanks after the backslash",
+         "[Other]\n  @=hex(7):41,00,\\  \r\n  42,\\\n" + target, nullptr},
+        {"a list that failed before its backslash takes no line",
+         "[Other]\n\"x\"=hex:zz,\\\n\"y\"=hex(q):\\\n\"z\"=\"open\\\n" + target, "found"},
+        {"a section that did not parse reads no value",
+         "[Broken\n\"x\"=hex:01,\\\n" + target, "found"},
+        {"a value before any section reads nothing", "\"x\"=hex:01,\\\n" + target, "found"},
+        {"escaped, raw UTF-8 and dropped bytes in the key's name",
+         "[\\x53oft\xFFware\\\\\\\\VARNOW\\\\\\\\3.00\\\\]\n\"InstalledTo\"=\"escaped\"\n", "escaped"},
+        {"a key spelt with an escaped separator", "[Software\\x5cVarnow\\\\3.00]\n\"InstalledTo\"=\"x5c\"\n",
+         "x5c"},
+        {"sections merge, the later value wins",
+         target + "[Other]\n\"x\"=\"y\"\n[software\\\\varnow\\\\3.00]\n\"INSTALLEDTO\"=\"later\"\n", "later"},
+        {"the later of the key's sections is broken", target + "[software\\\\varnow\\\\3.00\n\"InstalledTo\"=\"lost\"\n",
+         "found"},
+        {"an empty section is a key", "[Software\\\\Varnow\\\\3.00]\n", ""},
+        {"a near name is another key", "[Software\\\\Varnow\\\\3.001]\n\"InstalledTo\"=\"near\"\n"
+                                       "[Software\\\\Varnow]\n\"InstalledTo\"=\"parent\"\n", nullptr},
+        {"the kept key's own list goes on", "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=hex(1):41,00,\\\n"
+                                             "[Software\\\\Varnow\\\\3.00]\n", ""},
+    };
+    const std::string path = "Software\\Varnow\\3.00";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = kHead + c.body;
+        Hive whole, one;
+        ASSERT_TRUE(ParseRegistryText(text, whole));
+        ASSERT_TRUE(ParseRegistryKeys(text, {path, "No\\Such\\Key"}, one));
+        const KeyValues* expected = whole.Find(path);
+        const KeyValues* found = one.Find(path);
+        ASSERT_EQ(one.keys.size(), expected ? 1u : 0u);
+        ASSERT_EQ(found != nullptr, expected != nullptr);
+        if (!found) {
+            EXPECT_EQ(c.installedTo, nullptr);
+            continue;
+        }
+        EXPECT_TRUE(SameKey(*found, *expected));
+        ASSERT_NE(c.installedTo, nullptr);
+        const auto it = found->find(FoldName("InstalledTo"));
+        const std::string value = it == found->end() ? "" : std::string(it->second.data.begin(), it->second.data.end());
+        EXPECT_EQ(value, *c.installedTo ? std::string(c.installedTo) + '\0' : "");
+    }
+}
+
 TEST(WineRegFile, RefusesAFileWithoutTheHeader) {
     for (const std::string& text :
          {std::string(), std::string("WINE REGISTRY Version 1\n[K]\n\"V\"=\"x\"\n"),
@@ -158,6 +226,9 @@ TEST(WineRegFile, RefusesAFileWithoutTheHeader) {
         Hive hive;
         hive.keys["stale"];
         EXPECT_FALSE(ParseRegistryText(text, hive)) << text;
+        EXPECT_TRUE(hive.keys.empty());
+        hive.keys["stale"];
+        EXPECT_FALSE(ParseRegistryKeys(text, {"K"}, hive)) << text;
         EXPECT_TRUE(hive.keys.empty());
     }
 }
