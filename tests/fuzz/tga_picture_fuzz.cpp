@@ -89,12 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Enlarged (or kept), the stretch puts the file's corner pixels on the
     // target's corners; rows are stored bottom row first.
     const int targetW = width - 1, targetH = height - 1;
+    const std::uint8_t* pixels = data + 18;
     if (targetW >= static_cast<int>(w) && targetH >= static_cast<int>(h)) {
-        const std::uint8_t* pixels = data + 18;
         const std::uint8_t* topLeft = pixels + (h - 1) * w * 3;
         const std::uint8_t* bottomRight = pixels + (w - 1) * 3;
         FUZZ_CHECK(Same(picture.Pixel(1, 1), topLeft), "the top-left pixel of the map");
         FUZZ_CHECK(Same(picture.Pixel(width - 1, height - 1), bottomRight), "the bottom-right pixel of the map");
     }
+    // Every pixel is the file's pixel whose centre lies nearest its own,
+    // however few of the file's rows and columns that takes.
+    for (int y = 1; y < height; ++y)
+        for (int x = 1; x < width; ++x) {
+            const std::size_t sx = (2 * static_cast<std::size_t>(x - 1) + 1) * w / (2 * static_cast<std::size_t>(targetW));
+            const std::size_t sy = (2 * static_cast<std::size_t>(y - 1) + 1) * h / (2 * static_cast<std::size_t>(targetH));
+            FUZZ_CHECK(Same(picture.Pixel(x, y), pixels + ((h - 1 - sy) * w + sx) * 3), "a pixel is not its nearest");
+        }
     return 0;
 }

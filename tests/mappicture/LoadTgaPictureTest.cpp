@@ -82,7 +82,8 @@ TEST_F(TgaLoad, EnlargesAndReducesByNearestPixel) {
         int w, h, W, H;
     };
     for (const Case c : {Case{3, 2, 45, 23}, Case{300, 200, 221, 111}, Case{23, 7, 12, 9},
-                         Case{550, 1, 551, 4}, Case{5, 5, 2, 2}}) {
+                         Case{550, 1, 551, 4}, Case{5, 5, 2, 2}, Case{4000, 256, 101, 34},
+                         Case{7, 256, 60, 120}}) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " -> " << c.W << "x" << c.H);
         ASSERT_TRUE(Load(Write(TgaBytes(c.w, c.h, Coded)), c.W, c.H));
         ASSERT_EQ(picture.width, c.W);
