@@ -228,7 +228,7 @@ TEST_F(BattleFile, PaintedCellsChangeOnlyTheirBytes) {
     expected[kBlock + 3 * 25 + 4] = 1;
     expected[kBlock + 624] = 0;
     expected[kBlock] = 2;
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_TRUE(SaveDeployment(ui, copy, source, cells));
     EXPECT_TRUE(SameBytes(ReadBytes(copy), expected));
 }
 
@@ -237,7 +237,7 @@ TEST_F(BattleFile, SavingOverTheLoadedFileReplacesIt) {
     Load(expected);
     cells[100] = "0";
     expected[kBlock + 100] = 0;
-    SaveDeployment(ui, source, source, cells);
+    EXPECT_TRUE(SaveDeployment(ui, source, source, cells));
     EXPECT_TRUE(SameBytes(ReadBytes(source), expected));
     EXPECT_EQ(Listing(games.path()), std::set<std::string>{"Source.btl"});
     EXPECT_FALSE(LogExists());
@@ -248,7 +248,7 @@ TEST_F(BattleFile, CheckFailuresOnlyLogAndTheSaveGoesOn) {
     Bytes original = MakeBattle();
     original[kBlock] = 3;
     Load(original);
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_TRUE(SaveDeployment(ui, copy, source, cells));
     EXPECT_TRUE(SameBytes(ReadBytes(copy), original));
     EXPECT_EQ(LoggedMessage(), "Error finding deployment start in, found 3 : " + source);
 
@@ -350,7 +350,7 @@ TEST_F(BattleFile, FailedFinalSaveLeavesTheTargetAsItWas) {
     for (const std::string& path : {folder.string(), games.file("Nowhere") + "/Copy.btl"}) {
         ui.messages.clear();
         std::filesystem::remove(ErrorLogPath());
-        SaveDeployment(ui, path, source, cells);
+        EXPECT_FALSE(SaveDeployment(ui, path, source, cells));
         EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage}) << path;
         EXPECT_EQ(LoggedMessage(), "Error in final save process" + source);
     }
@@ -403,7 +403,7 @@ TEST_F(BattleFile, ReadOnlyTargetIsNotReplaced) {
     const Bytes before = MakeBattle(5000);
     WriteBytes(copy, before);
     ASSERT_EQ(chmod(copy.c_str(), 0444), 0);
-    SaveDeployment(ui, copy, source, cells);
+    EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
     EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});
     EXPECT_EQ(LoggedMessage(), "Error in final save process" + source);
     EXPECT_TRUE(SameBytes(ReadBytes(copy), before));

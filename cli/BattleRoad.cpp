@@ -1,0 +1,100 @@
+#include "cli/BattleRoad.h"
+
+#include <filesystem>
+
+#include "deploy/BattleFile.h"
+#include "deploy/MapDescriptor.h"
+#include "session/SessionCommands.h"
+#include "mappicture/Kv3Reg.h"
+#include "mappicture/MapName.h"
+#include "platform/FileSystem.h"
+
+namespace veldra::cli {
+
+namespace {
+
+const char* const kWhereHint =
+    "give the game folder with --game DIR, or the maps' folder with --map-dir DIR";
+
+std::string AsDirectory(const std::string& path) {
+    std::string dir = AbsolutePath(path);
+    if (dir.empty() || dir.back() != fs::kSep) dir += fs::kSep;
+    return dir;
+}
+
+}  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.string();
+}
+
+bool ReadBattle(Ui& ui, const std::string& path, Battle& battle) {
+    DeployCells cells;
+    std::string mapName;
+    if (!LoadDeployment(ui, path, mapName, cells)) return false;
+    Battle read{path, mapName, {}};
+    // LoadDeployment yields 625 decimal texts of bytes; anything else is a fault of ours.
+    if (!CellsToBytes(cells, read.cells)) {
+        ui.ShowMessage("Unable to load " + path + ": its cells do not read as bytes");
+        return false;
+    }
+    battle = std::move(read);
+    return true;
+}
+
+std::optional<std::string> MapLocator::MapDirectory(Ui& ui) {
+    if (!looked_) {
+        looked_ = true;
+        if (!options_.mapDir.empty()) {
+            mapDir_ = AsDirectory(options_.mapDir);
+        } else if (!options_.gameDir.empty()) {
+            const std::string game = AsDirectory(options_.gameDir);
+            mapDir_ = DefaultMapDirectory(InstallInfo{game, game, true});
+        } else {
+            try {
+                InstallInfo info;
+                ReadInstallInfo(info);
+                const std::string& base = info.FullInstall ? info.InstalledTo : info.InstalledFrom;
+                if (base == fs::kSepStr)
+                    why_ = "no install record of the game was found; " + std::string(kWhereHint);
+                else
+                    mapDir_ = AsDirectory(DefaultMapDirectory(info));
+            } catch (const RegistryError& e) {
+                why_ = "the game's install record cannot be read (" + std::string(e.what()) +
+                       "); " + kWhereHint;
+            }
+        }
+    }
+    // Told once: it holds for every battle of the command.
+    if (!mapDir_ && !told_) {
+        told_ = true;
+        ui.ShowMessage("Cannot look for maps: " + why_);
+    }
+    return mapDir_;
+}
+
+bool FindMap(Ui& ui, MapLocator& maps, const std::string& mapName, MapExtent& extent) {
+    // The name comes from the battle file: refused before any path is built from it.
+    if (!IsSafeMapName(mapName)) {
+        ui.ShowMessage(UnsafeMapNameMessage(mapName));
+        return false;
+    }
+    const std::optional<std::string> mapDir = maps.MapDirectory(ui);
+    if (!mapDir) return false;
+    // The map file is only looked for, never read.
+    if (!fs::FileExists(fs::ResolveCaseInsensitive(*mapDir + mapName + ".bgm"))) {
+        ui.ShowMessage("Cannot find the map " + mapName + ": there is no " + mapName + ".bgm in " +
+                       *mapDir + "; " + kWhereHint);
+        return false;
+    }
+    MapExtent found{*mapDir, 0, 0};
+    if (!GetDepSize(ui, fs::ResolveCaseInsensitive(*mapDir + mapName + ".txt"), found.columns,
+                    found.rows))
+        return false;
+    extent = std::move(found);
+    return true;
+}
+
+}  // namespace veldra::cli

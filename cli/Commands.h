@@ -1,0 +1,17 @@
+// The commands that need no pictures: show, export, import and copy. Each
+// answers the exit status: 0 when every file went through, 1 when any failed.
+#pragma once
+
+#include "cli/Arguments.h"
+
+namespace veldra::cli {
+
+int RunShow(const Arguments& args);
+int RunExport(const Arguments& args);
+int RunImport(const Arguments& args);
+int RunCopy(const Arguments& args);
+
+// The largest deployment file that is read; the written ones are about 1.4 KiB.
+constexpr std::size_t kMaxDeploymentFile = 1024 * 1024;
+
+}  // namespace veldra::cli

@@ -1,0 +1,105 @@
+#include "cli/ShowOutput.h"
+
+#include "cli/Json.h"
+#include "mappicture/MapName.h"
+
+namespace veldra::cli {
+
+namespace {
+
+// Inside the map's extent, or over the whole grid when the map was not found.
+CellCounts CountsOf(const ShownBattle& shown) {
+    const int columns = shown.extent ? shown.extent->columns : kGridSize;
+    const int rows = shown.extent ? shown.extent->rows : kGridSize;
+    return CountCells(shown.battle->cells, columns, rows);
+}
+
+std::uint8_t Cell(const DeploymentBytes& cells, int column, int row) {
+    return cells[static_cast<std::size_t>(CellIndex(column, row))];
+}
+
+}  // namespace
+
+CellCounts CountCells(const DeploymentBytes& cells, int columns, int rows) {
+    CellCounts counts;
+    for (int column = 0; column < columns && column < kGridSize; ++column)
+        for (int row = 0; row < rows && row < kGridSize; ++row) {
+            switch (Cell(cells, column, row)) {
+            case kGerman: ++counts.german; break;
+            case kRussian: ++counts.russian; break;
+            case kNeutral: ++counts.neutral; break;
+            default: ++counts.other; break;
+            }
+        }
+    return counts;
+}
+
+char CellMark(std::uint8_t value) {
+    switch (value) {
+    case kGerman: return 'G';
+    case kRussian: return 'R';
+    case kNeutral: return '.';
+    default: return '?';
+    }
+}
+
+std::string ShowText(const ShownBattle& shown) {
+    const Battle& battle = *shown.battle;
+    std::string out = "file: " + shown.file + "\n";
+    out += "map: " + PrintableMapName(battle.mapName) + "\n";
+    if (shown.extent)
+        out += "extent: " + std::to_string(shown.extent->columns) + " columns x " +
+               std::to_string(shown.extent->rows) + " rows\n";
+    else
+        out += "extent: unknown, the map was not found\n";
+    for (int row = 0; row < kGridSize; ++row) {
+        for (int column = 0; column < kGridSize; ++column) out += CellMark(Cell(battle.cells, column, row));
+        out += '\n';
+    }
+    const CellCounts counts = CountsOf(shown);
+    out += shown.extent ? "inside the extent: " : "in the whole grid: ";
+    out += "German " + std::to_string(counts.german) + ", Russian " + std::to_string(counts.russian) +
+           ", neutral " + std::to_string(counts.neutral) + ", other " + std::to_string(counts.other) +
+           "\n";
+    return out;
+}
+
+std::string ShowJson(const std::vector<ShownBattle>& battles) {
+    std::string out = "{\"battles\": [";
+    for (std::size_t b = 0; b < battles.size(); ++b) {
+        const ShownBattle& shown = battles[b];
+        out += b == 0 ? "\n  {" : ",\n  {";
+        out += "\"file\": " + JsonString(shown.file, TextKind::Path);
+        if (!shown.battle) {
+            out += ", \"error\": " + JsonString(shown.error, TextKind::Path) + "}";
+            continue;
+        }
+        const Battle& battle = *shown.battle;
+        out += ", \"map\": " + JsonString(battle.mapName, TextKind::Bytes);
+        out += ", \"extent\": ";
+        out += shown.extent ? "{\"columns\": " + std::to_string(shown.extent->columns) +
+                                  ", \"rows\": " + std::to_string(shown.extent->rows) + "}"
+                            : std::string("null");
+        const CellCounts counts = CountsOf(shown);
+        out += ",\n   \"counts\": {\"scope\": \"";
+        out += shown.extent ? "extent" : "grid";
+        out += "\", \"german\": " + std::to_string(counts.german) +
+               ", \"russian\": " + std::to_string(counts.russian) +
+               ", \"neutral\": " + std::to_string(counts.neutral) +
+               ", \"other\": " + std::to_string(counts.other) + "}";
+        out += ",\n   \"cells\": [";
+        for (int row = 0; row < kGridSize; ++row) {
+            out += row == 0 ? "\n    [" : ",\n    [";
+            for (int column = 0; column < kGridSize; ++column) {
+                if (column > 0) out += ", ";
+                out += std::to_string(Cell(battle.cells, column, row));
+            }
+            out += "]";
+        }
+        out += "]}";
+    }
+    out += battles.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+}  // namespace veldra::cli

@@ -1,0 +1,40 @@
+// What show prints: per battle a text block, or all battles as one JSON document.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/BattleRoad.h"
+
+namespace veldra::cli {
+
+struct ShownBattle {
+    std::string file;                 // as the command line names it
+    std::optional<Battle> battle;     // nothing when it could not be read
+    std::optional<MapExtent> extent;  // nothing when the map was not found
+    std::string error;                // why it could not be read
+};
+
+struct CellCounts {
+    int german = 0;
+    int russian = 0;
+    int neutral = 0;
+    int other = 0;
+};
+
+// The cells of columns 0..columns-1 and rows 0..rows-1 by their value.
+CellCounts CountCells(const DeploymentBytes& cells, int columns, int rows);
+
+// One character per cell: G German, R Russian, . neutral, ? anything else.
+char CellMark(std::uint8_t value);
+
+// The block of a battle that was read: file, map, extent, the grid a row per
+// line, the counts.
+std::string ShowText(const ShownBattle& shown);
+
+// {"battles": [...]}: cells[row][column] as numbers, a failed battle as its
+// file and error.
+std::string ShowJson(const std::vector<ShownBattle>& battles);
+
+}  // namespace veldra::cli

@@ -1,0 +1,54 @@
+// veldra-cli: deployments of battle files on the command line.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleUi.h"
+#include "cli/Help.h"
+#include "cli/RenderCommand.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int UsageFailure(const std::string& message) {
+    std::fprintf(stderr, "veldra-cli: %s\nTry 'veldra-cli --help' for more information.\n",
+                 message.c_str());
+    return kUsageStatus;
+}
+
+int Run(const veldra::cli::Arguments& args) {
+    using veldra::cli::Command;
+    switch (args.command) {
+    case Command::Show: return veldra::cli::RunShow(args);
+    case Command::Export: return veldra::cli::RunExport(args);
+    case Command::Import: return veldra::cli::RunImport(args);
+    case Command::Copy: return veldra::cli::RunCopy(args);
+    case Command::Render: return veldra::cli::RunRender(args);
+    case Command::None: break;
+    }
+    return kUsageStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace veldra::cli;
+    try {
+        const Arguments args = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        if (args.help || args.version) {
+            const std::string text = args.help ? HelpText(args.command) : VersionText();
+            std::fputs(text.c_str(), stdout);
+            return 0;
+        }
+        return Run(args);
+    } catch (const UsageError& e) {
+        return UsageFailure(e.what());
+    } catch (const std::exception& e) {
+        Report(e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,58 @@
+// The deployment as a small text file that diffs well and can be edited by
+// hand: a header, the map name for reference, then 25 lines of 25 cells.
+//
+//   veldra-deployment 1
+//   # comments and blank lines may stand anywhere
+//   map Kursk2
+//   G G G . . R R ...      (row 0: cells of columns 0 to 24)
+//   ...                    (25 rows, the top row first)
+//
+// A cell is G (German, byte 1), R (Russian, byte 0), . (neutral, byte 2) or
+// the decimal value 0-255 of any other byte. Cells are separated by blanks;
+// '#' at the start of a cell begins a comment that runs to the line's end.
+// The map name is escaped: bytes outside '!'..'~', and '\' and '#', are
+// written as \xNN. Lines end with LF or CR LF; a UTF-8 byte order mark at
+// the start is skipped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "deploy/DeployCells.h"
+
+namespace veldra {
+
+// The deployment bytes in the battle file's order: cell (column, row) is
+// byte CellIndex(column, row).
+using DeploymentBytes = std::array<std::uint8_t, kCellCount>;
+
+struct DeploymentText {
+    std::string mapName;
+    DeploymentBytes cells{};
+};
+
+// The first fault of a text that does not read; line and column count from 1,
+// the column in bytes.
+struct TextFault {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+// Lines longer than this are refused, so that a huge line fails at once.
+constexpr std::size_t kMaxDeploymentLine = 4096;
+
+std::string WriteDeploymentText(const DeploymentText& deployment);
+
+// True when text reads as a whole; otherwise fault names the first fault and
+// deployment is unchanged.
+bool ReadDeploymentText(std::string_view text, DeploymentText& deployment, TextFault& fault);
+
+// The cell list's entries as bytes; false when an entry is no number 0-255 or
+// the list does not hold 625 entries.
+bool CellsToBytes(const DeployCells& cells, DeploymentBytes& bytes);
+DeployCells BytesToCells(const DeploymentBytes& bytes);
+
+}  // namespace veldra

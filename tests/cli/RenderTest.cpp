@@ -1,0 +1,101 @@
+// render against the editor's own view of the same battle, run offscreen in
+// this process.
+#include <QImage>
+
+#include "CliFixture.h"
+#include "EditorFixture.h"
+
+namespace veldra::testing {
+namespace {
+
+class Render : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        cli.env = {{"WINEPREFIX", game.prefix}};
+    }
+
+    // The editor's view after loading the battle.
+    QImage EditorView(const std::string& battle) {
+        if (!window) Start();
+        Load(battle);
+        EXPECT_TRUE(ui.messages.empty());
+        return Grab();
+    }
+
+    CliFolder cli;
+    std::string out = cli.root.file("out");
+};
+
+// Equal pixel for pixel, view pixel (x / zoom, y / zoom) under picture pixel (x, y).
+::testing::AssertionResult SameView(const QImage& png, const QImage& view, int zoom) {
+    if (png.size() != view.size() * zoom)
+        return ::testing::AssertionFailure() << "size " << png.width() << " x " << png.height();
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if ((png.pixel(x, y) & 0xffffff) != (view.pixel(x / zoom, y / zoom) & 0xffffff))
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(Render, PictureEqualsTheEditorsViewAtZoomOneAndTwo) {
+    for (const sample::SampleBattle& battle : game.battles) {
+        SCOPED_TRACE(battle.path);
+        const QImage view = EditorView(battle.path);
+        ASSERT_EQ(view.width(), battle.columns * 22 + 2);
+        for (const int zoom : {1, 2}) {
+            const std::string png = out + "-" + std::to_string(zoom) + ".png";
+            const CliRun run = cli.RunCli({"render", battle.path, "-o", png, "--zoom", std::to_string(zoom)});
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(SameView(QImage(QString::fromStdString(png)), view, zoom)) << "zoom " << zoom;
+        }
+    }
+}
+
+TEST_F(Render, ABrokenBattleFailsAloneAndTheOthersAreDrawn) {
+    const std::string broken = cli.root.file("Broken");
+    WriteBytes(broken, {1, 2, 3});
+    std::vector<std::string> args = {"render", "-j", "3", "-o", out};
+    for (const sample::SampleBattle& battle : game.battles) args.push_back(battle.path);
+    args.insert(args.begin() + 3, broken);
+    const CliRun run = cli.RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Unable to load " + broken), std::string::npos) << run.err;
+    std::vector<std::string> expected;
+    for (const sample::SampleBattle& battle : game.battles) {
+        const std::string name = fs::FileNameOf(battle.path) + ".png";
+        expected.push_back(name);
+        EXPECT_TRUE(SameView(QImage(QString::fromStdString(out + "/" + name)), EditorView(battle.path), 1))
+            << name;
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(cli.Listing(out), expected);
+}
+
+TEST_F(Render, NoPictureIsWrittenWhenTheMapCannotBeDrawn) {
+    const sample::SampleBattle& battle = game.battles.front();
+    const std::string png = cli.root.file("kept.png");
+    WriteText(png, "kept");
+    // The map's overview picture gone: the conversion fails and says why.
+    std::filesystem::remove(fs::ResolveCaseInsensitive(game.mapsDir + battle.mapName + ".ovm"));
+    CliRun run = cli.RunCli({"render", battle.path, "-o", png});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Cant find "), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(png), (Bytes{'k', 'e', 'p', 't'}));
+
+    // No converter beside the program, for a battle on another map.
+    std::filesystem::remove(cli.folder + "/Exe/kv2tga");
+    const auto other = std::find_if(game.battles.begin(), game.battles.end(),
+                                    [&](const auto& b) { return b.mapName != battle.mapName; });
+    ASSERT_NE(other, game.battles.end());
+    run = cli.RunCli({"render", other->path, "-o", png});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Cannot Locate The Following Files :"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(png), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_EQ(cli.Listing(cli.root.path().string()),
+              (std::vector<std::string>{"Veldra Cli", "kept.png"}));
+}
+
+}  // namespace
+}  // namespace veldra::testing
