@@ -71,8 +71,15 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     client_ = client;
     setCentralWidget(client_);
 
-    PaintBox = new TPaintBox(client_);
-    PaintBox->setGeometry(0, 31, 477, 317);
+    // The view scrolls when the window at its grid size and zoom does not
+    // fit the screen; otherwise the scroll area is the view's own size.
+    ViewScroller = new QScrollArea(client_);
+    ViewScroller->setObjectName("ViewScroller");
+    ViewScroller->setFrameShape(QFrame::NoFrame);
+    ViewScroller->setWidgetResizable(false);
+    PaintBox = new TPaintBox(ViewScroller);
+    PaintBox->SetView(QSize(477, 317), 1);
+    ViewScroller->setWidget(PaintBox);
     PaintBox->OnRedraw = [this] {
         FormPaint(PaintBox->Canvas);
         PaintBoxPaint(PaintBox->Canvas);
@@ -83,9 +90,13 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     PaintBox->OnMouseMove = [this](Qt::MouseButtons b, Qt::KeyboardModifiers s, int x, int y) {
         PaintBoxMouseMove(b, s, x, y);
     };
+    PaintBox->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+        PaintBoxMouseUp(b, x, y);
+    };
     PaintBox->OnClick = [this] { PaintBoxClick(); };
     // A drag from press to release is one stroke.
     PaintBox->OnLeftRelease = [this] { Session.EndStroke(); };
+    PaintBox->OnZoomWheel = [this](int step) { SetZoom(Zoom() + step); };
 
     MapImage = new TImage(client_);
 
@@ -121,6 +132,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
 
     SetClientSize(kStartClientWidth, kStartClientHeight);
     UpdateCommands();
+    UpdatePointerCursor();
 
     CreateAbout = [] { return new TfrmAbout(nullptr); };
 
@@ -154,6 +166,7 @@ void TfrmMapEdit::BuildToolBar() {
     ToolButton1 = button("ToolButton1", kPictureGerman, "German", "Select German deployment");
     ToolButton2 = button("ToolButton2", kPictureRussian, "Russian", "Select Russian deployment");
     ToolButton3 = button("ToolButton3", kPictureNeutral, "Nuetral", "Select nuteral deployment");
+    BuildToolButtons();
 
     SideGroup = new QButtonGroup(this);
     SideGroup->setObjectName("SideGroup");
@@ -203,6 +216,10 @@ void TfrmMapEdit::BuildMenus() {
     MenuExit = Files1->addAction("E&xit");
     MenuExit->setObjectName("MenuExit");
 
+    MenuEdit = Main->addMenu("&Edit");
+    MenuEdit->setObjectName("MenuEdit");
+    BuildToolMenus(MenuEdit);
+
     MenuHelp = Main->addMenu("&Help");
     MenuHelp->setObjectName("MenuHelp");
     MenuAbout = MenuHelp->addAction("&About");
@@ -217,18 +234,18 @@ void TfrmMapEdit::BuildMenus() {
 // ---- the window
 
 void TfrmMapEdit::SetClientSize(int width, int height) {
-    // The window manager's frame is not ours to size: the client area is.
-    client_->setFixedSize(width, height);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    layout()->activate();
-    AlignControls();
+    gridClient_ = QSize(width, height);
+    FitToScreen();
 }
 
 void TfrmMapEdit::AlignControls() {
-    // The toolbar across the top, the view filling the rest.
+    // The toolbar across the top, the view below it. At zoom 1 the view
+    // fills the client area the window's sizes give; zoomed, it is that
+    // area's view enlarged, and the scroll area shows what fits.
     const int top = ToolBar->Height();
+    PaintBox->SetView(QSize(gridClient_.width(), std::max(0, gridClient_.height() - top)), Zoom());
     ToolBar->setGeometry(0, 0, client_->width(), top);
-    PaintBox->setGeometry(0, top, client_->width(), std::max(0, client_->height() - top));
+    ViewScroller->setGeometry(0, top, client_->width(), std::max(0, client_->height() - top));
 }
 
 QColor TfrmMapEdit::Background() const { return palette().color(QPalette::Window); }
@@ -324,30 +341,43 @@ void TfrmMapEdit::FormResize() {
 
 void TfrmMapEdit::ShowCell(const CellChange& change) {
     // A full redraw that is due draws the cell from the list anyway.
-    if (PaintBox->NeedsRedraw() || PaintBox->Canvas.size() != PaintBox->size()) {
+    if (PaintBox->NeedsRedraw() || PaintBox->Canvas.size() != PaintBox->ViewSize()) {
         PaintBox->Invalidate();
         return;
     }
     const QRect changed = DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), change, *DeployList);
-    PaintBox->update(changed);
+    PaintBox->UpdateView(changed);
 }
 
-void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     PaintPoint = veldra::PaintPoint{X, Y};
+    ToolPress(button, X, Y);
 }
 
 void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
-    if (const auto change = PaintDrag(Session, PaintPoint, buttons.testFlag(Qt::LeftButton), X, Y))
-        ShowCell(*change);
+    if (!buttons.testFlag(Qt::LeftButton) || !Session.EditEnabled) return;
+    PaintPoint = veldra::PaintPoint{X, Y};
+    ToolDrag(X, Y);
 }
 
-void TfrmMapEdit::PaintBoxClick() {
-    if (const auto change = PaintClick(Session, PaintPoint)) ShowCell(*change);
+void TfrmMapEdit::PaintBoxMouseUp(Qt::MouseButton button, int X, int Y) {
+    if (button == Qt::LeftButton) ToolRelease(X, Y);
 }
 
-void TfrmMapEdit::btnGerDepClick() { Session.CurrentSide = kGerman; }
-void TfrmMapEdit::ToolButton7Click() { Session.CurrentSide = kRussian; }
-void TfrmMapEdit::ToolButton8Click() { Session.CurrentSide = kNeutral; }
+void TfrmMapEdit::PaintBoxClick() { ToolClick(); }
+
+void TfrmMapEdit::btnGerDepClick() {
+    Session.CurrentSide = kGerman;
+    UpdatePointerCursor();
+}
+void TfrmMapEdit::ToolButton7Click() {
+    Session.CurrentSide = kRussian;
+    UpdatePointerCursor();
+}
+void TfrmMapEdit::ToolButton8Click() {
+    Session.CurrentSide = kNeutral;
+    UpdatePointerCursor();
+}
 
 void TfrmMapEdit::ButtonFillClick() {
     if (FillCells(Session, ui_)) {
@@ -356,7 +386,11 @@ void TfrmMapEdit::ButtonFillClick() {
     }
 }
 
-void TfrmMapEdit::MenuLoadBMClick() { RunLoadCommand(Session, ui_, *this); }
+void TfrmMapEdit::MenuLoadBMClick() {
+    CancelRectangle();
+    RunLoadCommand(Session, ui_, *this);
+    KeepOnScreen();
+}
 
 void TfrmMapEdit::MenuSaveBMClick() { RunSaveCommand(Session, ui_); }
 

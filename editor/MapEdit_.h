@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "session/CellPainting.h"
@@ -24,6 +26,7 @@
 #include "editor/ImageList.h"
 #include "editor/PaintBox.h"
 #include "editor/QtUi.h"
+#include "session/PaintTools.h"
 #include "session/SessionCommands.h"
 #include "editor/ToolBar.h"
 #include "mappicture/MapPicture.h"
@@ -68,6 +71,10 @@ public:
     QToolButton* ToolButton2;  // Russian
     QToolButton* ToolButton3;  // neutral
     QButtonGroup* SideGroup;
+    QWidget* ToolSeparator;
+    QToolButton* ButtonBrush;
+    QToolButton* ButtonRectangle;
+    QToolButton* ButtonFloodFill;
     QMenu* popTextLabels;
     QAction* TextLabels;
     QMenuBar* Main;
@@ -76,6 +83,21 @@ public:
     QAction* MenuSaveBM;
     QAction* N1;
     QAction* MenuExit;
+    QMenu* MenuEdit;
+    QAction* MenuTakeDeployment;
+    QMenu* MenuTools;
+    QAction* MenuBrush;
+    QAction* MenuRectangle;
+    QAction* MenuFloodFill;
+    QMenu* MenuView;
+    QAction* MenuZoomIn;
+    QAction* MenuZoomOut;
+    QAction* MenuActualSize;
+    QMenu* MenuSymmetry;
+    QAction* MenuSymmetryNone;
+    QAction* MenuMirrorLeftRight;
+    QAction* MenuMirrorTopBottom;
+    QAction* MenuRotate180;
     QMenu* MenuHelp;
     QAction* MenuAbout;
     TImageList* ImageList;
@@ -84,6 +106,18 @@ public:
 
     // The client area: the toolbar above the view.
     QWidget* ClientArea() const { return client_; }
+    // The view's scroll area below the toolbar; the view is its widget.
+    QScrollArea* ViewScroller;
+
+    // The painting tool, the symmetry and the zoom in force.
+    PaintTool Tool() const { return tool_; }
+    veldra::Symmetry Symmetry() const { return symmetry_; }
+    int Zoom() const { return PaintBox->Zoom(); }
+    void SetTool(PaintTool tool);
+    void SetSymmetry(veldra::Symmetry symmetry);
+    // 1 to 4; the window is fitted to its screen again.
+    void SetZoom(int zoom);
+    static constexpr int kMaxZoom = 4;
 
     // Event handlers.
     void FormCreate();
@@ -93,6 +127,7 @@ public:
     void PaintBoxPaint(QImage& view);
     void PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void PaintBoxMouseUp(Qt::MouseButton button, int X, int Y);
     void PaintBoxClick();
     void btnGerDepClick();
     void ToolButton7Click();
@@ -102,6 +137,7 @@ public:
     void MenuSaveBMClick();
     void MenuExitClick();
     void MenuAboutClick();
+    void MenuTakeDeploymentClick();
     void TextLabelsClick();
 
     // The battle-file and descriptor operations, handed over to the core
@@ -131,15 +167,42 @@ private:
     void LockCommands(bool locked) override;
 
     void BuildToolBar();
+    void BuildToolButtons();
     void BuildMenus();
+    void BuildToolMenus(QMenu* edit);
     void SetClientSize(int width, int height);
+    // The client sized for the view at its zoom, within the screen.
+    void FitToScreen();
+    // The whole window on the screen it is on.
+    void KeepOnScreen();
     void AlignControls();
+    void UpdatePointerCursor();
+    void UpdateZoomCommands();
+    // A tool's changes as part of the open stroke named name, or as a whole
+    // stroke of their own; the view's cells redrawn.
+    void PaintEdits(const std::string& name, const CellEdits& edits);
+    void PaintStroke(const std::string& name, const CellEdits& edits);
+    void ShowEdits(const CellEdits& edits);
+    GridExtent Extent() const;
+    // The rectangle being dragged, from its press cell to cell, in view pixels.
+    QRect RectangleOutline(GridCell cell) const;
+    void CancelRectangle();
+    // The tools' share of the view's mouse handlers, in view pixels.
+    void ToolPress(Qt::MouseButton button, int x, int y);
+    void ToolDrag(int x, int y);
+    void ToolRelease(int x, int y);
+    void ToolClick();
     void UpdateCommands();
     void ShowCell(const CellChange& change);
     QColor Background() const;
 
     Ui& ui_;
     QWidget* client_;
+    QSize gridClient_;  // the client area at zoom 1, unfitted: what the window's sizes give
+    PaintTool tool_ = PaintTool::Brush;
+    veldra::Symmetry symmetry_ = veldra::Symmetry::None;
+    BrushDrag brushDrag_;
+    std::optional<GridCell> rectanglePress_;
     std::unique_ptr<QtProgress> progress_;
     bool saveFillEnabled_ = false;
     bool commandsLocked_ = false;

@@ -1,7 +1,9 @@
-// The map view's widget: it shows a backing image that its owner draws, and
-// hands the mouse to its owner's handlers.
+// The map view's widget: it shows a backing image that its owner draws, at a
+// whole zoom factor, and hands the mouse to its owner's handlers in the
+// backing image's pixels.
 #pragma once
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -12,32 +14,66 @@ class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent);
 
-    // The view's current look, the view's size.
+    // The view's current look at 1x, ViewSize() pixels.
     QImage Canvas;
+
+    // Whole factor 1 to 4; the widget is ViewSize() times it.
+    int Zoom() const { return zoom_; }
+    // Gives the view its 1x size and zoom, and the widget the product.
+    void SetView(QSize viewSize, int zoom);
+    QSize ViewSize() const { return viewSize_; }
 
     // Drawn afresh before the next paint: OnRedraw rebuilds Canvas.
     void Invalidate();
     bool NeedsRedraw() const { return needsRedraw_; }
     // Rebuilds the canvas now if it is invalid or no longer the view's size.
     void RedrawIfNeeded();
+    // Asks for a repaint of a rectangle of the canvas.
+    void UpdateView(const QRect& viewRect);
+
+    // An outline drawn over the view, in canvas pixels; none when null. It
+    // is no part of the canvas: setting it repaints only what it covered
+    // and covers.
+    void SetOutline(const QRect& viewRect);
+    QRect Outline() const { return outline_; }
+    static constexpr QRgb kOutlineColour = 0xffffff00;  // yellow over any map
+    static constexpr int kOutlineWidth = 2;
+
+    // The pointer over the view; it also takes the place of the
+    // application-wide arrow while the pointer is here.
+    void SetPointerCursor(const QCursor& cursor);
 
     std::function<void()> OnRedraw;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseDown;
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;
     std::function<void()> OnClick;
     // The left button was released, wherever it was pressed; after OnClick.
     std::function<void()> OnLeftRelease;
+    // Ctrl+wheel: +1 a step in, -1 a step out.
+    std::function<void(int)> OnZoomWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    QPoint ViewPoint(const QPointF& widgetPoint) const;
+    QRect WidgetRect(const QRect& viewRect) const;
+
+    QSize viewSize_;
+    int zoom_ = 1;
     bool needsRedraw_ = true;
     bool leftPressedHere_ = false;
+    QRect outline_;
+    QCursor cursor_;
+    bool cursorOverridden_ = false;
+    int wheelAngle_ = 0;
 };
 
 }  // namespace veldra

@@ -51,4 +51,14 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
     return PaintCells(cells, extent, painted, side, symmetry, stroke);
 }
 
+CellEdits BrushDragStep(const DeployCells& cells, GridExtent extent, BrushDrag& drag, int x, int y,
+                        int pitch, int side, Symmetry symmetry) {
+    const std::vector<GridCell> path =
+        drag.started ? CellsOnSegment(drag.x, drag.y, x, y, pitch) : std::vector<GridCell>{CellAt(x, y, pitch)};
+    drag.started = true;
+    drag.x = x;
+    drag.y = y;
+    return PaintCells(cells, extent, path, side, symmetry, drag.painted);
+}
+
 }  // namespace veldra

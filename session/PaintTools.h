@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 #include <vector>
 
 #include "session/CellEdits.h"
@@ -13,6 +14,11 @@
 namespace veldra {
 
 enum class PaintTool { Brush, Rectangle, FloodFill };
+
+// The names of the steps that the rectangle and flood fill add to the undo
+// history (the brush's are "Paint" steps).
+inline const std::string kRectangleStep = "Rectangle";
+inline const std::string kFloodFillStep = "Flood Fill";
 
 // The cells that a stroke has painted itself so far, by entry.
 using StrokeCells = std::bitset<kCellCount>;
@@ -30,5 +36,20 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
 // The same for a stroke of one call: a rectangle, a flood fill, a click.
 CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
                      const std::vector<GridCell>& painted, int side, Symmetry symmetry);
+
+// A brush drag in progress: its last drag position, in view pixels, and the
+// cells it has painted.
+struct BrushDrag {
+    bool started = false;  // a drag position was seen since the press
+    int x = 0;
+    int y = 0;
+    StrokeCells painted;
+};
+
+// One drag step of the brush to (x, y): the cells on the straight path from
+// the previous drag position, or the cell under the point for the first step
+// after a press (the press itself paints nothing, as before).
+CellEdits BrushDragStep(const DeployCells& cells, GridExtent extent, BrushDrag& drag, int x, int y,
+                        int pitch, int side, Symmetry symmetry);
 
 }  // namespace veldra

@@ -114,6 +114,11 @@ protected:
 
     std::string Map(const std::string& fileName) const { return game.mapsDir + fileName; }
 
+    // The view's place and size in the client area, below the toolbar.
+    QRect ViewGeometry() const {
+        return QRect(window->PaintBox->mapTo(window->ClientArea(), QPoint(0, 0)), window->PaintBox->size());
+    }
+
     QImage Grab() const {
         return window->PaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }

@@ -44,7 +44,7 @@ TEST_F(LoadTest, LoadsABattleAndSizesTheWindowToItsGrid) {
     EXPECT_TRUE(w.MenuSaveBM->isEnabled());
     EXPECT_TRUE(w.ButtonFill->isEnabled());
     EXPECT_EQ(w.ClientArea()->size(), QSize(25 * 22 + 2, 31 + 25 * 22 + 2));
-    EXPECT_EQ(w.PaintBox->geometry(), QRect(0, 31, 552, 552));
+    EXPECT_EQ(ViewGeometry(), QRect(0, 31, 552, 552));
     EXPECT_EQ(w.MapImage->Picture.width, 551);
     EXPECT_EQ(w.MapImage->Picture.height, 551);
 

@@ -31,7 +31,7 @@ TEST_F(StartupTest, WindowHasItsFixedStartSizes) {
     EXPECT_EQ(w.windowTitle(), "Kv3 Veldra Editor");
     EXPECT_EQ(w.ClientArea()->size(), QSize(477, 348));
     EXPECT_EQ(w.ToolBar->geometry(), QRect(0, 0, 477, 31));
-    EXPECT_EQ(w.PaintBox->geometry(), QRect(0, 31, 477, 317));
+    EXPECT_EQ(ViewGeometry(), QRect(0, 31, 477, 317));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the user cannot resize the window";
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -41,7 +41,7 @@ TEST_F(ToolbarTest, TextLabelsSwitchCaptionsAndSizesAndMoveTheView) {
             }
         }
         EXPECT_EQ(w.ClientArea()->size(), client) << "the window keeps its size";
-        EXPECT_EQ(w.PaintBox->geometry(), QRect(0, step.toolbarHeight, client.width(),
+        EXPECT_EQ(ViewGeometry(), QRect(0, step.toolbarHeight, client.width(),
                                                 client.height() - step.toolbarHeight));
         EXPECT_TRUE(ViewIsExact());
     }

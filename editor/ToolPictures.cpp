@@ -1,0 +1,54 @@
+#include "editor/ToolPictures.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "editor/ToolbarPictures.h"
+
+namespace veldra {
+
+namespace {
+
+void Brush(QPainter& p) {
+    // A handle slanting down to the left, a ferrule, and the bristles' tip.
+    p.setPen(QPen(QColor(120, 72, 24), 2));
+    p.drawLine(17, 1, 10, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(160, 160, 168));
+    p.drawPolygon(QPolygon({QPoint(8, 7), QPoint(11, 10), QPoint(9, 12), QPoint(6, 9)}));
+    p.setBrush(QColor(200, 30, 30));
+    p.drawPolygon(QPolygon({QPoint(6, 9), QPoint(9, 12), QPoint(5, 15), QPoint(3, 15), QPoint(3, 12)}));
+}
+
+void Rectangle(QPainter& p) {
+    p.fillRect(QRect(5, 3, 12, 10), QColor(251, 206, 1));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(4, 2, 13, 11));
+}
+
+void Bucket(QPainter& p) {
+    // A tipped pail with paint running out of its mouth.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(190, 190, 200));
+    p.drawPolygon(QPolygon({QPoint(6, 4), QPoint(14, 2), QPoint(17, 11), QPoint(9, 13)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 220));
+    p.drawPolygon(QPolygon({QPoint(6, 4), QPoint(9, 13), QPoint(5, 15), QPoint(3, 15), QPoint(3, 8)}));
+}
+
+}  // namespace
+
+QImage ToolPicture(PaintTool tool) {
+    QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    switch (tool) {
+    case PaintTool::Brush: Brush(p); break;
+    case PaintTool::Rectangle: Rectangle(p); break;
+    case PaintTool::FloodFill: Bucket(p); break;
+    }
+    return image;
+}
+
+}  // namespace veldra

@@ -1,0 +1,348 @@
+// The painting tools, symmetry, zoom and the view's pointer on a loaded
+// battle, checked in the cells and pixel by pixel in the grabbed view.
+#include "EditorFixture.h"
+
+#include <QStyle>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <set>
+
+#include "editor/Markers.h"
+#include "editor/ViewPainter.h"
+
+namespace veldra::testing {
+namespace {
+
+class ToolsTest : public EditorTest {
+protected:
+    // "Steppe Assault", 25 x 25: German west of column 7, Russian east of
+    // 17, neutral between. "Village Raid", 10 x 8: a corner each.
+    TfrmMapEdit& StartLoaded(const std::string& battle = "Steppe Assault") {
+        Start();
+        Load(Battle(battle).path);
+        EXPECT_TRUE(ui.messages.empty());
+        return *window;
+    }
+    std::string& Entry(int column, int row) {
+        return window->Session.DeployCells[static_cast<std::size_t>(column * 25 + row)];
+    }
+    // The cells that differ from before, as (column, row) pairs.
+    std::set<std::pair<int, int>> ChangedCells(const DeployCells& before) const {
+        std::set<std::pair<int, int>> changed;
+        for (int i = 0; i < 625; ++i)
+            if (window->Session.DeployCells[static_cast<std::size_t>(i)] != before[static_cast<std::size_t>(i)])
+                changed.insert({i / 25, i % 25});
+        return changed;
+    }
+    // The whole history since the load is one step of this name, and undoing
+    // it gives back the cells as they were.
+    ::testing::AssertionResult OneUndoStep(const std::string& name, const DeployCells& before) {
+        EditorSession& s = window->Session;
+        const EditStep* step = s.Undo();
+        if (!step) return ::testing::AssertionFailure() << "no step";
+        if (step->name != name) return ::testing::AssertionFailure() << "step " << step->name;
+        if (s.History.CanUndo()) return ::testing::AssertionFailure() << "more than one step";
+        if (s.DeployCells != before) return ::testing::AssertionFailure() << "undo left other cells";
+        return ::testing::AssertionSuccess();
+    }
+    // A key pressed in the window, whose shortcuts need it active.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    // The whole view at 1x as the canvas holds it.
+    QImage Canvas() {
+        window->PaintBox->RedrawIfNeeded();
+        return window->PaintBox->Canvas.copy();
+    }
+};
+
+TEST_F(ToolsTest, AFastDragOfFewEventsPaintsEveryCellOnItsPath) {
+    TfrmMapEdit& w = StartLoaded();
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);  // Russian
+    const DeployCells before = w.Session.DeployCells;
+    Grab();  // the view is drawn
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(8, 3));
+    QTest::mouseMove(w.PaintBox, CellCentre(8, 3) + QPoint(1, 0));
+    QTest::mouseMove(w.PaintBox, CellCentre(14, 3));   // six cells in one event
+    QTest::mouseMove(w.PaintBox, CellCentre(14, 9));   // and six down
+    QTest::mouseMove(w.PaintBox, CellCentre(10, 13));  // a diagonal back
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(10, 13));
+    std::set<std::pair<int, int>> path;
+    for (int c = 8; c <= 14; ++c) path.insert({c, 3});
+    for (int r = 4; r <= 9; ++r) path.insert({14, r});
+    // From (14, 9) to (10, 13): pixel centres lie half a pixel past the
+    // cells' middles, so the path meets each row line just before the
+    // column line.
+    for (int k = 0; k < 4; ++k) {
+        path.insert({14 - k, 10 + k});
+        path.insert({13 - k, 10 + k});
+    }
+    EXPECT_EQ(ChangedCells(before), path);
+    for (const auto& [c, r] : path) EXPECT_EQ(Entry(c, r), "0") << c << ", " << r;
+    EXPECT_FALSE(w.PaintBox->NeedsRedraw()) << "cell by cell, no full repaint";
+    EXPECT_TRUE(ViewIsExact());
+    EXPECT_TRUE(OneUndoStep("Paint", before)) << "the whole drag";
+}
+
+TEST_F(ToolsTest, ToolButtonsAndShortcutsChooseOneToolAtATime) {
+    TfrmMapEdit& w = Start();
+    EXPECT_EQ(w.Tool(), PaintTool::Brush);
+    struct Case {
+        std::function<void()> choose;
+        PaintTool tool;
+    };
+    const Case cases[] = {
+        {[&] { Key(Qt::Key_R); }, PaintTool::Rectangle},
+        {[&] { Key(Qt::Key_F); }, PaintTool::FloodFill},
+        {[&] { Key(Qt::Key_B); }, PaintTool::Brush},
+        {[&] { QTest::mouseClick(w.ButtonFloodFill, Qt::LeftButton); }, PaintTool::FloodFill},
+        {[&] { QTest::mouseClick(w.ButtonFloodFill, Qt::LeftButton); }, PaintTool::FloodFill},
+        {[&] { w.MenuRectangle->trigger(); }, PaintTool::Rectangle},
+        {[&] { QTest::mouseClick(w.ButtonBrush, Qt::LeftButton); }, PaintTool::Brush},
+    };
+    const std::tuple<QToolButton*, QAction*, PaintTool, const char*> controls[] = {
+        {w.ButtonBrush, w.MenuBrush, PaintTool::Brush, "(B)"},
+        {w.ButtonRectangle, w.MenuRectangle, PaintTool::Rectangle, "(R)"},
+        {w.ButtonFloodFill, w.MenuFloodFill, PaintTool::FloodFill, "(F)"}};
+    for (const Case& c : cases) {
+        c.choose();
+        EXPECT_EQ(w.Tool(), c.tool);
+        for (const auto& [button, action, tool, key] : controls) {
+            EXPECT_EQ(button->isChecked(), tool == c.tool) << button->objectName().toStdString();
+            EXPECT_EQ(action->isChecked(), tool == c.tool) << action->text().toStdString();
+        }
+    }
+    // After the side buttons, in order, each with its hint naming its key.
+    int left = w.ToolButton3->geometry().right();
+    for (const auto& [button, action, tool, key] : controls) {
+        EXPECT_GT(button->x(), left) << button->objectName().toStdString();
+        left = button->geometry().right();
+        EXPECT_TRUE(button->toolTip().endsWith(key)) << button->toolTip().toStdString();
+        EXPECT_EQ(action->shortcut().toString(), QString(key).mid(1, 1));
+    }
+    EXPECT_EQ(w.Session.CurrentSide, kGerman) << "the side stays";
+}
+
+TEST_F(ToolsTest, ToolCaptionsFitTheirButtonsWithTextLabelsOn) {
+    TfrmMapEdit& w = Start();
+    w.TextLabels->trigger();
+    for (QToolButton* b : {w.ButtonBrush, w.ButtonRectangle, w.ButtonFloodFill}) {
+        EXPECT_EQ(b->size(), QSize(54, 40));
+        const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame) << b->text().toStdString();
+    }
+}
+
+TEST_F(ToolsTest, RectangleShowsItsOutlineWhileDraggedAndEscapeOrARightClickCancelsIt) {
+    TfrmMapEdit& w = StartLoaded();
+    Key(Qt::Key_R);
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    const DeployCells before = w.Session.DeployCells;
+    const QImage unmarked = Grab();
+
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 4));
+    QTest::mouseMove(w.PaintBox, CellCentre(12, 7));
+    // The outline lies on the rectangle's edge, over its grid lines.
+    const QRect frame(9 * 22, 4 * 22, 4 * 22 + 1, 4 * 22 + 1);
+    const QImage dragged = Grab();
+    for (const QPoint p : {frame.topLeft(), frame.bottomRight(), QPoint(frame.left() + 1, frame.center().y()),
+                           QPoint(frame.center().x(), frame.bottom() - 1)})
+        EXPECT_EQ(dragged.pixel(p), TPaintBox::kOutlineColour) << p.x() << ", " << p.y();
+    EXPECT_EQ(dragged.pixel(frame.center()), unmarked.pixel(frame.center())) << "the inside shows through";
+    EXPECT_EQ(dragged.pixel(frame.topLeft() - QPoint(1, 1)), unmarked.pixel(frame.topLeft() - QPoint(1, 1)));
+    EXPECT_EQ(w.Session.DeployCells, before) << "nothing is painted while dragging";
+
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Grab(), unmarked);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 7));
+    EXPECT_EQ(w.Session.DeployCells, before) << "a cancelled rectangle paints nothing";
+
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 4));
+    QTest::mouseMove(w.PaintBox, CellCentre(11, 5));
+    QTest::mousePress(w.PaintBox, Qt::RightButton, {}, CellCentre(11, 5));
+    EXPECT_EQ(Grab(), unmarked);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(11, 5));
+    EXPECT_EQ(w.Session.DeployCells, before);
+}
+
+TEST_F(ToolsTest, RectanglePaintsFromPressToReleaseCellInEveryDirectionClippedToTheGrid) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8
+    Key(Qt::Key_R);
+    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);  // neutral: each case changes cells
+    struct Case {
+        QPoint press, release;
+        QRect cells;  // columns and rows
+    };
+    const Case cases[] = {
+        {CellCentre(2, 1), CellCentre(4, 3), QRect(QPoint(2, 1), QPoint(4, 3))},
+        {CellCentre(4, 3), CellCentre(2, 1), QRect(QPoint(2, 1), QPoint(4, 3))},
+        {CellCentre(8, 6), QPoint(600, 700), QRect(QPoint(8, 6), QPoint(9, 7))},  // beyond the grid
+        {CellCentre(1, 1), QPoint(-40, -40), QRect(QPoint(0, 0), QPoint(1, 1))},
+    };
+    for (const Case& c : cases) {
+        const DeployCells before = w.Session.DeployCells;
+        QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(w.PaintBox, c.release);
+        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, c.release);
+        std::size_t changed = 0;
+        for (int col = 0; col < 25; ++col)
+            for (int row = 0; row < 25; ++row) {
+                const std::string& was = before[static_cast<std::size_t>(col * 25 + row)];
+                changed += c.cells.contains(col, row) && was != "2";
+                ASSERT_EQ(Entry(col, row), c.cells.contains(col, row) ? "2" : was) << col << ", " << row;
+            }
+        EXPECT_GT(changed, 0u);
+        EXPECT_TRUE(w.PaintBox->Outline().isNull());
+        EXPECT_TRUE(ViewIsExact());
+        const EditStep* step = w.Session.Undo();
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->name, "Rectangle");
+        EXPECT_EQ(step->edits.size(), changed);
+        EXPECT_EQ(w.Session.DeployCells, before);
+        w.PaintBox->Invalidate();  // the document's undo, without the window's command
+    }
+    // A press outside the grid starts no rectangle.
+    const DeployCells before = w.Session.DeployCells;
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, QPoint(221, 10));
+    QTest::mouseMove(w.PaintBox, CellCentre(0, 0));
+    EXPECT_TRUE(w.PaintBox->Outline().isNull());
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));
+    EXPECT_EQ(w.Session.DeployCells, before);
+}
+
+TEST_F(ToolsTest, FloodFillPaintsTheConnectedCellsOfTheClickedKind) {
+    TfrmMapEdit& w = StartLoaded();
+    Key(Qt::Key_F);
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    const DeployCells before = w.Session.DeployCells;
+    // The neutral band between the zones is one region.
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 12));
+    for (int i = 0; i < 625; ++i)
+        EXPECT_EQ(w.Session.DeployCells[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)] == "2" ? "0" : before[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(ViewIsExact());
+    // Clicking it again changes nothing: the region holds the side.
+    const DeployCells filled = w.Session.DeployCells;
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 12));
+    EXPECT_EQ(w.Session.DeployCells, filled);
+    EXPECT_TRUE(OneUndoStep("Flood Fill", before)) << "and the second click added none";
+}
+
+TEST_F(ToolsTest, SymmetrySetsEachCounterpartToTheOtherSide) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8: German corner top-left, Russian bottom-right
+    struct Case {
+        QAction* mode;
+        GridCell clicked;
+        std::vector<std::pair<GridCell, const char*>> after;
+    };
+    const Case cases[] = {
+        {w.MenuSymmetryNone, {4, 4}, {{{4, 4}, "1"}, {{5, 4}, "2"}}},
+        {w.MenuMirrorLeftRight, {3, 5}, {{{3, 5}, "1"}, {{6, 5}, "0"}}},
+        {w.MenuMirrorTopBottom, {6, 1}, {{{6, 1}, "1"}, {{6, 6}, "0"}}},
+        {w.MenuRotate180, {2, 3}, {{{2, 3}, "1"}, {{7, 4}, "0"}}},
+    };
+    for (const Case& c : cases) {
+        c.mode->trigger();
+        EXPECT_TRUE(c.mode->isChecked());
+        QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(c.clicked.column, c.clicked.row));
+        for (const auto& [cell, value] : c.after)
+            EXPECT_EQ(Entry(cell.column, cell.row), value) << c.mode->text().toStdString() << " " << cell.column << ", " << cell.row;
+        EXPECT_TRUE(ViewIsExact());
+    }
+    // A drag with the rotation: both ends of the map at once.
+    const DeployCells before = w.Session.DeployCells;
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));
+    QTest::mouseMove(w.PaintBox, CellCentre(0, 0) + QPoint(1, 1));
+    QTest::mouseMove(w.PaintBox, CellCentre(3, 0));
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(3, 0));
+    for (int c = 0; c <= 3; ++c) {
+        EXPECT_EQ(Entry(c, 0), "0");
+        EXPECT_EQ(Entry(9 - c, 7), "1");
+    }
+    EXPECT_EQ(ChangedCells(before).size(), 8u) << "four cells and their four counterparts";
+    EXPECT_TRUE(ViewIsExact());
+    const EditStep* step = w.Session.Undo();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->edits.size(), 8u) << "the counterparts belong to the stroke";
+    EXPECT_EQ(w.Session.DeployCells, before);
+}
+
+TEST_F(ToolsTest, ZoomedViewsArePixelReplicasOfTheActualSizeView) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 5));  // a marker of our own
+    const QImage actual = Grab();
+    ASSERT_TRUE(ViewIsExact());
+    EXPECT_FALSE(w.MenuZoomOut->isEnabled());
+    struct Step {
+        std::function<void()> act;
+        int zoom;
+    };
+    const Step steps[] = {
+        {[&] { Key(Qt::Key_Plus, Qt::ControlModifier); }, 2},
+        {[&] { w.MenuZoomIn->trigger(); }, 3},
+        {[&] { Key(Qt::Key_Plus, Qt::ControlModifier); }, 4},
+        {[&] { Key(Qt::Key_Plus, Qt::ControlModifier); }, 4},  // no further
+        {[&] { Key(Qt::Key_Minus, Qt::ControlModifier); }, 3},
+        {[&] { Key(Qt::Key_0, Qt::ControlModifier); }, 1},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        ASSERT_EQ(w.Zoom(), s.zoom);
+        EXPECT_EQ(w.PaintBox->size(), actual.size() * s.zoom);
+        EXPECT_EQ(Grab(), ScaleView(actual, s.zoom)) << "zoom " << s.zoom;
+        EXPECT_EQ(w.MenuZoomIn->isEnabled(), s.zoom < 4);
+        EXPECT_EQ(w.MenuZoomOut->isEnabled(), s.zoom > 1);
+    }
+    EXPECT_TRUE(ViewIsExact()) << "back at 1x, exactly as before";
+}
+
+TEST_F(ToolsTest, CtrlWheelZoomsAndPaintingFollowsTheZoomedPointer) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(30, 30);
+        QWheelEvent event(at, w.PaintBox->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.PaintBox, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(w.Zoom(), 2);
+    wheel(60, Qt::ControlModifier);
+    EXPECT_EQ(w.Zoom(), 2) << "half a notch";
+    wheel(60, Qt::ControlModifier);
+    EXPECT_EQ(w.Zoom(), 3);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(w.Zoom(), 3) << "without Ctrl the wheel scrolls";
+    wheel(-120, Qt::ControlModifier);
+    ASSERT_EQ(w.Zoom(), 2);
+
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(4, 2) * 2);
+    EXPECT_EQ(Entry(4, 2), "0");
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(1, 6) * 2);
+    QTest::mouseMove(w.PaintBox, CellCentre(1, 6) * 2 + QPoint(1, 0));
+    QTest::mouseMove(w.PaintBox, CellCentre(5, 6) * 2);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 6) * 2);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(Entry(c, 6), "0") << c;
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(ViewIsExact());
+}
+
+TEST_F(ToolsTest, PointerOverTheViewShowsTheCurrentSidesMarker) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    const auto pointer = [&] { return w.PaintBox->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(pointer(), CrossMarker().convertToFormat(QImage::Format_ARGB32));
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    EXPECT_EQ(pointer(), StarMarker().convertToFormat(QImage::Format_ARGB32));
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    const QImage star = StarMarker().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(pointer().size(), QSize(22, 22)) << "the marker at the view's zoom";
+    EXPECT_EQ(pointer().pixel(11, 7), star.pixel(5, 3));
+    EXPECT_EQ(w.PaintBox->cursor().hotSpot(), QPoint(11, 11));
+    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);
+    EXPECT_NE(pointer().size(), QSize(22, 22)) << "neutral has no marker: its emblem";
+}
+
+}  // namespace
+}  // namespace veldra::testing
