@@ -1,6 +1,7 @@
 // The main window's painting tools, symmetry and zoom: their buttons and
 // menus, the view's pointer, and the window fitted to its screen.
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -31,12 +32,20 @@ struct ToolInfo {
     Qt::Key key;
 };
 const ToolInfo kTools[] = {
-    {PaintTool::Brush, "ButtonBrush", "Brush", "&Brush", "Brush: click or drag to paint cells (B)", Qt::Key_B},
-    {PaintTool::Rectangle, "ButtonRectangle", "Rectangle", "&Rectangle",
-     "Rectangle: drag to paint a rectangle of cells; Escape or a right click cancels (R)", Qt::Key_R},
-    {PaintTool::FloodFill, "ButtonFloodFill", "Flood Fill", "&Flood Fill",
-     "Flood fill: click to paint the connected cells of the same kind (F)", Qt::Key_F},
+    {PaintTool::Brush, "ButtonBrush", QT_TRANSLATE_NOOP("TfrmMapEdit", "Brush"),
+     QT_TRANSLATE_NOOP("TfrmMapEdit", "&Brush"), QT_TRANSLATE_NOOP("TfrmMapEdit", "Brush: click or drag to paint cells (B)"),
+     Qt::Key_B},
+    {PaintTool::Rectangle, "ButtonRectangle", QT_TRANSLATE_NOOP("TfrmMapEdit", "Rectangle"),
+     QT_TRANSLATE_NOOP("TfrmMapEdit", "&Rectangle"),
+     QT_TRANSLATE_NOOP("TfrmMapEdit", "Rectangle: drag to paint a rectangle of cells; Escape or a right click cancels (R)"),
+     Qt::Key_R},
+    {PaintTool::FloodFill, "ButtonFloodFill", QT_TRANSLATE_NOOP("TfrmMapEdit", "Flood Fill"),
+     QT_TRANSLATE_NOOP("TfrmMapEdit", "&Flood Fill"),
+     QT_TRANSLATE_NOOP("TfrmMapEdit", "Flood fill: click to paint the connected cells of the same kind (F)"), Qt::Key_F},
 };
+
+// The window's texts, translated where a translation is loaded.
+QString Text(const char* source) { return QCoreApplication::translate("TfrmMapEdit", source); }
 
 }  // namespace
 
@@ -50,8 +59,8 @@ void TfrmMapEdit::BuildToolButtons() {
         const ToolInfo& info = kTools[i];
         QToolButton* b = ToolBar->AddButton(info.name);
         b->setIcon(QIcon(QPixmap::fromImage(ToolPicture(info.tool))));
-        b->setText(info.caption);
-        b->setToolTip(info.hint);
+        b->setText(Text(info.caption));
+        b->setToolTip(Text(info.hint));
         b->setCheckable(true);
         group->addButton(b);
         connect(b, &QToolButton::clicked, this, [this, tool = info.tool] { SetTool(tool); });
@@ -61,34 +70,36 @@ void TfrmMapEdit::BuildToolButtons() {
 }
 
 void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
-    MenuTakeDeployment = edit->addAction("Take Deployment From Battle\u2026");
+    MenuTakeDeployment = edit->addAction(Text("Take Deployment From Battle\u2026"));
     MenuTakeDeployment->setObjectName("MenuTakeDeployment");
     connect(MenuTakeDeployment, &QAction::triggered, this, [this] { ReportErrors([this] { MenuTakeDeploymentClick(); }); });
 
-    MenuSymmetry = edit->addMenu("S&ymmetry");
+    MenuSymmetry = edit->addMenu(Text("S&ymmetry"));
     MenuSymmetry->setObjectName("MenuSymmetry");
     auto* symmetries = new QActionGroup(this);
     const std::pair<QAction**, std::pair<const char*, veldra::Symmetry>> modes[] = {
-        {&MenuSymmetryNone, {"&None", veldra::Symmetry::None}},
-        {&MenuMirrorLeftRight, {"Mirror &Left\u2013Right", veldra::Symmetry::MirrorLeftRight}},
-        {&MenuMirrorTopBottom, {"Mirror &Top\u2013Bottom", veldra::Symmetry::MirrorTopBottom}},
-        {&MenuRotate180, {"&Rotate 180\u00b0", veldra::Symmetry::Rotate180}},
+        {&MenuSymmetryNone, {QT_TRANSLATE_NOOP("TfrmMapEdit", "&None"), veldra::Symmetry::None}},
+        {&MenuMirrorLeftRight,
+         {QT_TRANSLATE_NOOP("TfrmMapEdit", "Mirror &Left\u2013Right"), veldra::Symmetry::MirrorLeftRight}},
+        {&MenuMirrorTopBottom,
+         {QT_TRANSLATE_NOOP("TfrmMapEdit", "Mirror &Top\u2013Bottom"), veldra::Symmetry::MirrorTopBottom}},
+        {&MenuRotate180, {QT_TRANSLATE_NOOP("TfrmMapEdit", "&Rotate 180\u00b0"), veldra::Symmetry::Rotate180}},
     };
     for (const auto& [action, mode] : modes) {
-        *action = MenuSymmetry->addAction(QString::fromUtf8(mode.first));
+        *action = MenuSymmetry->addAction(Text(mode.first));
         (*action)->setCheckable(true);
         symmetries->addAction(*action);
         connect(*action, &QAction::triggered, this, [this, symmetry = mode.second] { SetSymmetry(symmetry); });
     }
     MenuSymmetryNone->setChecked(true);
 
-    MenuTools = Main->addMenu("&Tools");
+    MenuTools = Main->addMenu(Text("&Tools"));
     MenuTools->setObjectName("MenuTools");
     auto* tools = new QActionGroup(this);
     QAction** actions[] = {&MenuBrush, &MenuRectangle, &MenuFloodFill};
     for (int i = 0; i < 3; ++i) {
         const ToolInfo& info = kTools[i];
-        QAction* a = MenuTools->addAction(info.menuText);
+        QAction* a = MenuTools->addAction(Text(info.menuText));
         a->setShortcut(QKeySequence(info.key));
         a->setCheckable(true);
         tools->addAction(a);
@@ -97,13 +108,13 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     }
     MenuBrush->setChecked(true);
 
-    MenuView = Main->addMenu("&View");
+    MenuView = Main->addMenu(Text("&View"));
     MenuView->setObjectName("MenuView");
-    MenuZoomIn = MenuView->addAction("Zoom &In");
+    MenuZoomIn = MenuView->addAction(Text("Zoom &In"));
     MenuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    MenuZoomOut = MenuView->addAction("Zoom &Out");
+    MenuZoomOut = MenuView->addAction(Text("Zoom &Out"));
     MenuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    MenuActualSize = MenuView->addAction("&Actual Size");
+    MenuActualSize = MenuView->addAction(Text("&Actual Size"));
     MenuActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(MenuZoomIn, &QAction::triggered, this, [this] { SetZoom(Zoom() + 1); });
     connect(MenuZoomOut, &QAction::triggered, this, [this] { SetZoom(Zoom() - 1); });
