@@ -70,20 +70,20 @@ void TfrmMapEdit::BuildToolButtons() {
 }
 
 void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
-    MenuTakeDeployment = edit->addAction(Text("Take Deployment From Battle\u2026"));
+    MenuTakeDeployment = edit->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Take Deployment From Battle…")));
     MenuTakeDeployment->setObjectName("MenuTakeDeployment");
     connect(MenuTakeDeployment, &QAction::triggered, this, [this] { ReportErrors([this] { MenuTakeDeploymentClick(); }); });
 
-    MenuSymmetry = edit->addMenu(Text("S&ymmetry"));
+    MenuSymmetry = edit->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "S&ymmetry")));
     MenuSymmetry->setObjectName("MenuSymmetry");
     auto* symmetries = new QActionGroup(this);
     const std::pair<QAction**, std::pair<const char*, veldra::Symmetry>> modes[] = {
         {&MenuSymmetryNone, {QT_TRANSLATE_NOOP("TfrmMapEdit", "&None"), veldra::Symmetry::None}},
         {&MenuMirrorLeftRight,
-         {QT_TRANSLATE_NOOP("TfrmMapEdit", "Mirror &Left\u2013Right"), veldra::Symmetry::MirrorLeftRight}},
+         {QT_TRANSLATE_NOOP("TfrmMapEdit", "Mirror &Left–Right"), veldra::Symmetry::MirrorLeftRight}},
         {&MenuMirrorTopBottom,
-         {QT_TRANSLATE_NOOP("TfrmMapEdit", "Mirror &Top\u2013Bottom"), veldra::Symmetry::MirrorTopBottom}},
-        {&MenuRotate180, {QT_TRANSLATE_NOOP("TfrmMapEdit", "&Rotate 180\u00b0"), veldra::Symmetry::Rotate180}},
+         {QT_TRANSLATE_NOOP("TfrmMapEdit", "Mirror &Top–Bottom"), veldra::Symmetry::MirrorTopBottom}},
+        {&MenuRotate180, {QT_TRANSLATE_NOOP("TfrmMapEdit", "&Rotate 180°"), veldra::Symmetry::Rotate180}},
     };
     for (const auto& [action, mode] : modes) {
         *action = MenuSymmetry->addAction(Text(mode.first));
@@ -93,7 +93,7 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     }
     MenuSymmetryNone->setChecked(true);
 
-    MenuTools = Main->addMenu(Text("&Tools"));
+    MenuTools = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Tools")));
     MenuTools->setObjectName("MenuTools");
     auto* tools = new QActionGroup(this);
     QAction** actions[] = {&MenuBrush, &MenuRectangle, &MenuFloodFill};
@@ -108,13 +108,13 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     }
     MenuBrush->setChecked(true);
 
-    MenuView = Main->addMenu(Text("&View"));
+    MenuView = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&View")));
     MenuView->setObjectName("MenuView");
-    MenuZoomIn = MenuView->addAction(Text("Zoom &In"));
+    MenuZoomIn = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &In")));
     MenuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    MenuZoomOut = MenuView->addAction(Text("Zoom &Out"));
+    MenuZoomOut = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &Out")));
     MenuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    MenuActualSize = MenuView->addAction(Text("&Actual Size"));
+    MenuActualSize = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
     MenuActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(MenuZoomIn, &QAction::triggered, this, [this] { SetZoom(Zoom() + 1); });
     connect(MenuZoomOut, &QAction::triggered, this, [this] { SetZoom(Zoom() - 1); });

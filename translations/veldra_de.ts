@@ -91,6 +91,89 @@
     </message>
 </context>
 <context>
+    <name>TfrmMapEdit</name>
+    <message>
+        <source>Brush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Pinsel</translation>
+    </message>
+    <message>
+        <source>Brush: click or drag to paint cells (B)</source>
+        <translation>Pinsel: Zellen durch Klicken oder Ziehen bemalen (B)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag to paint a rectangle of cells; Escape or a right click cancels (R)</source>
+        <translation>Rechteck: ziehen, um ein Rechteck aus Zellen zu bemalen; Esc oder ein Rechtsklick bricht ab (R)</translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>&amp;Flächenfüllung</translation>
+    </message>
+    <message>
+        <source>Flood fill: click to paint the connected cells of the same kind (F)</source>
+        <translation>Flächenfüllung: klicken, um die zusammenhängenden Zellen derselben Art zu bemalen (F)</translation>
+    </message>
+    <message>
+        <source>Take Deployment From Battle…</source>
+        <translation>Aufstellung aus Gefecht übernehmen…</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry</source>
+        <translation>S&amp;ymmetrie</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;Left–Right</source>
+        <translation>&amp;Links–rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;Top–Bottom</source>
+        <translation>&amp;Oben–unten spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate 180°</source>
+        <translation>Um 180° &amp;drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+</context>
+<context>
     <name>veldra::TfrmAbout</name>
     <message>
         <source>Authors :</source>

@@ -91,6 +91,89 @@
     </message>
 </context>
 <context>
+    <name>TfrmMapEdit</name>
+    <message>
+        <source>Brush</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>&amp;Brush</source>
+        <translation>&amp;Кисть</translation>
+    </message>
+    <message>
+        <source>Brush: click or drag to paint cells (B)</source>
+        <translation>Кисть: щёлкните или проведите, чтобы закрасить клетки (B)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоуг.</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag to paint a rectangle of cells; Escape or a right click cancels (R)</source>
+        <translation>Прямоугольник: проведите, чтобы закрасить прямоугольник клеток; Esc или правый щелчок отменяет (R)</translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>&amp;Заливка</translation>
+    </message>
+    <message>
+        <source>Flood fill: click to paint the connected cells of the same kind (F)</source>
+        <translation>Заливка: щёлкните, чтобы закрасить связную область клеток одного вида (F)</translation>
+    </message>
+    <message>
+        <source>Take Deployment From Battle…</source>
+        <translation>Взять расстановку из сражения…</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry</source>
+        <translation>С&amp;имметрия</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;Left–Right</source>
+        <translation>Зеркально &amp;слева направо</translation>
+    </message>
+    <message>
+        <source>Mirror &amp;Top–Bottom</source>
+        <translation>Зеркально с&amp;верху вниз</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate 180°</source>
+        <translation>&amp;Повернуть на 180°</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+</context>
+<context>
     <name>veldra::TfrmAbout</name>
     <message>
         <source>Authors :</source>
