@@ -42,41 +42,57 @@ void TFileDialog::accept() {
     QFileDialog::accept();
 }
 
-TData::TData() {
-    setObjectName("Data");
-    // Only the filters' names are translated, never their patterns.
-    const QString battles =
-        QtFilter(QCoreApplication::translate("TData", "Kv3 Battle Maker Game") + "|*");
+TData::TData() { setObjectName("Data"); }
 
-    Open = new TFileDialog("Open");
-    Open->setAcceptMode(QFileDialog::AcceptOpen);
-    Open->setFileMode(QFileDialog::ExistingFile);  // path and file must exist
-    Open->setNameFilter(battles);
+TData::~TData() = default;
 
-    Save = new TFileDialog("Save");
-    Save->setAcceptMode(QFileDialog::AcceptSave);
-    Save->setFileMode(QFileDialog::AnyFile);  // the path must exist; asks before replacing
-    Save->setNameFilter(battles);
+namespace {
 
-    OpenMap = new TFileDialog("OpenMap");
-    OpenMap->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenMap->setFileMode(QFileDialog::ExistingFile);
-    OpenMap->setNameFilter(QtFilter(QCoreApplication::translate("TData", "Kv3 Map File") + "|*.bgm"));
+// Only the filters' names are translated, never their patterns.
+QString BattleFilter() {
+    return QtFilter(QCoreApplication::translate("TData", "Kv3 Battle Maker Game") + "|*");
 }
 
-TData::~TData() {
-    delete Open;
-    delete Save;
-    delete OpenMap;
+}  // namespace
+
+TFileDialog& TData::Open() {
+    if (!open_) {
+        open_ = std::make_unique<TFileDialog>("Open");
+        open_->setAcceptMode(QFileDialog::AcceptOpen);
+        open_->setFileMode(QFileDialog::ExistingFile);  // path and file must exist
+        open_->setNameFilter(BattleFilter());
+    }
+    return *open_;
+}
+
+TFileDialog& TData::Save() {
+    if (!save_) {
+        save_ = std::make_unique<TFileDialog>("Save");
+        save_->setAcceptMode(QFileDialog::AcceptSave);
+        save_->setFileMode(QFileDialog::AnyFile);  // the path must exist; asks before replacing
+        save_->setNameFilter(BattleFilter());
+    }
+    return *save_;
+}
+
+TFileDialog& TData::OpenMap() {
+    if (!openMap_) {
+        openMap_ = std::make_unique<TFileDialog>("OpenMap");
+        openMap_->setAcceptMode(QFileDialog::AcceptOpen);
+        openMap_->setFileMode(QFileDialog::ExistingFile);
+        openMap_->setNameFilter(
+            QtFilter(QCoreApplication::translate("TData", "Kv3 Map File") + "|*.bgm"));
+    }
+    return *openMap_;
 }
 
 TFileDialog& TData::Dialog(FileDialog which) {
     switch (which) {
-    case FileDialog::Save: return *Save;
-    case FileDialog::OpenMap: return *OpenMap;
+    case FileDialog::Save: return Save();
+    case FileDialog::OpenMap: return OpenMap();
     case FileDialog::Open: break;
     }
-    return *Open;
+    return Open();
 }
 
 }  // namespace veldra

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 #include "platform/Ui.h"
 
@@ -26,16 +27,23 @@ public:
     void accept() override;
 };
 
+// The three dialogs are built when first used: building Qt's file dialog
+// costs tens of milliseconds of icon-theme look-ups, which the window's
+// start-up would otherwise pay three times before it shows. The first Load
+// pays for its dialog once.
 class TData : public QObject {
 public:
     TData();
     ~TData() override;
 
-    TFileDialog* Open;     // the battle file to load
-    TFileDialog* Save;     // the name to save under
-    TFileDialog* OpenMap;  // a map not in the default directory
+    TFileDialog& Open();     // the battle file to load
+    TFileDialog& Save();     // the name to save under
+    TFileDialog& OpenMap();  // a map not in the default directory
 
     TFileDialog& Dialog(FileDialog which);
+
+private:
+    std::unique_ptr<TFileDialog> open_, save_, openMap_;
 };
 
 }  // namespace veldra

@@ -74,22 +74,48 @@ TEST(QtUi, ProgressBarStepsWrapAndPositionsStayInRange) {
     EXPECT_FALSE(panel.isVisible());
 }
 
+// The file dialogs among the application's widgets, by name.
+QStringList FileDialogs() {
+    QStringList names;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<QFileDialog*>(widget)) names << widget->objectName();
+    names.sort();
+    return names;
+}
+
 TEST(DataModule, ThreeDialogsWithTheirFiltersAndModes) {
     TData data;
-    EXPECT_EQ(data.Open->nameFilters(), QStringList{"Kv3 Battle Maker Game (*)"});
-    EXPECT_EQ(data.Save->nameFilters(), QStringList{"Kv3 Battle Maker Game (*)"});
-    EXPECT_EQ(data.OpenMap->nameFilters(), QStringList{"Kv3 Map File (*.bgm)"});
-    EXPECT_EQ(data.Open->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(data.OpenMap->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(data.Save->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_FALSE(data.Save->testOption(QFileDialog::DontConfirmOverwrite)) << "asks before replacing";
-    EXPECT_EQ(&data.Dialog(FileDialog::Open), data.Open);
-    EXPECT_EQ(&data.Dialog(FileDialog::Save), data.Save);
-    EXPECT_EQ(&data.Dialog(FileDialog::OpenMap), data.OpenMap);
+    EXPECT_EQ(data.Open().nameFilters(), QStringList{"Kv3 Battle Maker Game (*)"});
+    EXPECT_EQ(data.Save().nameFilters(), QStringList{"Kv3 Battle Maker Game (*)"});
+    EXPECT_EQ(data.OpenMap().nameFilters(), QStringList{"Kv3 Map File (*.bgm)"});
+    EXPECT_EQ(data.Open().fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(data.OpenMap().fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(data.Save().acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(data.Save().testOption(QFileDialog::DontConfirmOverwrite)) << "asks before replacing";
+    EXPECT_EQ(&data.Dialog(FileDialog::Open), &data.Open());
+    EXPECT_EQ(&data.Dialog(FileDialog::Save), &data.Save());
+    EXPECT_EQ(&data.Dialog(FileDialog::OpenMap), &data.OpenMap());
 
     TempDir dir;
     EXPECT_TRUE(ReadOnlyRefusal(QString::fromStdString(dir.file("new battle"))).isEmpty());
     EXPECT_FALSE(ReadOnlyRefusal(QString::fromStdString(dir.file("missing/new battle"))).isEmpty());
+}
+
+TEST(DataModule, EachDialogIsBuiltWhenFirstUsedAndThenKept) {
+    ASSERT_EQ(FileDialogs(), QStringList{});
+    {
+        TData data;
+        EXPECT_EQ(FileDialogs(), QStringList{}) << "none before its first use";
+        TFileDialog& save = data.Dialog(FileDialog::Save);
+        EXPECT_EQ(FileDialogs(), QStringList{"Save"});
+        save.selectFile("kept name");
+        EXPECT_EQ(&data.Save(), &save);
+        EXPECT_EQ(data.Save().selectedFiles().value(0).section('/', -1), "kept name");
+        data.Open();
+        data.OpenMap();
+        EXPECT_EQ(FileDialogs(), (QStringList{"Open", "OpenMap", "Save"}));
+    }
+    EXPECT_EQ(FileDialogs(), QStringList{}) << "the module's end takes its dialogs";
 }
 
 TEST(DataModule, DialogReturnsTheChosenPathOrNothing) {
@@ -98,12 +124,12 @@ TEST(DataModule, DialogReturnsTheChosenPathOrNothing) {
     TData data;
     QtUi ui(data);
     QTimer::singleShot(0, [&] {
-        EXPECT_EQ(QApplication::activeModalWidget(), data.Open);
-        data.Open->selectFile(QString::fromStdString(dir.file("Battle One")));
-        data.Open->accept();
+        EXPECT_EQ(QApplication::activeModalWidget(), &data.Open());
+        data.Open().selectFile(QString::fromStdString(dir.file("Battle One")));
+        data.Open().accept();
     });
     EXPECT_EQ(ui.ChooseFile(FileDialog::Open, dir.dir(), ""), dir.file("Battle One"));
-    QTimer::singleShot(0, [&] { data.Open->reject(); });
+    QTimer::singleShot(0, [&] { data.Open().reject(); });
     EXPECT_EQ(ui.ChooseFile(FileDialog::Open, dir.dir(), ""), std::nullopt);
 }
 
