@@ -259,6 +259,7 @@ void TfrmMapEdit::UpdateCommands() {
     MenuSaveBM->setEnabled(saveFill);
     ButtonSave->setEnabled(saveFill);
     ButtonFill->setEnabled(saveFill);
+    MenuTakeDeployment->setEnabled(saveFill);
 }
 
 void TfrmMapEdit::closeEvent(QCloseEvent* event) {

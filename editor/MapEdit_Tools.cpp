@@ -15,6 +15,7 @@
 #include "editor/SideCursor.h"
 #include "editor/ToolPictures.h"
 #include "editor/WindowFit.h"
+#include "session/TakeDeployment.h"
 
 namespace veldra {
 
@@ -298,6 +299,9 @@ void TfrmMapEdit::ToolClick() {
     }
 }
 
-void TfrmMapEdit::MenuTakeDeploymentClick() {}
+void TfrmMapEdit::MenuTakeDeploymentClick() {
+    CancelRectangle();
+    ShowEdits(RunTakeDeploymentCommand(Session, ui_));
+}
 
 }  // namespace veldra

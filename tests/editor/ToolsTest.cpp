@@ -344,5 +344,28 @@ TEST_F(ToolsTest, PointerOverTheViewShowsTheCurrentSidesMarker) {
     EXPECT_NE(pointer().size(), QSize(22, 22)) << "neutral has no marker: its emblem";
 }
 
+TEST_F(ToolsTest, TakeDeploymentFromBattleBringsItsCellsOverTheLoadedMap) {
+    TfrmMapEdit& w = Start();
+    EXPECT_FALSE(w.MenuTakeDeployment->isEnabled()) << "nothing loaded to take into";
+    Load(Battle("Steppe Assault").path);
+    ASSERT_TRUE(w.MenuTakeDeployment->isEnabled());
+    const QSize client = w.ClientArea()->size();
+    const auto picture = w.MapImage->Picture.bgr;
+    const auto fromFile = Cells(ReadBytes(Battle("Night March").path));  // same map, a diagonal front
+    const DeployCells before = w.Session.DeployCells;
+    Grab();
+
+    ui.fileAnswers.push_back(Battle("Night March").path);
+    w.MenuTakeDeployment->trigger();
+    for (int i = 0; i < 625; ++i)
+        ASSERT_EQ(w.Session.DeployCells[static_cast<std::size_t>(i)], std::to_string(fromFile[static_cast<std::size_t>(i)])) << i;
+    EXPECT_EQ(w.Session.BattlePath, Battle("Steppe Assault").path);
+    EXPECT_EQ(w.MapImage->Picture.bgr, picture);
+    EXPECT_EQ(w.ClientArea()->size(), client);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ViewIsExact());
+    EXPECT_TRUE(OneUndoStep("Take Deployment", before));
+}
+
 }  // namespace
 }  // namespace veldra::testing
