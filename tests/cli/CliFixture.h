@@ -53,6 +53,7 @@ inline CliRun RunProgram(const std::string& program, const std::vector<std::stri
         dup2(out, 1);
         dup2(err, 2);
         for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        alarm(60);  // a program that hangs is ended, and its case fails instead of the suite hanging
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

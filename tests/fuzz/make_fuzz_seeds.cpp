@@ -144,6 +144,18 @@ void CommandLineSeeds(Corpus& corpus) {
     corpus.Add(std::string(kPieces, sizeof kPieces - 1));
 }
 
+void DeploymentTextSeeds(Corpus& corpus) {
+    std::string rows;
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 25; ++column)
+            rows += (column ? " " : "") + std::string(column < row ? "G" : column == row ? "205" : ".");
+        rows += "\n";
+    }
+    corpus.Add("veldra-deployment 1\n# rows from the top\nmap Kursk2\n" + rows);
+    corpus.Add("\xEF\xBB\xBFveldra-deployment 1\r\n\r\n  map \\x20a\\x23b # ref\r\nG\tR 0 1 2 # a short row\r\n");
+    corpus.Add(std::string("veldra-deployment 2\nmap\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,5 +176,7 @@ int main(int argc, char** argv) {
     RegistrySeeds(registry);
     Corpus line(root, "command_line_fuzz");
     CommandLineSeeds(line);
+    Corpus deployment(root, "deployment_text_fuzz");
+    DeploymentTextSeeds(deployment);
     return 0;
 }
