@@ -1,7 +1,8 @@
 // The picture module of veldra-cli: renders battles in parallel. Reading a
 // battle, finding its map and the conversion run go one at a time, since the
 // run makes its own folder current and names its work file after the map;
-// drawing, encoding and writing the PNGs run side by side.
+// each map is converted once for the battles on it. Drawing, encoding and
+// writing the PNGs run side by side.
 #include <QGuiApplication>
 #include <QPalette>
 #include <atomic>
@@ -11,36 +12,27 @@
 
 #include "cli/BattleRoad.h"
 #include "cli/ConsoleUi.h"
+#include "cli/MapPictures.h"
 #include "cli/RenderRequest.h"
 #include "cli/ViewImage.h"
 #include "deploy/SafeSave.h"
 #include "editor/Markers.h"
-#include "mappicture/MapConv_.h"
-#include "platform/FileSystem.h"
 
 namespace veldra::cli {
 
 namespace {
 
-class NoProgress : public ProgressDisplay {
-public:
-    void SetMax(int) override {}
-    void SetMin(int) override {}
-    void SetPosition(int) override {}
-    void StepIt() override {}
-    void SetCaption(const std::string&) override {}
-    void Hide() override {}
-};
-
 // What all workers share.
 struct Shared {
     Shared(const RenderRequest& request, const QColor& background)
-        : request(request), maps(request.game), background(background) {
+        : request(request), maps(request.game), pictures(static_cast<std::size_t>(request.jobs)),
+          background(background) {
         markers.Images = {CrossMarker(), StarMarker()};
     }
 
     const RenderRequest& request;
     MapLocator maps;
+    MapPictures pictures;
     TImageList markers{"DeployList", kMarkerSize, kMarkerSize, nullptr};
     QColor background;
     std::mutex core;  // the battle's road through the core, one at a time
@@ -49,9 +41,9 @@ struct Shared {
     std::atomic<bool> failed{false};
 };
 
-// The map picture of the battle at path, and the session the view draws.
-bool LoadBattle(Shared& shared, const std::string& path, MapPicture& picture,
-                EditorSession& session) {
+// The battle at path read, its map found and its picture made: the session
+// and picture the view draws.
+bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, EditorSession& session) {
     std::lock_guard<std::mutex> lock(shared.core);
     ConsoleUi ui;
     Battle battle;
@@ -63,26 +55,17 @@ bool LoadBattle(Shared& shared, const std::string& path, MapPicture& picture,
     session.MapName = battle.mapName;
     session.BattlePath = path;
     session.DeployCells = BytesToCells(battle.cells);
-
-    const std::string current = fs::CurrentDir();
-    NoProgress progress;
-    const bool converted = ConvertOverview(ui, progress, picture, battle.mapName,
-                                           PictureWidth(session), PictureHeight(session), extent.mapDir);
-    fs::SetCurrentDir(current);
-    // A picture that did not load has been reported, but the run still
-    // answers true: without it there is nothing to draw.
-    return converted && !picture.Empty();
+    picture = shared.pictures.Get(ui, battle.mapName, extent);
+    return !picture.isNull();
 }
 
 bool RenderBattle(Shared& shared, std::size_t index) {
     const std::string& output = shared.request.outputs[index];
-    MapPicture picture;
+    QImage picture;
     EditorSession session;
     if (!LoadBattle(shared, shared.request.battles[index], picture, session)) return false;
-    const QImage view =
-        DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom);
-    picture = MapPicture();  // not needed past the drawing: memory stays low with many workers
-    const QByteArray png = PngBytes(view);
+    const QByteArray png = PngBytes(
+        DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom));
     if (png.isEmpty()) {
         Report("Cannot encode the picture of " + shared.request.battles[index]);
         return false;

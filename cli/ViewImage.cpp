@@ -7,14 +7,13 @@
 
 namespace veldra::cli {
 
-QImage DrawBattleView(const MapPicture& picture, const EditorSession& session,
+QImage DrawBattleView(const QImage& picture, const EditorSession& session,
                       const TImageList& markers, const QColor& background, int zoom) {
-    const QImage pictureImage = PictureImage(picture);
     QImage view(session.GridColumns * kCellPitch + 2, session.GridRows * kCellPitch + 2,
                 QImage::Format_RGB32);
     // The window's paint, then the view's, as in every paint cycle of the editor.
-    DrawMapPicture(view, pictureImage, background);
-    DrawGridAndMarkers(view, pictureImage, session, markers);
+    DrawMapPicture(view, picture, background);
+    DrawGridAndMarkers(view, picture, session, markers);
     return zoom > 1 ? ScaleView(view, zoom) : view;
 }
 

@@ -8,15 +8,15 @@
 
 #include "editor/ImageList.h"
 #include "session/EditorSession.h"
-#include "mappicture/MapPicture.h"
 
 namespace veldra::cli {
 
 // The view as the editor shows it after loading the battle: the grid's size
 // plus the closing line and one pixel of background (GridColumns x 22 + 2 by
-// GridRows x 22 + 2), the map picture, grid lines and markers, then each
+// GridRows x 22 + 2), the map picture (as PictureImage gives it), grid lines
+// and markers, then each
 // zoomed as the editor zooms its view.
-QImage DrawBattleView(const MapPicture& picture, const EditorSession& session,
+QImage DrawBattleView(const QImage& picture, const EditorSession& session,
                       const TImageList& markers, const QColor& background, int zoom);
 
 // The image as a PNG file's bytes; empty when it cannot be encoded.

@@ -1,0 +1,49 @@
+#include "cli/MapPictures.h"
+
+#include "editor/ViewPainter.h"
+#include "mappicture/MapConv_.h"
+#include "platform/FileSystem.h"
+#include "session/EditorSession.h"
+
+namespace veldra::cli {
+
+namespace {
+
+class NoProgress : public ProgressDisplay {
+public:
+    void SetMax(int) override {}
+    void SetMin(int) override {}
+    void SetPosition(int) override {}
+    void StepIt() override {}
+    void SetCaption(const std::string&) override {}
+    void Hide() override {}
+};
+
+}  // namespace
+
+QImage MapPictures::Get(Ui& ui, const std::string& mapName, const MapExtent& extent) {
+    const std::string key = extent.mapDir + '\0' + mapName + '\0' + std::to_string(extent.columns) +
+                            'x' + std::to_string(extent.rows);
+    for (auto it = recent_.begin(); it != recent_.end(); ++it) {
+        if (it->first != key) continue;
+        recent_.splice(recent_.begin(), recent_, it);
+        return recent_.front().second;
+    }
+
+    MapPicture picture;
+    NoProgress progress;
+    const std::string current = fs::CurrentDir();
+    const bool converted =
+        ConvertOverview(ui, progress, picture, mapName, extent.columns * kCellPitch + 1,
+                        extent.rows * kCellPitch + 1, extent.mapDir);
+    fs::SetCurrentDir(current);  // the run leaves the program folder current
+    // A picture that did not load has been reported, but the run still
+    // answers true: without it there is nothing to draw.
+    if (!converted || picture.Empty()) return QImage();
+
+    recent_.emplace_front(key, PictureImage(picture));
+    if (recent_.size() > keep_) recent_.pop_back();
+    return recent_.front().second;
+}
+
+}  // namespace veldra::cli

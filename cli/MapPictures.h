@@ -1,0 +1,32 @@
+// The map pictures of a render: each map converted once for all the battles
+// on it, the most recently used few kept.
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <list>
+#include <string>
+#include <utility>
+
+#include "cli/BattleRoad.h"
+#include "platform/Ui.h"
+
+namespace veldra::cli {
+
+class MapPictures {
+public:
+    // Keeps at most keep pictures: enough for the battles drawn at once.
+    explicit MapPictures(std::size_t keep) : keep_(keep) {}
+
+    // The picture of the map at its extent, as the view draws it: from those
+    // kept, or through the conversion run. A null image when the run failed
+    // or its picture did not load (the user has been told). Not thread-safe:
+    // the run makes its own folder current and names its work file after the map.
+    QImage Get(Ui& ui, const std::string& mapName, const MapExtent& extent);
+
+private:
+    std::size_t keep_;
+    std::list<std::pair<std::string, QImage>> recent_;  // the most recent first
+};
+
+}  // namespace veldra::cli
