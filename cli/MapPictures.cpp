@@ -41,6 +41,9 @@ QImage MapPictures::Get(Ui& ui, const std::string& mapName, const MapExtent& ext
     // answers true: without it there is nothing to draw.
     if (!converted || picture.Empty()) return QImage();
 
+    // A picture that no battle being drawn holds any more goes, but for the
+    // newest: memory stays that of the battles in hand, whatever their maps.
+    recent_.remove_if([](const auto& entry) { return entry.second.isDetached(); });
     recent_.emplace_front(key, PictureImage(picture));
     if (recent_.size() > keep_) recent_.pop_back();
     return recent_.front().second;

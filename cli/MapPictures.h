@@ -1,5 +1,5 @@
 // The map pictures of a render: each map converted once for all the battles
-// on it, the most recently used few kept.
+// on it. Kept are the pictures of the battles being drawn, and the newest.
 #pragma once
 
 #include <QImage>

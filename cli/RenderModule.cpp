@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -64,13 +67,17 @@ bool RenderBattle(Shared& shared, std::size_t index) {
     QImage picture;
     EditorSession session;
     if (!LoadBattle(shared, shared.request.battles[index], picture, session)) return false;
-    const QByteArray png = PngBytes(
-        DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom));
-    if (png.isEmpty()) {
+    std::vector<std::uint8_t> bytes;
+    {
+        const QByteArray png = PngBytes(
+            DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom));
+        bytes.assign(png.begin(), png.end());
+    }
+    if (bytes.empty()) {
         Report("Cannot encode the picture of " + shared.request.battles[index]);
         return false;
     }
-    if (!WriteFileSafely(output, std::vector<std::uint8_t>(png.begin(), png.end()))) {
+    if (!WriteFileSafely(output, bytes)) {
         Report("Cannot write " + output);
         return false;
     }
@@ -111,6 +118,12 @@ __attribute__((visibility("default")))
 #endif
 int VeldraRenderBattles(const veldra::cli::RenderRequest* request) {
     using namespace veldra::cli;
+#ifdef __GLIBC__
+    // Pictures are large blocks that come and go per battle: a fixed bound
+    // keeps them mapped on their own and given back when freed, instead of
+    // lingering in each worker's heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // The view's background is the window's, which the editor takes from the
     // application palette's button shadow. The offscreen platform gives the
     // editor's offscreen palette, and needs no display.

@@ -1,0 +1,150 @@
+// veldra-cli measured as a user runs it, one whole process at a time, on a
+// sample install made afresh:
+//  - show of one battle on a 25 x 25 map, its extent read (median of many);
+//  - render of 100 battles of 25 x 25 maps with -j 1 and -j 8, the battles
+//    all on one map and each on a map of its own (each converted then);
+//  - the peak memory (largest resident set) of those renders beside that of
+//    one battle.
+//   cli_bench [RUNS]   (render runs per figure, default 3)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "SampleGame.h"
+
+extern char** environ;
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<std::uint8_t>;
+
+struct Run {
+    double ms = 0;
+    long peakKib = 0;
+};
+
+// Runs veldra-cli with args, its output to nowhere; aborts unless it succeeds.
+Run RunCli(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(VELDRA_CLI)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, VELDRA_CLI, &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "veldra-cli %s failed\n", args[0].c_str());
+        std::exit(1);
+    }
+    return {ms, usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Bytes Read(const stdfs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const stdfs::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// 100 battles from the sample's battle on its 25 x 25 map, each with cells
+// of its own; with ownMaps, battle k on the map Mapk, a copy of that map.
+std::vector<std::string> MakeBattles(const veldra::sample::SampleInstall& game, const stdfs::path& dir,
+                                     bool ownMaps) {
+    const auto big = std::find_if(game.battles.begin(), game.battles.end(),
+                                  [](const auto& b) { return b.columns == 25 && b.rows == 25; });
+    const Bytes source = Read(big->path);
+    stdfs::create_directories(dir);
+    std::vector<std::string> paths;
+    for (int k = 0; k < 100; ++k) {
+        Bytes battle = source;
+        for (int i = 0; i < 625; ++i) battle[2680 + i] = static_cast<std::uint8_t>((i + k) % 3);
+        if (ownMaps) {
+            const std::string name = "Map" + std::to_string(k);
+            for (const char* ext : {".bgm", ".txt", ".ovm"})
+                stdfs::copy_file(game.mapsDir + big->mapName + ext, game.mapsDir + name + ext,
+                                 stdfs::copy_options::overwrite_existing);
+            const std::size_t record = 678 + 472 * static_cast<std::size_t>(battle[316]);
+            for (std::size_t i = 0; i < 9; ++i) battle[record + i] = i < name.size() ? name[i] : 0;
+        }
+        paths.push_back((dir / ("b" + std::to_string(k))).string());
+        Write(paths.back(), battle);
+    }
+    return paths;
+}
+
+Run Render(const std::vector<std::string>& battles, const stdfs::path& out, int jobs) {
+    stdfs::remove_all(out);
+    std::vector<std::string> args = {"render", "-j", std::to_string(jobs), "-o", out.string()};
+    args.insert(args.end(), battles.begin(), battles.end());
+    return RunCli(args);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const stdfs::path root = stdfs::temp_directory_path() / ("veldra-cli-bench-" + std::to_string(getpid()));
+    const veldra::sample::SampleInstall game = veldra::sample::WriteSampleInstall(root.string());
+    setenv("WINEPREFIX", game.prefix.c_str(), 1);
+
+    const auto big = std::find_if(game.battles.begin(), game.battles.end(),
+                                  [](const auto& b) { return b.columns == 25 && b.rows == 25; });
+    std::vector<double> show;
+    for (int i = 0; i < 5; ++i) RunCli({"show", big->path});  // warm the caches
+    for (int i = 0; i < 100; ++i) show.push_back(RunCli({"show", big->path}).ms);
+    std::printf("| show of one battle, whole process (target <= 5 ms) | %.2f ms |\n", Median(show));
+
+    const stdfs::path out = root / "out";
+    const Run one = Render({big->path}, root / "one.png", 1);
+    std::printf("| render of one battle: peak memory | %.1f MiB |\n", one.peakKib / 1024.0);
+    for (const bool ownMaps : {false, true}) {
+        const auto battles = MakeBattles(game, root / (ownMaps ? "own" : "shared"), ownMaps);
+        const char* label = ownMaps ? "100 battles, a map each" : "100 battles on one map";
+        std::vector<double> serial, parallel;
+        long serialPeak = 0, parallelPeak = 0;
+        for (int i = 0; i < runs; ++i) {
+            const Run a = Render(battles, out, 1), b = Render(battles, out, 8);
+            serial.push_back(a.ms);
+            parallel.push_back(b.ms);
+            serialPeak = std::max(serialPeak, a.peakKib);
+            parallelPeak = std::max(parallelPeak, b.peakKib);
+        }
+        const double s = Median(serial), p = Median(parallel);
+        std::printf("| render, %s, -j 1 | %.0f ms |\n", label, s);
+        std::printf("| render, %s, -j 8 | %.0f ms (%.1f x faster; target >= 5 x) |\n", label, p, s / p);
+        std::printf("| render, %s: peak memory -j 1 / -j 8 | %.1f / %.1f MiB (%.2f / %.2f x one battle; "
+                    "target <= 2 x) |\n",
+                    label, serialPeak / 1024.0, parallelPeak / 1024.0, double(serialPeak) / one.peakKib,
+                    double(parallelPeak) / one.peakKib);
+    }
+    stdfs::remove_all(root);
+    return 0;
+}
