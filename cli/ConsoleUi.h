@@ -27,6 +27,8 @@ public:
     bool ConfirmInformation(const std::string& text) override;
     std::optional<std::string> ChooseFile(FileDialog dialog, const std::string& initialDir,
                                           const std::string& fileName) override;
+    // Nothing is ever asked: the command goes on without giving up any work.
+    SaveAnswer AskSaveChanges(const std::string&) override { return SaveAnswer::Cancel; }
     void ProcessMessages() override {}
     void SetCursor(Cursor) override {}
 

@@ -1,6 +1,11 @@
 #include "editor/MapEdit_.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -17,13 +22,11 @@
 #include "editor/Markers.h"
 #include "editor/ToolbarPictures.h"
 #include "editor/ViewPainter.h"
+#include "editor/WindowSizes.h"
 
 namespace veldra {
 
 namespace {
-
-constexpr int kStartClientWidth = 477;
-constexpr int kStartClientHeight = 348;
 
 // The client area: it aligns the toolbar and the view whenever it is resized.
 class TClientArea : public QWidget {
@@ -78,7 +81,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     ViewScroller->setFrameShape(QFrame::NoFrame);
     ViewScroller->setWidgetResizable(false);
     PaintBox = new TPaintBox(ViewScroller);
-    PaintBox->SetView(QSize(477, 317), 1);
+    PaintBox->SetView(QSize(kStartClientWidth, kStartViewHeight), 1);
     ViewScroller->setWidget(PaintBox);
     PaintBox->OnRedraw = [this] {
         FormPaint(PaintBox->Canvas);
@@ -95,7 +98,11 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     };
     PaintBox->OnClick = [this] { PaintBoxClick(); };
     // A drag from press to release is one stroke.
-    PaintBox->OnLeftRelease = [this] { Session.EndStroke(); };
+    PaintBox->OnLeftRelease = [this] {
+        Session.EndStroke();
+        DocumentChanged();
+    };
+    PaintBox->setMouseTracking(true);  // the status bar follows the pointer
     PaintBox->OnZoomWheel = [this](int step) { SetZoom(Zoom() + step); };
 
     MapImage = new TImage(client_);
@@ -129,6 +136,11 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
 
     BuildToolBar();
     BuildMenus();
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName("StatusBar");
+    setStatusBar(StatusBar);
+    Status = std::make_unique<TStatusLine>(*StatusBar);
+    setAcceptDrops(true);
 
     SetClientSize(kStartClientWidth, kStartClientHeight);
     UpdateCommands();
@@ -205,30 +217,58 @@ void TfrmMapEdit::BuildMenus() {
     Main->setObjectName("Main");
     setMenuBar(Main);
 
-    Files1 = Main->addMenu("Files");
+    // The captions are the form's own; the ampersands add mnemonics.
+    Files1 = Main->addMenu("&Files");
     Files1->setObjectName("Files1");
-    MenuLoadBM = Files1->addAction("Load BM");
+    MenuLoadBM = Files1->addAction("&Load BM");
     MenuLoadBM->setObjectName("MenuLoadBM");
+    MenuLoadBM->setShortcut(QKeySequence::Open);
     MenuSaveBM = Files1->addAction("&Save BM");
     MenuSaveBM->setObjectName("MenuSaveBM");
+    MenuSaveBM->setShortcut(QKeySequence::Save);
     N1 = Files1->addSeparator();
     N1->setObjectName("N1");
     MenuExit = Files1->addAction("E&xit");
     MenuExit->setObjectName("MenuExit");
+    MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     MenuEdit = Main->addMenu("&Edit");
     MenuEdit->setObjectName("MenuEdit");
+    // Their texts name the step (UpdateCommands).
+    MenuUndo = MenuEdit->addAction(QString());
+    MenuUndo->setObjectName("MenuUndo");
+    MenuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuRedo = MenuEdit->addAction(QString());
+    MenuRedo->setObjectName("MenuRedo");
+    MenuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                            QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    MenuEdit->addSeparator();
     BuildToolMenus(MenuEdit);
 
     MenuHelp = Main->addMenu("&Help");
     MenuHelp->setObjectName("MenuHelp");
     MenuAbout = MenuHelp->addAction("&About");
     MenuAbout->setObjectName("MenuAbout");
+    MenuAbout->setShortcut(QKeySequence(Qt::Key_F1));
+
+    // 1, 2 and 3 choose the sides as their buttons do.
+    const Qt::Key sideKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
+    QToolButton* sideButtons[] = {ToolButton1, ToolButton2, ToolButton3};
+    for (int i = 0; i < 3; ++i) {
+        auto* choose = new QAction(this);
+        choose->setObjectName(QString("ChooseSide%1").arg(i + 1));
+        choose->setShortcut(QKeySequence(sideKeys[i]));
+        addAction(choose);
+        QToolButton* button = sideButtons[i];
+        connect(choose, &QAction::triggered, button, [button] { button->click(); });
+    }
 
     connect(MenuLoadBM, &QAction::triggered, this, Guarded([this] { MenuLoadBMClick(); }));
     connect(MenuSaveBM, &QAction::triggered, this, Guarded([this] { MenuSaveBMClick(); }));
     connect(MenuExit, &QAction::triggered, this, Guarded([this] { MenuExitClick(); }));
     connect(MenuAbout, &QAction::triggered, this, Guarded([this] { MenuAboutClick(); }));
+    connect(MenuUndo, &QAction::triggered, this, Guarded([this] { MenuUndoClick(); }));
+    connect(MenuRedo, &QAction::triggered, this, Guarded([this] { MenuRedoClick(); }));
 }
 
 // ---- the window
@@ -260,6 +300,19 @@ void TfrmMapEdit::UpdateCommands() {
     ButtonSave->setEnabled(saveFill);
     ButtonFill->setEnabled(saveFill);
     MenuTakeDeployment->setEnabled(saveFill);
+
+    const EditStep* undo = Session.History.NextUndo();
+    const EditStep* redo = Session.History.NextRedo();
+    MenuUndo->setText(undo ? QString("&Undo %1").arg(QString::fromStdString(undo->name)) : "&Undo");
+    MenuRedo->setText(redo ? QString("&Redo %1").arg(QString::fromStdString(redo->name)) : "&Redo");
+    MenuUndo->setEnabled(undo && free);
+    MenuRedo->setEnabled(redo && free);
+}
+
+void TfrmMapEdit::DocumentChanged() {
+    UpdateCommands();
+    Status->ShowDocument(Session);
+    Status->ShowPointer(Session, pointer_.x(), pointer_.y());
 }
 
 void TfrmMapEdit::closeEvent(QCloseEvent* event) {
@@ -268,8 +321,38 @@ void TfrmMapEdit::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Exit has asked already.
+    bool close = exitConfirmed_;
+    if (!close) ReportErrors([&] { close = ConfirmUnsaved(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     ReportErrors([this] { FormClose(); });
     event->accept();
+}
+
+void TfrmMapEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Session.Loading && DroppedBattle(event->mimeData())) event->acceptProposedAction();
+}
+
+void TfrmMapEdit::dropEvent(QDropEvent* event) {
+    const auto path = DroppedBattle(event->mimeData());
+    // A drop while a Load runs is refused, like the other commands.
+    if (!path || Session.Loading) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The Load runs after the drop has ended, so that the drag's source is not held.
+    QTimer::singleShot(0, this, Guarded([this, file = *path] { LoadBattle(file); }));
+}
+
+std::optional<std::string> TfrmMapEdit::DroppedBattle(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile()) return std::nullopt;
+    return PathFromQt(url.toLocalFile());
 }
 
 void TfrmMapEdit::resizeEvent(QResizeEvent* event) {
@@ -288,10 +371,13 @@ void TfrmMapEdit::showEvent(QShowEvent* event) {
 // ---- LoadWindow
 
 void TfrmMapEdit::ScheduleRepaint() {
-    MapImage->PictureChanged();
     PaintBox->Invalidate();
     update();
 }
+
+void TfrmMapEdit::PictureChanged() { MapImage->PictureChanged(); }
+
+void TfrmMapEdit::PictureNotMade(const std::string& mapName) { Status->ShowPictureNotMade(mapName); }
 
 void TfrmMapEdit::ShowProgressPanel(const std::string& caption) {
     ProgressPanel->move((width() - ProgressPanel->width()) / 2,
@@ -356,6 +442,8 @@ void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
 }
 
 void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
+    pointer_ = QPoint(X, Y);
+    Status->ShowPointer(Session, X, Y);
     if (!buttons.testFlag(Qt::LeftButton) || !Session.EditEnabled) return;
     PaintPoint = veldra::PaintPoint{X, Y};
     ToolDrag(X, Y);
@@ -371,6 +459,8 @@ void TfrmMapEdit::btnGerDepClick() {
     Session.CurrentSide = kGerman;
     UpdatePointerCursor();
 }
+// The Russian button ToolButton2's handler: the form names it after
+// ToolButton7, which is the separator.
 void TfrmMapEdit::ToolButton7Click() {
     Session.CurrentSide = kRussian;
     UpdatePointerCursor();
@@ -384,19 +474,55 @@ void TfrmMapEdit::ButtonFillClick() {
     if (FillCells(Session, ui_)) {
         PaintBox->Invalidate();
         update();
+        DocumentChanged();
     }
 }
 
-void TfrmMapEdit::MenuLoadBMClick() {
-    CancelRectangle();
-    RunLoadCommand(Session, ui_, *this);
-    KeepOnScreen();
+void TfrmMapEdit::MenuUndoClick() {
+    if (const EditStep* step = Session.Undo()) ShowStep(*step);
 }
 
-void TfrmMapEdit::MenuSaveBMClick() { RunSaveCommand(Session, ui_); }
+void TfrmMapEdit::MenuRedoClick() {
+    if (const EditStep* step = Session.Redo()) ShowStep(*step);
+}
+
+void TfrmMapEdit::ShowStep(const EditStep& step) {
+    // A Fill redraws the whole view, as the Fill itself did.
+    if (step.name == kFillStep)
+        PaintBox->Invalidate();
+    else
+        ShowEdits(step.edits);
+    DocumentChanged();
+}
+
+void TfrmMapEdit::MenuLoadBMClick() { Load(std::nullopt); }
+
+void TfrmMapEdit::LoadBattle(const std::string& path) { Load(path); }
+
+void TfrmMapEdit::Load(const std::optional<std::string>& path) {
+    if (Session.Loading || !ConfirmUnsaved()) return;
+    CancelRectangle();
+    RunLoadCommand(Session, ui_, *this, path);
+    KeepOnScreen();
+    DocumentChanged();
+}
+
+void TfrmMapEdit::MenuSaveBMClick() { SaveCommand(); }
+
+bool TfrmMapEdit::SaveCommand() {
+    const auto saved = RunSaveCommand(Session, ui_);
+    if (saved) Status->ShowSaved(*saved);
+    DocumentChanged();
+    return saved.has_value();
+}
+
+bool TfrmMapEdit::ConfirmUnsaved() {
+    return veldra::ConfirmUnsaved(Session, ui_, [this] { return SaveCommand(); });
+}
 
 void TfrmMapEdit::MenuExitClick() {
-    if (Session.Loading) return;
+    if (Session.Loading || !ConfirmUnsaved()) return;
+    exitConfirmed_ = true;
     QCoreApplication::quit();
 }
 
@@ -416,9 +542,10 @@ void TfrmMapEdit::MenuAboutClick() {
 void TfrmMapEdit::TextLabelsClick() {
     const bool wasChecked = TextLabels->isChecked();
     ToolBar->SetShowCaptions(!wasChecked);
-    ToolBar->SetHeight(wasChecked ? 31 : 44);
-    ToolBar->SetButtonWidth(wasChecked ? 31 : 54);
-    ToolBar->SetButtonHeight(wasChecked ? 29 : 40);
+    const ToolBarSizes& sizes = wasChecked ? kToolBarLabelsOff : kToolBarLabelsOn;
+    ToolBar->SetHeight(sizes.height);
+    ToolBar->SetButtonWidth(sizes.buttonWidth);
+    ToolBar->SetButtonHeight(sizes.buttonHeight);
     TextLabels->setChecked(!wasChecked);
     // The window keeps its size: the view moves by the toolbar's change.
     AlignControls();

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QToolButton>
@@ -28,6 +30,7 @@
 #include "editor/QtUi.h"
 #include "session/PaintTools.h"
 #include "session/SessionCommands.h"
+#include "editor/StatusLine.h"
 #include "editor/ToolBar.h"
 #include "mappicture/MapPicture.h"
 
@@ -84,6 +87,8 @@ public:
     QAction* N1;
     QAction* MenuExit;
     QMenu* MenuEdit;
+    QAction* MenuUndo;
+    QAction* MenuRedo;
     QAction* MenuTakeDeployment;
     QMenu* MenuTools;
     QAction* MenuBrush;
@@ -100,6 +105,8 @@ public:
     QAction* MenuRotate180;
     QMenu* MenuHelp;
     QAction* MenuAbout;
+    QStatusBar* StatusBar;
+    std::unique_ptr<TStatusLine> Status;
     TImageList* ImageList;
     TImageList* DeployList;
     TImageList* ImageList1;
@@ -130,6 +137,7 @@ public:
     void PaintBoxMouseUp(Qt::MouseButton button, int X, int Y);
     void PaintBoxClick();
     void btnGerDepClick();
+    // Serves the Russian button ToolButton2 (ToolButton7 is the separator).
     void ToolButton7Click();
     void ToolButton8Click();
     void ButtonFillClick();
@@ -137,6 +145,12 @@ public:
     void MenuSaveBMClick();
     void MenuExitClick();
     void MenuAboutClick();
+    void MenuUndoClick();
+    void MenuRedoClick();
+
+    // Loads a battle file as if it had been chosen in the Open dialog: from
+    // the command line and from a drop. Refused while a Load runs.
+    void LoadBattle(const std::string& path);
     void MenuTakeDeploymentClick();
     void TextLabelsClick();
 
@@ -152,6 +166,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -160,6 +176,8 @@ private:
     ProgressDisplay& Progress() override { return *progress_; }
     MapPicture& Picture() override { return MapImage->Picture; }
     void ScheduleRepaint() override;
+    void PictureChanged() override;
+    void PictureNotMade(const std::string& mapName) override;
     void ShowProgressPanel(const std::string& caption) override;
     void HideProgressPanel() override;
     void SizeToGrid(int columns, int rows) override;
@@ -194,6 +212,14 @@ private:
     void ToolClick();
     void UpdateCommands();
     void ShowCell(const CellChange& change);
+    void ShowStep(const EditStep& step);
+    // The menus' states and the status bar after any change of the document.
+    void DocumentChanged();
+    void Load(const std::optional<std::string>& path);
+    bool SaveCommand();
+    // Asks about unsaved edits; true when the cells may be given up.
+    bool ConfirmUnsaved();
+    static std::optional<std::string> DroppedBattle(const QMimeData* data);
     QColor Background() const;
 
     Ui& ui_;
@@ -207,6 +233,8 @@ private:
     bool saveFillEnabled_ = false;
     bool commandsLocked_ = false;
     bool shown_ = false;
+    bool exitConfirmed_ = false;
+    QPoint pointer_{-1, -1};  // the last pointer position over the view
 };
 
 }  // namespace veldra

@@ -205,12 +205,14 @@ GridExtent TfrmMapEdit::Extent() const { return GridExtent::Of(Session.GridColum
 void TfrmMapEdit::PaintEdits(const std::string& name, const CellEdits& edits) {
     Session.Paint(name, edits);
     ShowEdits(edits);
+    if (!edits.empty()) DocumentChanged();
 }
 
 void TfrmMapEdit::PaintStroke(const std::string& name, const CellEdits& edits) {
     Session.EndStroke();
     Session.ApplyStroke(name, edits);
     ShowEdits(edits);
+    DocumentChanged();
 }
 
 void TfrmMapEdit::ShowEdits(const CellEdits& edits) {
@@ -218,7 +220,10 @@ void TfrmMapEdit::ShowEdits(const CellEdits& edits) {
         PaintBox->Invalidate();
         return;
     }
-    for (const CellEdit& e : edits) ShowCell(CellChange{e.column, e.row, MarkerFor(e.after)});
+    // Each cell as it is now: after painting its after-value, after an undo its before-value.
+    for (const CellEdit& e : edits)
+        ShowCell(CellChange{e.column, e.row,
+                            MarkerFor(Session.DeployCells[static_cast<std::size_t>(CellIndex(e.column, e.row))])});
 }
 
 QRect TfrmMapEdit::RectangleOutline(GridCell cell) const {
@@ -302,6 +307,7 @@ void TfrmMapEdit::ToolClick() {
 void TfrmMapEdit::MenuTakeDeploymentClick() {
     CancelRectangle();
     ShowEdits(RunTakeDeploymentCommand(Session, ui_));
+    DocumentChanged();
 }
 
 }  // namespace veldra

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -49,9 +50,24 @@ bool QtUi::ConfirmInformation(const std::string& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
+SaveAnswer QtUi::AskSaveChanges(const std::string& name) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                    QString("Save changes to %1?").arg(PathToQt(name)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;  // also the close box and Escape
+    }
+}
+
 std::optional<std::string> QtUi::ChooseFile(FileDialog dialog, const std::string& initialDir,
                                             const std::string& fileName) {
     TFileDialog& chooser = data_.Dialog(dialog);
+    if (dialog == FileDialog::OpenMap)
+        chooser.setWindowTitle(QString("Where is map %1?").arg(QFileInfo(PathToQt(fileName)).completeBaseName()));
     if (!initialDir.empty()) chooser.setDirectory(PathToQt(initialDir));
     chooser.selectFile(PathToQt(fileName));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;

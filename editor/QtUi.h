@@ -32,6 +32,7 @@ public:
     bool ConfirmInformation(const std::string& text) override;
     std::optional<std::string> ChooseFile(FileDialog dialog, const std::string& initialDir,
                                           const std::string& fileName) override;
+    SaveAnswer AskSaveChanges(const std::string& name) override;
     void ProcessMessages() override;
     void SetCursor(Cursor cursor) override;
     std::string Translate(const char* context, const char* source) override;

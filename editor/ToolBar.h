@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "editor/WindowSizes.h"
+
 namespace veldra {
 
 class TToolBar : public QWidget {
@@ -37,9 +39,9 @@ private:
     void Arrange();
 
     std::vector<QWidget*> items_;
-    int setHeight_ = 31;
-    int buttonWidth_ = 29;
-    int buttonHeight_ = 25;
+    int setHeight_ = kToolBarAtStart.height;
+    int buttonWidth_ = kToolBarAtStart.buttonWidth;
+    int buttonHeight_ = kToolBarAtStart.buttonHeight;
     bool showCaptions_ = false;
 };
 

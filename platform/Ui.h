@@ -12,6 +12,9 @@ enum class Cursor { Default, Arrow, Hourglass };
 // The three file dialogs of the data module TData.
 enum class FileDialog { Open, Save, OpenMap };
 
+// The answers to the question before unsaved cells would be given up.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // The main window's progress panel: its bar, its caption label FileCaption and
 // the panel's visibility, as far as the map picture pipeline drives them.
 class ProgressDisplay {
@@ -38,11 +41,16 @@ public:
     virtual bool ConfirmInformation(const std::string& text) = 0;
 
     // Shows one of the file dialogs, starting in initialDir with fileName
-    // proposed. The chosen path, or nothing when the user cancelled.
+    // proposed. The chosen path, or nothing when the user cancelled. For
+    // OpenMap, fileName is the map file looked for, and the dialog's title
+    // names its map.
     virtual std::optional<std::string> ChooseFile(FileDialog dialog,
                                                   const std::string& initialDir,
                                                   const std::string& fileName) = 0;
 
+    // Modal question "Save changes to NAME?" with Save, Discard and Cancel,
+    // asked before unsaved cells would be given up.
+    virtual SaveAnswer AskSaveChanges(const std::string& name) = 0;
     // Handles the window events that are waiting, once.
     virtual void ProcessMessages() = 0;
 

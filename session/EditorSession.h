@@ -35,6 +35,8 @@ struct EditorSession {
     // True while a Load command runs. Load processes window events, so the
     // other commands check this and refuse to start inside it.
     bool Loading = false;
+    // The folder of the map last picked in the OpenMap dialog in this run.
+    std::string PickedMapFolder;
 
     // The loaded battle's steps since its Load. A failed Load keeps it.
     UndoHistory History;

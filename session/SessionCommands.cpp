@@ -57,9 +57,11 @@ enum class LoadOutcome { Loaded, Cancelled, Failed };
 
 // The steps from the Open dialog to the window's new size. Failed when one
 // of the called operations failed (it has told the user).
-LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
-    const auto chosen = ui.ChooseFile(FileDialog::Open, BattlesDirectory(session.InstallInfo),
-                                      fs::FileNameOf(session.OpenFileName));
+LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
+                      const std::optional<std::string>& given) {
+    const auto chosen = given ? given
+                              : ui.ChooseFile(FileDialog::Open, BattlesDirectory(session.InstallInfo),
+                                              fs::FileNameOf(session.OpenFileName));
     if (!chosen) return LoadOutcome::Cancelled;
     session.OpenFileName = *chosen;
 
@@ -81,9 +83,12 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
     // The map file is only looked for, never read.
     if (!fs::FileExists(fs::ResolveCaseInsensitive(mapDir + session.MapName + ".bgm"))) {
         ui.ShowMessage("Cant find map in default directory, please select the required map");
-        if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, "", ""))
+        // It starts where a map was last picked in this run, else in the map folder.
+        const std::string start = session.PickedMapFolder.empty() ? mapDir : session.PickedMapFolder;
+        if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, start, session.MapName + ".bgm")) {
             mapDir = fs::DirectoryOf(*picked);  // the directory counts, not the picked name
-        else
+            session.PickedMapFolder = mapDir;
+        } else
             ui.ShowMessage("Unable to locate map");
     }
 
@@ -93,9 +98,14 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window) {
 
     window.ScheduleRepaint();
     window.ShowProgressPanel("Executing Kv2Tga with " + session.MapName);
-    if (!ConvertOverview(ui, window.Progress(), window.Picture(), session.MapName,
-                         PictureWidth(session), PictureHeight(session), mapDir))
+    const bool converted = ConvertOverview(ui, window.Progress(), window.Picture(), session.MapName,
+                                           PictureWidth(session), PictureHeight(session), mapDir);
+    // The one place of a Load where the picture changes.
+    window.PictureChanged();
+    if (!converted) {
+        window.PictureNotMade(session.MapName);
         return LoadOutcome::Failed;
+    }
 
     window.SizeToGrid(session.GridColumns, session.GridRows);
     return LoadOutcome::Loaded;
@@ -122,13 +132,14 @@ std::string DefaultMapDirectory(const InstallInfo& info) {
     return fs::ResolveCaseInsensitive(dir);
 }
 
-bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window) {
+bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
+                 const std::optional<std::string>& chosen) {
     session.EditEnabled = false;
     EditorSession::Contents previous = session.Capture();
     LoadOutcome outcome = LoadOutcome::Failed;
     LoadEnd end(ui, window);
     try {
-        outcome = LoadSteps(session, ui, window);
+        outcome = LoadSteps(session, ui, window, chosen);
     } catch (...) {
         // An unexpected error fails the load like a reported one.
         outcome = LoadOutcome::Failed;
@@ -144,18 +155,29 @@ bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window) {
     return true;
 }
 
-void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window) {
+void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
+                    const std::optional<std::string>& chosen) {
     if (session.Loading) return;
     {
         LoadingScope loading(session, window);
         session.EditEnabled = false;
-        if (LoadDiskMap(session, ui, window)) {
+        if (LoadDiskMap(session, ui, window, chosen)) {
             window.EnableSaveAndFill();
             session.BattlePath = session.OpenFileName;
         }
         session.EditEnabled = true;
     }
     ui.ProcessMessages();
+}
+
+bool ConfirmUnsaved(EditorSession& session, Ui& ui, const std::function<bool()>& save) {
+    if (!session.Modified()) return true;
+    switch (ui.AskSaveChanges(fs::FileNameOf(session.BattlePath))) {
+    case SaveAnswer::Save: return save();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 std::string DirectoryWithoutSeparator(const std::string& path) {

@@ -3,6 +3,7 @@
 // user is reached through Ui, the main window through LoadWindow.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     virtual MapPicture& Picture() = 0;
     // The whole window is drawn afresh at the next paint.
     virtual void ScheduleRepaint() = 0;
+    // The conversion run has ended: Picture() may hold a new picture.
+    virtual void PictureChanged() = 0;
+    // The conversion run for the map failed; it has told the user.
+    virtual void PictureNotMade(const std::string& mapName) = 0;
     // Centres the progress panel over the window, sets its caption, shows it
     // and repaints it at once.
     virtual void ShowProgressPanel(const std::string& caption) = 0;
@@ -53,10 +58,20 @@ std::string DefaultMapDirectory(const InstallInfo& info);
 // cells, map name and extent, so that a later Save cannot write the new
 // battle's cells into the previously loaded battle file; their undo history
 // stays. A battle that loaded starts a fresh history.
-bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window);
+// With chosen given, the dialog is skipped and the file is loaded as if it
+// had been chosen there (the command line, a dropped file).
+bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
+                 const std::optional<std::string>& chosen = std::nullopt);
 
 // The Load command. Refused while a Load runs.
-void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window);
+void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
+                    const std::optional<std::string>& chosen = std::nullopt);
+
+// Before Exit, closing and Load: true when the cells may be given up. With
+// unsaved edits the user is asked "Save changes to NAME?": Save runs save
+// and goes on only when it succeeded, Discard goes on, Cancel stops.
+// Without unsaved edits nothing is asked.
+bool ConfirmUnsaved(EditorSession& session, Ui& ui, const std::function<bool()>& save);
 
 // The Save command: a copy of the loaded battle file with the session's
 // cells, under a name the user chooses. Refused while a Load runs. The path

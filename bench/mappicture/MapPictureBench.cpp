@@ -40,6 +40,7 @@ struct NullUi : Ui {
                                           const std::string&) override {
         return std::nullopt;
     }
+    SaveAnswer AskSaveChanges(const std::string&) override { return SaveAnswer::Cancel; }
     void ProcessMessages() override {}
     void SetCursor(Cursor) override {}
 };

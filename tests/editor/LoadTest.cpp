@@ -232,9 +232,20 @@ TEST_F(LoadTest, MapOutsideTheDefaultFolderIsPickedWithOpenMap) {
               std::vector<std::string>{"Cant find map in default directory, please select the required map"});
     ASSERT_EQ(ui.dialogs.size(), 2u);
     EXPECT_EQ(ui.dialogs[1].dialog, FileDialog::OpenMap);
+    // It starts in the game's map folder, looking for the battle's map.
+    EXPECT_EQ(ui.dialogs[1].initialDir, DefaultMapDirectory(w.Session.InstallInfo));
+    EXPECT_EQ(ui.dialogs[1].fileName, "Steppe.bgm");
     EXPECT_EQ(w.Session.GridColumns, 25);
     EXPECT_EQ(w.MapImage->Picture.width, 551);
     EXPECT_TRUE(ViewIsExact());
+
+    // The next time it starts where the map was picked.
+    ui.fileAnswers.push_back(Battle("Night March").path);
+    ui.fileAnswers.push_back(other + "Steppe.bgm");
+    w.MenuLoadBMClick();
+    ASSERT_EQ(ui.dialogs.size(), 4u);
+    EXPECT_EQ(ui.dialogs[3].dialog, FileDialog::OpenMap);
+    EXPECT_EQ(ui.dialogs[3].initialDir, other);
 }
 
 TEST_F(LoadTest, OpenMapCancelledGoesOnWithTheDefaultFolder) {
@@ -313,6 +324,8 @@ TEST_F(LoadTest, UnwritableLogEscapesToTheGeneralErrorReport) {
 TEST_F(LoadTest, NoCommandRunsInsideARunningLoad) {
     TfrmMapEdit& w = Start();
     Load(Battle("Village Raid").path);
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 0));  // a step to undo
+    ui.saveAnswers.push_back(SaveAnswer::Discard);
     const auto cellsBefore = w.Session.DeployCells;
     bool checked = false;
     ui.onProcessMessages = [&] {
@@ -324,10 +337,13 @@ TEST_F(LoadTest, NoCommandRunsInsideARunningLoad) {
         EXPECT_FALSE(w.ButtonSave->isEnabled());
         EXPECT_FALSE(w.ButtonFill->isEnabled());
         EXPECT_FALSE(w.MenuExit->isEnabled());
+        EXPECT_FALSE(w.MenuUndo->isEnabled());
         const std::size_t dialogs = ui.dialogs.size();
         w.MenuLoadBMClick();
         w.MenuSaveBMClick();
         w.ButtonFillClick();
+        w.MenuUndoClick();
+        EXPECT_EQ(w.Session.DeployCells, cellsBefore) << "no undo inside a Load";
         EXPECT_EQ(ui.dialogs.size(), dialogs);
         EXPECT_FALSE(w.close()) << "the window stays open";
         EXPECT_TRUE(w.isVisible());

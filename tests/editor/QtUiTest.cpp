@@ -143,10 +143,12 @@ TEST_F(LifecycleTest, ErrorEscapingAnEventHandlerIsReportedAndTheProgramGoesOn) 
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(LifecycleTest, ExitEndsTheEventLoopWithoutAQuestion) {
+TEST_F(LifecycleTest, ExitWithoutUnsavedEditsEndsTheEventLoopWithoutAQuestion) {
     TfrmMapEdit& w = Start();
     Load(Battle("Village Raid").path);
-    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 7));  // an unsaved edit
+    // An edit undone again leaves nothing unsaved.
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 7));
+    w.MenuUndo->trigger();
     const auto events = ui.events;
     QTimer::singleShot(0, [&] { w.MenuExit->trigger(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a guard: fails the test

@@ -104,7 +104,9 @@ TEST_F(StartupTest, ToolbarButtonsInOrderWithTheirPicturesCaptionsAndHints) {
 
 TEST_F(StartupTest, MenusWithTheirCaptionsAndStates) {
     TfrmMapEdit& w = Start();
-    EXPECT_EQ(w.Files1->title(), "Files");
+    // The form's captions, with mnemonics added.
+    EXPECT_EQ(w.Files1->title(), "&Files");
+    EXPECT_EQ(w.MenuEdit->title(), "&Edit");
     EXPECT_EQ(w.MenuHelp->title(), "&Help");
     const QList<QAction*> files = w.Files1->actions();
     ASSERT_EQ(files.size(), 4);
@@ -112,7 +114,7 @@ TEST_F(StartupTest, MenusWithTheirCaptionsAndStates) {
     EXPECT_EQ(files[1], w.MenuSaveBM);
     EXPECT_TRUE(files[2]->isSeparator());
     EXPECT_EQ(files[3], w.MenuExit);
-    EXPECT_EQ(w.MenuLoadBM->text(), "Load BM");
+    EXPECT_EQ(w.MenuLoadBM->text(), "&Load BM");
     EXPECT_EQ(w.MenuSaveBM->text(), "&Save BM");
     EXPECT_EQ(w.MenuExit->text(), "E&xit");
     EXPECT_EQ(w.MenuAbout->text(), "&About");
@@ -124,7 +126,8 @@ TEST_F(StartupTest, MenusWithTheirCaptionsAndStates) {
     for (const char* name : {"PaintBox", "MapImage", "ProgressPanel", "FileCaption", "ProgressBar",
                              "ToolBar", "popTextLabels", "Main", "ImageList", "DeployList",
                              "ImageList1", "MenuLoadBM", "MenuSaveBM", "N1", "MenuExit",
-                             "MenuAbout", "Files1", "MenuHelp", "TextLabels"})
+                             "MenuAbout", "Files1", "MenuHelp", "TextLabels", "MenuEdit", "MenuUndo",
+                             "MenuRedo", "StatusBar"})
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
 }
 

@@ -24,6 +24,8 @@ struct FakeWindow : LoadWindow {
     ProgressDisplay& Progress() override { return progress; }
     MapPicture& Picture() override { return picture; }
     void ScheduleRepaint() override {}
+    void PictureChanged() override {}
+    void PictureNotMade(const std::string&) override {}
     void ShowProgressPanel(const std::string&) override {}
     void HideProgressPanel() override {}
     void SizeToGrid(int, int) override {}

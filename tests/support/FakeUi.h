@@ -17,6 +17,7 @@ struct FakeUi : Ui {
     std::vector<std::string> events;       // everything, in order
     std::deque<bool> confirmAnswers;       // answers to ConfirmInformation (default: OK)
     std::deque<std::optional<std::string>> fileAnswers;  // answers to ChooseFile (default: cancel)
+    std::deque<SaveAnswer> saveAnswers;    // answers to AskSaveChanges (default: Cancel)
     struct DialogCall {
         FileDialog dialog;
         std::string initialDir;
@@ -47,6 +48,13 @@ struct FakeUi : Ui {
         if (fileAnswers.empty()) return std::nullopt;
         auto answer = fileAnswers.front();
         fileAnswers.pop_front();
+        return answer;
+    }
+    SaveAnswer AskSaveChanges(const std::string& name) override {
+        events.push_back("ask:" + name);
+        if (saveAnswers.empty()) return SaveAnswer::Cancel;
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
     void ProcessMessages() override {

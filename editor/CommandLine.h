@@ -1,0 +1,31 @@
+// The editor's command line: veldra [BATTLE], --help, --version.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace veldra {
+
+struct StartRequest {
+    // Set when the program ends at once with this status (after --help,
+    // --version or a wrong command line), having printed output.
+    std::optional<int> exitStatus;
+    QString output;    // for standard output
+    QString errors;    // for standard error
+    // The battle file to load at start-up.
+    std::optional<std::string> battle;
+};
+
+// Reads arguments (the program's name first). An unknown option or more
+// than one battle gives the usage on standard error and status 2.
+//
+// Read twice: before the application object exists, so that --help and
+// --version need no display; a line that fails there may still hold the
+// toolkit's own options (-platform, -style, ...), which the application
+// takes out, so with toolkitOptionsPossible a failure decides nothing yet.
+// The second reading, of what the application left, is final.
+StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPossible = false);
+
+}  // namespace veldra

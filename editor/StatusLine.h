@@ -1,0 +1,46 @@
+// The main window's status bar: the battle and its map, whether its cells
+// are saved, the cell under the pointer with its side, and how many cells of
+// the grid each side holds. Every text it shows is built here.
+#pragma once
+
+#include <QLabel>
+#include <QStatusBar>
+#include <string>
+
+#include "session/EditorSession.h"
+
+namespace veldra {
+
+// The cells of the grid extent that each side holds; entries that are
+// neither German nor Russian count as neutral, as the view shows them.
+struct SideCounts {
+    int german = 0;
+    int russian = 0;
+    int neutral = 0;
+};
+SideCounts CountSides(const EditorSession& session);
+
+class TStatusLine {
+public:
+    explicit TStatusLine(QStatusBar& bar);
+
+    // The battle, its map, "modified" and the side counts, after any change.
+    void ShowDocument(const EditorSession& session);
+    // The cell under view point (x, y), 1-based as a player counts; nothing
+    // outside the grid.
+    void ShowPointer(const EditorSession& session, int x, int y);
+    void ShowSaved(const std::string& path);
+    void ShowPictureNotMade(const std::string& mapName);
+
+    QLabel* Battle;
+    QLabel* Modified;
+    QLabel* Cell;
+    QLabel* Counts;
+
+private:
+    QStatusBar& bar_;
+    int shownEntry_ = -1;       // the entry whose cell text is shown, -1 for none
+    std::string shownValue_;    // and the value it showed
+};
+
+}  // namespace veldra
