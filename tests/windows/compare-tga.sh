@@ -42,11 +42,15 @@ for name in lf-and-eof-size control-bytes; do
     (cd "$work/windows" && "$wine_run" "$prefix" "$windows" "../src/$name.ovm" con: \
         >"$name-stdout.bin")
     # The picture comes last, byte for byte; the progress line before it may end in CR LF.
+    # Split into files, not process substitutions: a minimal system may have no /dev/fd.
     size=$(stat -c %s "$work/host/$name.tga")
-    cmp -s <(tail -c "$size" "$work/host/$name-stdout.bin") \
-        <(tail -c "$size" "$work/windows/$name-stdout.bin") || fail "$name: destination con:"
-    cmp -s <(head -c -"$size" "$work/host/$name-stdout.bin") \
-        <(head -c -"$size" "$work/windows/$name-stdout.bin" | tr -d '\r') ||
+    for side in host windows; do
+        tail -c "$size" "$work/$side/$name-stdout.bin" >"$work/$side/$name-stdout.tga"
+        head -c -"$size" "$work/$side/$name-stdout.bin" | tr -d '\r' >"$work/$side/$name-stdout.line"
+    done
+    cmp -s "$work/host/$name-stdout.tga" "$work/windows/$name-stdout.tga" ||
+        fail "$name: destination con:"
+    cmp -s "$work/host/$name-stdout.line" "$work/windows/$name-stdout.line" ||
         fail "$name: destination con: progress line"
 done
 
