@@ -67,7 +67,7 @@ std::optional<CellChange> PaintDrag(EditorSession& session, PaintPoint& point, b
 
 bool FillCells(EditorSession& session, Ui& ui) {
     if (session.Loading) return false;
-    if (ui.ConfirmInformation("Clear current deployment?")) {
+    if (ui.ConfirmInformation(ui.Translate("CellPainting", "Clear current deployment?"))) {
         const int columns = std::clamp(session.GridColumns, 0, kGridSize);
         const int rows = std::clamp(session.GridRows, 0, kGridSize);
         CellEdits edits;

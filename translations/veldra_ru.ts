@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>CellPainting</name>
+    <message>
+        <source>Clear current deployment?</source>
+        <translation>Очистить текущую расстановку?</translation>
+    </message>
+</context>
+<context>
     <name>MapConv</name>
     <message>
         <source>Cannot Locate The Following Files :</source>
