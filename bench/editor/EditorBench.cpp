@@ -7,15 +7,26 @@
 //   LoadCommand     the whole Load command after its dialog, for the sample
 //                   25 x 25 battle, with the real converter;
 //   Kv2TgaBare      the converter alone on the same overview, started and
-//                   waited for the same way.
-// The Load's own cost is LoadCommand - Kv2TgaBare.
+//                   waited for the same way;
+//   LoadAfterIdle   the same Load, each after an idle pause, as the user
+//                   meets it, with the process's resident memory before it
+//                   (rss_MiB) and its peak during it (peak_MiB);
+//   Kv2Tga4096AfterIdle, Load4096AfterIdle
+//                   the bare converter and the Load with the map's overview
+//                   4096 x 4096 pixels.
+// The Load's own cost is LoadCommand - Kv2TgaBare. With VELDRA_BENCH_PREFIX
+// naming a real Wine prefix whose install record points at C:\Games\Kv3
+// (bench/make-prefix.sh), the sample game is put there and read from there.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QWindow>
 #include <QMouseEvent>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <thread>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -93,24 +104,92 @@ void BM_LoadCommand(benchmark::State& state) {
     if (!g->ui.messages.empty()) state.SkipWithError(g->ui.messages.front().c_str());
 }
 
+// Runs kv2tga on the overview the way the conversion run starts it.
+bool RunKv2Tga(const std::string& ovm, const std::string& out) {
+    const char* argv[] = {VELDRA_KV2TGA, ovm.c_str(), out.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started =
+        posix_spawn(&pid, VELDRA_KV2TGA, &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (started) waitpid(pid, &status, 0);
+    stdfs::remove(out);
+    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string SteppeOverview() { return g->game.mapsDir + "Steppe.ovm"; }
+
 void BM_Kv2TgaBare(benchmark::State& state) {
-    const std::string ovm = g->game.mapsDir + "Steppe.ovm";
-    const std::string out = g->program + "/Temp/bare.tga";
-    for (auto _ : state) {
-        const char* argv[] = {VELDRA_KV2TGA, ovm.c_str(), out.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, VELDRA_KV2TGA, &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
-            state.SkipWithError("cannot start kv2tga");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&actions);
-        stdfs::remove(out);
+    for (auto _ : state)
+        if (!RunKv2Tga(SteppeOverview(), g->program + "/Temp/bare.tga")) state.SkipWithError("kv2tga failed");
+}
+
+// A figure of /proc/self/status in MiB ("VmHWM", "VmRSS").
+double StatusMiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kib = 0;
+    while (status >> name) {
+        if (name == field + ":" && status >> kib) return kib / 1024;
+        status.ignore(1 << 16, '\n');
     }
+    return 0;
+}
+
+// Each run after an idle pause, as the user meets it, timed alone; with
+// the process's resident memory before the run and its peak during it.
+template <typename Work>
+void AfterIdle(benchmark::State& state, const Work& work) {
+    double peak = 0, rss = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        rss = StatusMiB("VmRSS");
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const auto start = std::chrono::steady_clock::now();
+        if (!work()) state.SkipWithError("the run failed");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        peak = StatusMiB("VmHWM");
+    }
+    state.counters["rss_MiB"] = rss;
+    state.counters["peak_MiB"] = peak;
+}
+
+bool LoadSucceeds() {
+    LoadBattle();
+    return g->ui.messages.empty();
+}
+
+// The map's overview 4096 x 4096 pixels while it lives.
+class LargeOverview {
+public:
+    LargeOverview() {
+        std::ifstream in(SteppeOverview(), std::ios::binary);
+        kept_.assign(std::istreambuf_iterator<char>(in), {});
+        Write(sample::DrawOverview(4096, 4096, {}));
+    }
+    ~LargeOverview() { Write(kept_); }
+
+private:
+    static void Write(const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(SteppeOverview(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<std::uint8_t> kept_;
+};
+
+void BM_LoadAfterIdle(benchmark::State& state) { AfterIdle(state, LoadSucceeds); }
+
+void BM_Kv2Tga4096AfterIdle(benchmark::State& state) {
+    const LargeOverview large;
+    AfterIdle(state, [] { return RunKv2Tga(SteppeOverview(), g->program + "/Temp/bare.tga"); });
+}
+
+void BM_Load4096AfterIdle(benchmark::State& state) {
+    const LargeOverview large;
+    AfterIdle(state, LoadSucceeds);
 }
 
 BENCHMARK(BM_DragStepHandler)->Unit(benchmark::kMicrosecond);
@@ -118,6 +197,12 @@ BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint625Markers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Kv2TgaBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadAfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+    ->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Kv2Tga4096AfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+    ->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Load4096AfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+    ->Repetitions(11)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -135,6 +220,18 @@ int main(int argc, char** argv) {
     stdfs::create_symlink(VELDRA_KV2TGA, setup.program + "/Exe/kv2tga");
     fs::OverrideProgramDirectory(setup.program);
     setup.game = sample::WriteSampleInstall((setup.root / "game").string());
+    if (const QByteArray real = qgetenv("VELDRA_BENCH_PREFIX"); !real.isEmpty()) {
+        // The game's files into the real prefix, where its record points.
+        const stdfs::path game = stdfs::path(real.toStdString()) / "drive_c" / "Games" / "Kv3";
+        stdfs::remove_all(game);
+        stdfs::create_directories(game);
+        stdfs::copy(setup.game.gameDir, game, stdfs::copy_options::recursive);
+        const std::string sampleGame = setup.game.gameDir;
+        auto moved = [&](std::string& path) { path = game.string() + "/" + path.substr(sampleGame.size()); };
+        for (auto& battle : setup.game.battles) moved(battle.path);
+        moved(setup.game.mapsDir);
+        setup.game.prefix = real.toStdString();
+    }
     qputenv("WINEPREFIX", QByteArray::fromStdString(setup.game.prefix));
     for (const auto& battle : setup.game.battles)
         if (battle.columns == 25 && battle.rows == 25) setup.battle = battle.path;
