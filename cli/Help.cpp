@@ -35,7 +35,7 @@ std::string Program() {
            "  --version        the program's version\n"
            "\n"
            "Messages go to standard error, results to standard output. No file is ever\n"
-           "left half-written.\n" +
+           "left half-written.\n\n" +
            kExitStatus;
 }
 
