@@ -42,15 +42,16 @@ private:
     ProgressDisplay& progress_;
 };
 
+// found: the caller has checked the name and looked the folder up on disk.
 bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::string& mapName,
-             int width, int height, const std::string& mapDir,
+             int width, int height, const std::string& mapDir, bool found,
              std::chrono::milliseconds converterTimeout) {
     ui.SetCursor(Cursor::Hourglass);
     progress.SetMax(4);
     progress.SetMin(1);
     progress.SetPosition(1);
 
-    if (!IsSafeMapName(mapName)) {
+    if (!found && !IsSafeMapName(mapName)) {
         ui.ShowMessage(UnsafeMapNameMessage(mapName));
         return false;
     }
@@ -73,7 +74,7 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
         ui.ShowMessage("Cant find " + overview);
         return false;
     }
-    const std::string mapDirOnDisk = fs::ResolveCaseInsensitive(mapDir);
+    const std::string mapDirOnDisk = found ? mapDir : fs::ResolveCaseInsensitive(mapDir);
     const std::string& mapDirTested = fs::DirectoryExists(mapDirOnDisk) ? mapDirOnDisk : mapDir;
     EnsureWorkDirectory(layout);  // the check below names it when it cannot be made
     if (!CheckPathsExist(ui, {programDir, mapDirTested, tempDir, exeDir}, PathKind::Directories))
@@ -125,6 +126,18 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     return true;
 }
 
+// The run with its closing steps on every way out.
+bool ConversionRun(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::string& mapName,
+                   int width, int height, const std::string& mapDir, bool found,
+                   std::chrono::milliseconds converterTimeout) {
+    try {
+        ClosingSteps closing(ui, progress);
+        return Convert(ui, progress, picture, mapName, width, height, mapDir, found, converterTimeout);
+    } catch (...) {
+        return false;  // an error ends the run silently
+    }
+}
+
 }  // namespace
 
 bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kind) {
@@ -150,12 +163,13 @@ bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kin
 bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
                      const std::string& mapName, int width, int height,
                      const std::string& mapDir, std::chrono::milliseconds converterTimeout) {
-    try {
-        ClosingSteps closing(ui, progress);
-        return Convert(ui, progress, picture, mapName, width, height, mapDir, converterTimeout);
-    } catch (...) {
-        return false;  // an error ends the run silently
-    }
+    return ConversionRun(ui, progress, picture, mapName, width, height, mapDir, false, converterTimeout);
+}
+
+bool ConvertFoundOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
+                          const std::string& mapName, int width, int height,
+                          const std::string& mapDir, std::chrono::milliseconds converterTimeout) {
+    return ConversionRun(ui, progress, picture, mapName, width, height, mapDir, true, converterTimeout);
 }
 
 }  // namespace veldra

@@ -32,6 +32,15 @@ bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
                      const std::string& mapDir,
                      std::chrono::milliseconds converterTimeout = kExecTimeout);
 
+// ConvertOverview for a map that its caller has found already: mapName has
+// passed IsSafeMapName and mapDir is the folder as it is on disk. A Load
+// does both once, before it looks for the map's files, and the run trusts
+// them instead of doing them again.
+bool ConvertFoundOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
+                          const std::string& mapName, int width, int height,
+                          const std::string& mapDir,
+                          std::chrono::milliseconds converterTimeout = kExecTimeout);
+
 // Loads a 24-bit TGA stretched into picture's rectangle (1, 1)-(width, height).
 bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, int width,
                     int height);

@@ -98,8 +98,10 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
 
     window.ScheduleRepaint();
     window.ShowProgressPanel("Executing Kv2Tga with " + session.MapName);
-    const bool converted = ConvertOverview(ui, window.Progress(), window.Picture(), session.MapName,
-                                           PictureWidth(session), PictureHeight(session), mapDir);
+    // The name was checked above and the folder looked up on disk (the
+    // default one when it was made, a picked one is as the dialog found it).
+    const bool converted = ConvertFoundOverview(ui, window.Progress(), window.Picture(), session.MapName,
+                                                PictureWidth(session), PictureHeight(session), mapDir);
     // The one place of a Load where the picture changes.
     window.PictureChanged();
     if (!converted) {

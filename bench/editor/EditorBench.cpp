@@ -4,6 +4,10 @@
 //                   the square it changed;
 //   FullRepaint     the whole view of a 25 x 25 map with 625 markers, canvas
 //                   rebuilt and copied to the widget;
+//   Undo/RedoFill   undo and redo of a Fill of 625 cells, with the view's
+//                   repaint request;
+//   PointerMove     a pointer movement into another cell, the status bar's
+//                   texts brought up to date;
 //   LoadCommand     the whole Load command after its dialog, for the sample
 //                   25 x 25 battle, with the real converter;
 //   Kv2TgaBare      the converter alone on the same overview, started and
@@ -62,6 +66,7 @@ void Move(QWidget* target, QPoint at) {
 }
 
 void LoadBattle() {
+    g->ui.saveAnswers = {SaveAnswer::Discard};  // an earlier benchmark's edits go
     g->ui.fileAnswers.push_back(g->battle);
     g->window->MenuLoadBMClick();
 }
@@ -97,6 +102,44 @@ void BM_FullRepaint625Markers(benchmark::State& state) {
         w.PaintBox->repaint();
     }
     if (w.PaintBox->NeedsRedraw()) state.SkipWithError("the view was not painted");
+}
+
+// Undo or redo of a Fill that changed all 625 cells, the view's repaint
+// request included (the repaint itself is FullRepaint625Markers).
+void UndoRedoFill(benchmark::State& state, bool undo) {
+    LoadBattle();
+    TfrmMapEdit& w = *g->window;
+    for (QToolButton* side : {w.ToolButton1, w.ToolButton2}) {  // all German, then all Russian
+        side->click();
+        g->ui.confirmAnswers = {true};
+        w.ButtonFillClick();
+    }
+    if (w.Session.History.NextUndo()->edits.size() != 625) state.SkipWithError("not a 625-cell Fill");
+    if (!undo) w.MenuUndoClick();
+    for (auto _ : state) {
+        undo ? w.MenuUndoClick() : w.MenuRedoClick();
+        state.PauseTiming();
+        undo ? w.MenuRedoClick() : w.MenuUndoClick();
+        state.ResumeTiming();
+    }
+}
+
+void BM_UndoFill625Cells(benchmark::State& state) { UndoRedoFill(state, true); }
+void BM_RedoFill625Cells(benchmark::State& state) { UndoRedoFill(state, false); }
+
+// A pointer movement without a button into another cell: the status bar's
+// cell text changes at each one.
+void BM_PointerMoveStatus(benchmark::State& state) {
+    LoadBattle();
+    TfrmMapEdit& w = *g->window;
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint at((i++ % 25) * 22 + 11, 11);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), w.PaintBox->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.PaintBox, &move);
+    }
+    if (w.Status->Cell->text().isEmpty()) state.SkipWithError("no cell shown");
 }
 
 void BM_LoadCommand(benchmark::State& state) {
@@ -195,6 +238,9 @@ void BM_Load4096AfterIdle(benchmark::State& state) {
 BENCHMARK(BM_DragStepHandler)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint625Markers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoFill625Cells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedoFill625Cells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerMoveStatus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Kv2TgaBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadAfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)

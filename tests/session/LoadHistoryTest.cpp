@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "FakeUi.h"
 #include "ProgramFolder.h"
@@ -23,9 +25,11 @@ struct FakeWindow : LoadWindow {
     MapPicture picture;
     ProgressDisplay& Progress() override { return progress; }
     MapPicture& Picture() override { return picture; }
-    void ScheduleRepaint() override {}
-    void PictureChanged() override {}
-    void PictureNotMade(const std::string&) override {}
+    int repaints = 0, pictureChanges = 0;
+    std::vector<std::string> notMade;
+    void ScheduleRepaint() override { ++repaints; }
+    void PictureChanged() override { ++pictureChanges; }
+    void PictureNotMade(const std::string& mapName) override { notMade.push_back(mapName); }
     void ShowProgressPanel(const std::string&) override {}
     void HideProgressPanel() override {}
     void SizeToGrid(int, int) override {}
@@ -103,6 +107,33 @@ TEST_F(LoadHistory, ASaveMarksTheCellsSavedOnlyWhenTheCopyWasWritten) {
     EXPECT_EQ(RunSaveCommand(session, ui), copy);
     EXPECT_FALSE(session.Modified());
     EXPECT_TRUE(session.History.CanUndo()) << "Save keeps the history";
+}
+
+TEST_F(LoadHistory, TheWindowHearsOfTheNewPictureOnceAndOnlyAfterTheConversionRun) {
+    struct Case {
+        const char* what;
+        std::function<void(const sample::SampleInstall&)> prepare;
+        int pictureChanges;
+        std::vector<std::string> notMade;
+    };
+    const Case cases[] = {
+        {"a Load that succeeds", [](const sample::SampleInstall&) {}, 1, {}},
+        {"a battle file that cannot be read",
+         [](const sample::SampleInstall& g) { stdfs::remove(g.battlesDir + "Village Raid"); }, 0, {}},
+        {"a missing descriptor", [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.txt"); },
+         0, {}},
+        {"a missing overview", [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.ovm"); },
+         1, {"Hamlet"}},
+    };
+    for (const Case& c : cases) {
+        game = sample::WriteSampleInstall(root.file("game"));
+        c.prepare(game);
+        window = FakeWindow();
+        Load("Village Raid");
+        EXPECT_EQ(window.pictureChanges, c.pictureChanges) << c.what;
+        EXPECT_EQ(window.notMade, c.notMade) << c.what;
+        EXPECT_GE(window.repaints, 1) << c.what << ": the closing steps repaint";
+    }
 }
 
 }  // namespace
