@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Kv2Tga against ffmpeg on a 550 x 550 and a 4096 x 4096 overview picture:
-# median wall time and peak resident memory of each, side by side.
+# median wall time and peak resident memory of each, side by side. ffmpeg
+# runs twice: as it writes a TGA by default (run-length coded), and with
+# -rle 0, uncompressed like Kv2Tga's, the like-for-like case.
 #
 #   bench/converter/run.sh [BUILD_DIR] [RUNS]
 #
-# BUILD_DIR defaults to build/, RUNS to 9. FFMPEG_OPTS adds options to ffmpeg's
-# output side (for example FFMPEG_OPTS="-rle 0" for an uncompressed TGA like ours).
+# BUILD_DIR defaults to build/, RUNS to 9.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
@@ -24,20 +25,24 @@ largest() { sort -n | tail -n 1; }
 
 echo "Kv2Tga vs ffmpeg, $runs runs each, alternating; wall time median, peak resident memory largest."
 echo
-echo "| picture | Kv2Tga ms | ffmpeg ms | time ratio (target) | Kv2Tga peak MiB | ffmpeg peak MiB | Kv2Tga memory limit MiB |"
-echo "|---|---|---|---|---|---|---|"
+echo "| picture | Kv2Tga ms | ffmpeg ms | time ratio | ffmpeg -rle 0 ms | time ratio (target) | Kv2Tga peak MiB | ffmpeg peak MiB | ffmpeg -rle 0 peak MiB | Kv2Tga memory limit MiB |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 for side in 550 4096; do
     source=$work/map$side.ovm
     "$ovmbench" gen "$side" "$side" "$source"
     : >"$work/kv2tga.txt"
     : >"$work/ffmpeg.txt"
+    : >"$work/ffmpeg-rle0.txt"
+    ffmpeg_run() {
+        "$ovmbench" run ffmpeg -nostdin -v error -y -f rawvideo -pix_fmt rgb555le -s "${side}x${side}" \
+            -skip_initial_bytes 16 -i "$source" -pix_fmt bgr24 "$@"
+    }
     for ((i = 0; i < runs; i++)); do
         "$ovmbench" run "$kv2tga" "$source" "$work/kv2tga.tga" >>"$work/kv2tga.txt"
-        # shellcheck disable=SC2086  # FFMPEG_OPTS is a list of options
-        "$ovmbench" run ffmpeg -nostdin -v error -y -f rawvideo -pix_fmt rgb555le -s "${side}x${side}" \
-            -skip_initial_bytes 16 -i "$source" -pix_fmt bgr24 ${FFMPEG_OPTS:-} "$work/ffmpeg.tga" >>"$work/ffmpeg.txt"
+        ffmpeg_run "$work/ffmpeg.tga" >>"$work/ffmpeg.txt"
+        ffmpeg_run -rle 0 "$work/ffmpeg-rle0.tga" >>"$work/ffmpeg-rle0.txt"
     done
-    if awk '$3 != 0 { bad = 1 } END { exit !bad }' "$work/kv2tga.txt" "$work/ffmpeg.txt"; then
+    if awk '$3 != 0 { bad = 1 } END { exit !bad }' "$work/kv2tga.txt" "$work/ffmpeg.txt" "$work/ffmpeg-rle0.txt"; then
         echo "run.sh: a conversion of the $side x $side picture failed" >&2
         exit 1
     fi
@@ -47,11 +52,13 @@ for side in 550 4096; do
 
     kms=$(cut -d' ' -f1 "$work/kv2tga.txt" | median)
     fms=$(cut -d' ' -f1 "$work/ffmpeg.txt" | median)
+    rms=$(cut -d' ' -f1 "$work/ffmpeg-rle0.txt" | median)
     kkib=$(cut -d' ' -f2 "$work/kv2tga.txt" | largest)
     fkib=$(cut -d' ' -f2 "$work/ffmpeg.txt" | largest)
+    rkib=$(cut -d' ' -f2 "$work/ffmpeg-rle0.txt" | largest)
     target=$([ "$side" -eq 550 ] && echo 0.1 || echo 0.5)
-    awk -v s="$side" -v k="$kms" -v f="$fms" -v kk="$kkib" -v fk="$fkib" -v t="$target" 'BEGIN {
+    awk -v s="$side" -v k="$kms" -v f="$fms" -v r="$rms" -v kk="$kkib" -v fk="$fkib" -v rk="$rkib" -v t="$target" 'BEGIN {
         limit = (6.5 * s * s + 8 * 1048576) / 1048576
-        printf "| %d x %d | %.1f | %.1f | %.3f (<= %s) | %.1f | %.1f | %.1f |\n",
-            s, s, k, f, k / f, t, kk / 1024, fk / 1024, limit }'
+        printf "| %d x %d | %.1f | %.1f | %.3f | %.1f | %.3f (<= %s) | %.1f | %.1f | %.1f | %.1f |\n",
+            s, s, k, f, k / f, r, k / r, t, kk / 1024, fk / 1024, rk / 1024, limit }'
 done
