@@ -50,7 +50,12 @@ TEST_F(Render, PictureEqualsTheEditorsViewAtZoomOneAndTwo) {
             const CliRun run = cli.RunCli({"render", battle.path, "-o", png, "--zoom", std::to_string(zoom)});
             ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.err, "");
-            EXPECT_TRUE(SameView(QImage(QString::fromStdString(png)), view, zoom)) << "zoom " << zoom;
+            const QImage picture(QString::fromStdString(png));
+            // Against the 1x view enlarged by the rule, and against the editor's own zoomed view.
+            EXPECT_TRUE(SameView(picture, view, zoom)) << "zoom " << zoom;
+            window->SetZoom(zoom);
+            EXPECT_TRUE(SameView(picture, Grab(), 1)) << "the editor at zoom " << zoom;
+            window->SetZoom(1);
         }
     }
 }

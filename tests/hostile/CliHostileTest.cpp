@@ -162,6 +162,26 @@ const Case kCases[] = {
      2, "must be a folder when several battles are rendered"},
 };
 
+// The conversion run answers success even when its picture did not load;
+// without a picture render has nothing to draw, and says so.
+TEST(CliHostileConverter, APictureThatDoesNotLoadFailsTheBattle) {
+    CliFolder cli;
+    const std::string converter = cli.folder + "/Exe/kv2tga";
+    stdfs::remove(converter);
+    testing::WriteText(converter, "#!/bin/sh\nprintf 'cut short' > \"$2\"\n");
+    stdfs::permissions(converter, stdfs::perms::owner_all);
+    stdfs::create_directories(cli.work);
+    cli.WriteMap(cli.work + "/maps", "Hill", 25, 20);
+    testing::WriteBytes(cli.work + "/maps/Hill.ovm", hostile::Ovm(50, 40));
+    Battle(cli.work + "/b");
+    const Tree before = Picture(cli.work);
+
+    const CliRun run = cli.RunCli({"render", cli.work + "/b", "-o", cli.work + "/b.png", "--map-dir", cli.work + "/maps"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Error in Tga loading process"), std::string::npos) << run.err;
+    EXPECT_EQ(Picture(cli.work), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hostile, CliHostile, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return CaseName(info.param.what); });
 
