@@ -17,7 +17,14 @@
 //                   (rss_MiB) and its peak during it (peak_MiB);
 //   Kv2Tga4096AfterIdle, Load4096AfterIdle
 //                   the bare converter and the Load with the map's overview
-//                   4096 x 4096 pixels.
+//                   4096 x 4096 pixels;
+//   FastDragStep    one pointer movement of the brush across the whole map
+//                   (25 cells in one event), with the repaint of its row;
+//   RectangleStep   one movement of the rectangle tool, its outline moved
+//                   and the area of the old and new outline repainted;
+//   FullRepaintZoom3  the view at zoom 3 drawn afresh and shown, as far as
+//                   the window shows it, and ScaleWholeView3 the whole view
+//                   scaled for it (1656 x 1656 pixels).
 // The Load's own cost is LoadCommand - Kv2TgaBare. With VELDRA_BENCH_PREFIX
 // naming a real Wine prefix whose install record points at C:\Games\Kv3
 // (bench/make-prefix.sh), the sample game is put there and read from there.
@@ -40,6 +47,7 @@
 #include "SampleGame.h"
 #include "editor/Application.h"
 #include "editor/MapEdit_.h"
+#include "editor/ViewPainter.h"
 #include "platform/FileSystem.h"
 
 extern char** environ;
@@ -142,6 +150,73 @@ void BM_PointerMoveStatus(benchmark::State& state) {
     if (w.Status->Cell->text().isEmpty()) state.SkipWithError("no cell shown");
 }
 
+void Press(QWidget* target, QPoint at, Qt::MouseButton button, QEvent::Type type) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void BM_FastDragStep(benchmark::State& state) {
+    LoadBattle();
+    TfrmMapEdit& w = *g->window;
+    w.SetTool(PaintTool::Brush);
+    w.PaintBox->repaint();
+    const int y = 12 * 22 + 9;
+    Press(w.PaintBox, QPoint(3, y), Qt::LeftButton, QEvent::MouseButtonPress);
+    Move(w.PaintBox, QPoint(4, y));
+    int i = 0;
+    for (auto _ : state) {
+        // Across and back, the side swapped each time, so that every cell changes.
+        w.Session.CurrentSide = i & 1 ? kGerman : kRussian;
+        Move(w.PaintBox, QPoint(i++ & 1 ? 4 : 25 * 22 - 4, y));
+        w.PaintBox->repaint(QRect(0, 12 * 22, 25 * 22 + 1, 23));
+    }
+    Press(w.PaintBox, QPoint(4, y), Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void BM_RectangleStep(benchmark::State& state) {
+    LoadBattle();
+    TfrmMapEdit& w = *g->window;
+    w.SetTool(PaintTool::Rectangle);
+    w.PaintBox->repaint();
+    Press(w.PaintBox, QPoint(2 * 22 + 5, 2 * 22 + 5), Qt::LeftButton, QEvent::MouseButtonPress);
+    int i = 0;
+    for (auto _ : state) {
+        const QRect before = w.PaintBox->Outline();
+        const int cell = 10 + (i++ % 5);
+        Move(w.PaintBox, QPoint(cell * 22 + 5, (cell + 2) * 22 + 5));
+        w.PaintBox->repaint(before | w.PaintBox->Outline());
+    }
+    if (w.PaintBox->Outline().isNull()) state.SkipWithError("no outline");
+    Press(w.PaintBox, QPoint(2 * 22 + 5, 2 * 22 + 5), Qt::RightButton, QEvent::MouseButtonPress);
+    Press(w.PaintBox, QPoint(2 * 22 + 5, 2 * 22 + 5), Qt::LeftButton, QEvent::MouseButtonRelease);
+    w.SetTool(PaintTool::Brush);
+}
+
+void BM_FullRepaintZoom3(benchmark::State& state) {
+    LoadBattle();
+    TfrmMapEdit& w = *g->window;
+    w.SetZoom(3);
+    for (int i = 0; i < 625; ++i) w.Session.DeployCells[static_cast<std::size_t>(i)] = i % 2 ? "1" : "0";
+    for (auto _ : state) {
+        w.PaintBox->Invalidate();
+        w.PaintBox->repaint();
+    }
+    state.counters["shown_pixels"] = w.ViewScroller->viewport()->width() * w.ViewScroller->viewport()->height();
+    w.SetZoom(1);
+}
+
+void BM_ScaleWholeView3(benchmark::State& state) {
+    LoadBattle();
+    TfrmMapEdit& w = *g->window;
+    w.PaintBox->RedrawIfNeeded();
+    for (auto _ : state) {
+        w.PaintBox->Invalidate();
+        w.PaintBox->RedrawIfNeeded();
+        benchmark::DoNotOptimize(ScaleView(w.PaintBox->Canvas, 3).constBits());
+    }
+}
+
 void BM_LoadCommand(benchmark::State& state) {
     for (auto _ : state) LoadBattle();
     if (!g->ui.messages.empty()) state.SkipWithError(g->ui.messages.front().c_str());
@@ -241,6 +316,10 @@ BENCHMARK(BM_FullRepaint625Markers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoFill625Cells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoFill625Cells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerMoveStatus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RectangleStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaintZoom3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaleWholeView3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Kv2TgaBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadAfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
