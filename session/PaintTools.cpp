@@ -37,6 +37,7 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
         if (mirror && !stroke.test(static_cast<std::size_t>(EntryOf(*mirror)))) give(*mirror, other);
     }
     const std::string texts[] = {IntToText(kRussian), IntToText(kGerman), IntToText(kNeutral)};
+    edits.reserve(order.size());
     for (const int entry : order) {
         const std::string& before = cells[static_cast<std::size_t>(entry)];
         const std::string& after = texts[target[static_cast<std::size_t>(entry)]];

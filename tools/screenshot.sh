@@ -103,9 +103,8 @@ xdotool key Return
 sleep 0.5
 shot 09-filled
 
-# The About dialog, from the Help menu.
-geometry
-xdotool mousemove $((X + 60)) $((Y + CLIENT_TOP / 2)) click 1
+# The About dialog, from the Help menu (by its key: the menus before it vary).
+xdotool key alt+h
 sleep 0.5
 shot 10-help-menu
 xdotool key Down Return
@@ -124,3 +123,42 @@ sleep 0.7
 xdotool key Return
 sleep 1
 ls "$build/sample/prefix/drive_c/Games/Kv3/Games/Battles/"
+
+# The painting tools. The keys go to the window, which the closed Save
+# dialog may have left unfocused. First rotation symmetry, from the Edit menu.
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+xdotool key alt+e y
+sleep 0.5
+shot 13-symmetry-menu
+xdotool key r
+sleep 0.3
+
+# A rectangle of neutral cells being dragged, with its outline; released,
+# its counterpart across the map's centre is cleared too.
+xdotool key r
+click_client $((163 + 14)) 15  # neutral
+geometry
+xdotool mousemove $((X + 3 * 22 + 11)) $((Y + CLIENT_TOP + 31 + 3 * 22 + 11)) mousedown 1
+for i in 1 2 3 4 5 6; do
+    xdotool mousemove $((X + (3 + i) * 22 + 11)) $((Y + CLIENT_TOP + 31 + (3 + i) * 22 + 11))
+    sleep 0.05
+done
+sleep 0.3
+shot 14-rectangle-outline
+xdotool mouseup 1
+sleep 0.5
+shot 15-rectangle-mirrored
+
+# Flood fill with the Russian side: the German region around the two
+# rectangles, and nothing inside them.
+xdotool key f
+click_client $((134 + 14)) 15  # Russian
+click_client $((20 * 22 + 11)) $((31 + 2 * 22 + 11))
+xdotool mousemove $((X + 12 * 22 + 11)) $((Y + CLIENT_TOP + 31 + 12 * 22 + 11))
+sleep 0.5
+shot 16-flood-fill
+
+# Zoomed in: the window keeps to the screen and the view scrolls.
+xdotool key ctrl+plus
+sleep 0.7
+shot 17-zoom-2x
