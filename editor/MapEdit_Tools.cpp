@@ -143,6 +143,7 @@ void TfrmMapEdit::SetSymmetry(veldra::Symmetry symmetry) {
         {MenuSymmetryNone, veldra::Symmetry::None}, {MenuMirrorLeftRight, veldra::Symmetry::MirrorLeftRight},
         {MenuMirrorTopBottom, veldra::Symmetry::MirrorTopBottom}, {MenuRotate180, veldra::Symmetry::Rotate180}};
     for (const auto& [action, mode] : modes) action->setChecked(mode == symmetry);
+    Status->ShowSymmetry(symmetry);
 }
 
 void TfrmMapEdit::SetZoom(int zoom) {

@@ -60,6 +60,7 @@ TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
     Modified = AddLabel(bar_, "StatusModified", 1, false);
     Cell = AddLabel(bar_, "StatusCell", 2, false);
     Counts = AddLabel(bar_, "StatusCounts", 3, true);
+    Symmetry = AddLabel(bar_, "StatusSymmetry", 2, true);
     Battle->setText("No battle loaded");
 }
 
@@ -96,6 +97,15 @@ void TStatusLine::ShowPointer(const EditorSession& session, int x, int y) {
                       .arg(*entry / kGridSize + 1)
                       .arg(*entry % kGridSize + 1)
                       .arg(SideName(shownValue_)));
+}
+
+void TStatusLine::ShowSymmetry(veldra::Symmetry symmetry) {
+    switch (symmetry) {
+    case veldra::Symmetry::None: Symmetry->clear(); return;
+    case veldra::Symmetry::MirrorLeftRight: Symmetry->setText("Mirrored left\u2013right"); return;
+    case veldra::Symmetry::MirrorTopBottom: Symmetry->setText("Mirrored top\u2013bottom"); return;
+    case veldra::Symmetry::Rotate180: Symmetry->setText("Rotated 180\u00b0"); return;
+    }
 }
 
 void TStatusLine::ShowSaved(const std::string& path) {

@@ -1,6 +1,7 @@
 // The main window's status bar: the battle and its map, whether its cells
 // are saved, the cell under the pointer with its side, and how many cells of
-// the grid each side holds. Every text it shows is built here.
+// the grid each side holds, and the symmetry in force. Every text it shows
+// is built here.
 #pragma once
 
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "session/EditorSession.h"
+#include "session/Symmetry.h"
 
 namespace veldra {
 
@@ -29,6 +31,8 @@ public:
     // The cell under view point (x, y), 1-based as a player counts; nothing
     // outside the grid.
     void ShowPointer(const EditorSession& session, int x, int y);
+    // The symmetry that painting keeps to; nothing when there is none.
+    void ShowSymmetry(veldra::Symmetry symmetry);
     void ShowSaved(const std::string& path);
     void ShowPictureNotMade(const std::string& mapName);
 
@@ -36,6 +40,7 @@ public:
     QLabel* Modified;
     QLabel* Cell;
     QLabel* Counts;
+    QLabel* Symmetry;
 
 private:
     QStatusBar& bar_;

@@ -233,18 +233,21 @@ TEST_F(ToolsTest, SymmetrySetsEachCounterpartToTheOtherSide) {
     TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8: German corner top-left, Russian bottom-right
     struct Case {
         QAction* mode;
+        const char* status;
         GridCell clicked;
         std::vector<std::pair<GridCell, const char*>> after;
     };
     const Case cases[] = {
-        {w.MenuSymmetryNone, {4, 4}, {{{4, 4}, "1"}, {{5, 4}, "2"}}},
-        {w.MenuMirrorLeftRight, {3, 5}, {{{3, 5}, "1"}, {{6, 5}, "0"}}},
-        {w.MenuMirrorTopBottom, {6, 1}, {{{6, 1}, "1"}, {{6, 6}, "0"}}},
-        {w.MenuRotate180, {2, 3}, {{{2, 3}, "1"}, {{7, 4}, "0"}}},
+        {w.MenuMirrorLeftRight, "Mirrored left–right", {3, 5}, {{{3, 5}, "1"}, {{6, 5}, "0"}}},
+        {w.MenuSymmetryNone, "", {4, 4}, {{{4, 4}, "1"}, {{5, 4}, "2"}}},
+        {w.MenuMirrorTopBottom, "Mirrored top–bottom", {6, 1}, {{{6, 1}, "1"}, {{6, 6}, "0"}}},
+        {w.MenuRotate180, "Rotated 180°", {2, 3}, {{{2, 3}, "1"}, {{7, 4}, "0"}}},
     };
+    EXPECT_TRUE(w.Status->Symmetry->text().isEmpty()) << "none at start";
     for (const Case& c : cases) {
         c.mode->trigger();
         EXPECT_TRUE(c.mode->isChecked());
+        EXPECT_EQ(w.Status->Symmetry->text(), QString::fromUtf8(c.status));
         QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(c.clicked.column, c.clicked.row));
         for (const auto& [cell, value] : c.after)
             EXPECT_EQ(Entry(cell.column, cell.row), value) << c.mode->text().toStdString() << " " << cell.column << ", " << cell.row;
