@@ -78,7 +78,7 @@ std::optional<std::string> MapLocator::MapDirectory(Ui& ui) {
 bool FindMap(Ui& ui, MapLocator& maps, const std::string& mapName, MapExtent& extent) {
     // The name comes from the battle file: refused before any path is built from it.
     if (!IsSafeMapName(mapName)) {
-        ui.ShowMessage(UnsafeMapNameMessage(mapName));
+        ui.ShowMessage(UnsafeMapNameMessage(ui, mapName));
         return false;
     }
     const std::optional<std::string> mapDir = maps.MapDirectory(ui);

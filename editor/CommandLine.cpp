@@ -1,8 +1,10 @@
 #include "editor/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include "editor/Languages.h"
 #include "editor/QtUi.h"
 
 namespace veldra {
@@ -11,25 +13,44 @@ namespace {
 
 constexpr int kUsageError = 2;  // the usual status of a wrong command line
 
+QString Text(const char* source) { return QCoreApplication::translate("CommandLine", source); }
+
 }  // namespace
 
 StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPossible) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Veldra edits the deployment zones of Kv3 battle files.");
+    parser.setApplicationDescription(
+        Text(QT_TRANSLATE_NOOP("CommandLine", "Veldra edits the deployment zones of Kv3 battle files.")));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument("BATTLE", "The battle file to load at start-up.", "[BATTLE]");
+    const QCommandLineOption language(
+        "lang",
+        Text(QT_TRANSLATE_NOOP("CommandLine",
+                               "The language of the editor's texts, one of: %1. Without it the "
+                               "system's language counts."))
+            .arg((TranslatedLanguages() << "en").join(", ")),
+        Text(QT_TRANSLATE_NOOP("CommandLine", "CODE")));
+    parser.addOption(language);
+    const QString battle = Text(QT_TRANSLATE_NOOP("CommandLine", "BATTLE"));
+    parser.addPositionalArgument(
+        battle, Text(QT_TRANSLATE_NOOP("CommandLine", "The battle file to load at start-up.")),
+        '[' + battle + ']');
 
     StartRequest request;
     const bool parsed = parser.parse(arguments);
+    request.language = parser.value(language);
     // The usage's first line names the program as it was called; Qt's own
     // names nothing before the application object exists.
     const QString program = arguments.isEmpty() ? QString("veldra") : QFileInfo(arguments.first()).fileName();
     const QString helpText = parser.helpText();
-    const QString usage = QString("Usage: %1 [options] [BATTLE]").arg(program) + helpText.mid(helpText.indexOf('\n'));
+    const QString usage =
+        Text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [%2]")).arg(program, battle) +
+        helpText.mid(helpText.indexOf('\n'));
     if (!parsed && toolkitOptionsPossible) return request;
     if (!parsed || parser.positionalArguments().size() > 1) {
-        const QString problem = parsed ? QString("Only one battle file can be loaded.") : parser.errorText();
+        const QString problem =
+            parsed ? Text(QT_TRANSLATE_NOOP("CommandLine", "Only one battle file can be loaded."))
+                   : parser.errorText();
         request.errors = problem + "\n\n" + usage;
         request.exitStatus = kUsageError;
         return request;

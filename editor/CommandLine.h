@@ -1,4 +1,4 @@
-// The editor's command line: veldra [BATTLE], --help, --version.
+// The editor's command line: veldra [--lang CODE] [BATTLE], --help, --version.
 #pragma once
 
 #include <QString>
@@ -16,6 +16,8 @@ struct StartRequest {
     QString errors;    // for standard error
     // The battle file to load at start-up.
     std::optional<std::string> battle;
+    // The --lang option's language code; empty without it.
+    QString language;
 };
 
 // Reads arguments (the program's name first). An unknown option or more
@@ -25,7 +27,9 @@ struct StartRequest {
 // --version need no display; a line that fails there may still hold the
 // toolkit's own options (-platform, -style, ...), which the application
 // takes out, so with toolkitOptionsPossible a failure decides nothing yet.
-// The second reading, of what the application left, is final.
+// The second reading, of what the application left, is final. The texts
+// are in the installed language: main reads once more for them after it has
+// installed the one the line chose.
 StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPossible = false);
 
 }  // namespace veldra

@@ -36,6 +36,11 @@ QStringList TranslatedLanguages() {
     return codes;
 }
 
+bool IsAvailable(const QString& code) {
+    const QString language = LanguageOf(code);
+    return language == QLatin1String("en") || TranslatedLanguages().contains(language);
+}
+
 QString ChooseLanguage(const QString& option, const QProcessEnvironment& environment,
                        const QStringList& systemLanguages) {
     QStringList wanted;
@@ -53,11 +58,8 @@ QString ChooseLanguage(const QString& option, const QProcessEnvironment& environ
         }
         if (wanted.isEmpty()) wanted = systemLanguages;
     }
-    const QStringList translated = TranslatedLanguages();
-    for (const QString& code : wanted) {
-        const QString language = LanguageOf(code);
-        if (language == QLatin1String("en") || translated.contains(language)) return language;
-    }
+    for (const QString& code : wanted)
+        if (IsAvailable(code)) return LanguageOf(code);
     return QStringLiteral("en");
 }
 

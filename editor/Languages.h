@@ -15,6 +15,9 @@ namespace veldra {
 // The language codes that have a translation embedded ("de", "ru").
 QStringList TranslatedLanguages();
 
+// Whether a code ("de_AT.UTF-8", "C") names English or a translated language.
+bool IsAvailable(const QString& code);
+
 // The language to show, as a code of TranslatedLanguages() or "en". Tried in
 // order, the first that is English or translated wins: the --lang option's
 // code when given; else the LANGUAGE list (codes separated by ':'), then the

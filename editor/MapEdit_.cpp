@@ -61,7 +61,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       ui_(ui) {
     setObjectName("frmMapEdit");
-    setWindowTitle("Kv3 Veldra Editor");
+    setWindowTitle(QCoreApplication::translate("TfrmMapEdit", "Kv3 Veldra Editor"));
     setFont(FormFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Dark));  // button shadow
@@ -166,18 +166,25 @@ void TfrmMapEdit::BuildToolBar() {
     const auto button = [&](const char* name, int picture, const char* caption, const char* hint) {
         QToolButton* b = ToolBar->AddButton(name);
         b->setIcon(icon(picture));
-        b->setText(caption);
-        b->setToolTip(hint);
+        b->setText(QCoreApplication::translate("TfrmMapEdit", caption));
+        b->setToolTip(QCoreApplication::translate("TfrmMapEdit", hint));
         return b;
     };
-    ToolButton6 = button("ToolButton6", kPictureLoad, "ToolButton6", "Load deployment");
-    ButtonSave = button("ButtonSave", kPictureSave, "ButtonSave", "Save deployment");
+    // The English captions are the form's own, component names included.
+    ToolButton6 = button("ToolButton6", kPictureLoad, QT_TRANSLATE_NOOP("TfrmMapEdit", "ToolButton6"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Load deployment"));
+    ButtonSave = button("ButtonSave", kPictureSave, QT_TRANSLATE_NOOP("TfrmMapEdit", "ButtonSave"),
+                        QT_TRANSLATE_NOOP("TfrmMapEdit", "Save deployment"));
     ToolButton7 = ToolBar->AddSeparator("ToolButton7", 8);
-    ButtonFill = button("ButtonFill", kPictureFill, "ButtonFill", "Fill map with current selection");
+    ButtonFill = button("ButtonFill", kPictureFill, QT_TRANSLATE_NOOP("TfrmMapEdit", "ButtonFill"),
+                        QT_TRANSLATE_NOOP("TfrmMapEdit", "Fill map with current selection"));
     ToolButton4 = ToolBar->AddSeparator("ToolButton4", 8);
-    ToolButton1 = button("ToolButton1", kPictureGerman, "German", "Select German deployment");
-    ToolButton2 = button("ToolButton2", kPictureRussian, "Russian", "Select Russian deployment");
-    ToolButton3 = button("ToolButton3", kPictureNeutral, "Nuetral", "Select nuteral deployment");
+    ToolButton1 = button("ToolButton1", kPictureGerman, QT_TRANSLATE_NOOP("TfrmMapEdit", "German"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Select German deployment"));
+    ToolButton2 = button("ToolButton2", kPictureRussian, QT_TRANSLATE_NOOP("TfrmMapEdit", "Russian"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Select Russian deployment"));
+    ToolButton3 = button("ToolButton3", kPictureNeutral, QT_TRANSLATE_NOOP("TfrmMapEdit", "Nuetral"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Select nuteral deployment"));
     BuildToolButtons();
 
     SideGroup = new QButtonGroup(this);
@@ -198,7 +205,7 @@ void TfrmMapEdit::BuildToolBar() {
 
     popTextLabels = new QMenu(this);
     popTextLabels->setObjectName("popTextLabels");
-    TextLabels = popTextLabels->addAction("Text Labels");
+    TextLabels = popTextLabels->addAction(QCoreApplication::translate("TfrmMapEdit", "Text Labels"));
     TextLabels->setObjectName("TextLabels");
     TextLabels->setCheckable(true);
     // Qt toggles a checkable item before it reports the click; the handler
@@ -218,21 +225,21 @@ void TfrmMapEdit::BuildMenus() {
     setMenuBar(Main);
 
     // The captions are the form's own; the ampersands add mnemonics.
-    Files1 = Main->addMenu("&Files");
+    Files1 = Main->addMenu(QCoreApplication::translate("TfrmMapEdit", "&Files"));
     Files1->setObjectName("Files1");
-    MenuLoadBM = Files1->addAction("&Load BM");
+    MenuLoadBM = Files1->addAction(QCoreApplication::translate("TfrmMapEdit", "&Load BM"));
     MenuLoadBM->setObjectName("MenuLoadBM");
     MenuLoadBM->setShortcut(QKeySequence::Open);
-    MenuSaveBM = Files1->addAction("&Save BM");
+    MenuSaveBM = Files1->addAction(QCoreApplication::translate("TfrmMapEdit", "&Save BM"));
     MenuSaveBM->setObjectName("MenuSaveBM");
     MenuSaveBM->setShortcut(QKeySequence::Save);
     N1 = Files1->addSeparator();
     N1->setObjectName("N1");
-    MenuExit = Files1->addAction("E&xit");
+    MenuExit = Files1->addAction(QCoreApplication::translate("TfrmMapEdit", "E&xit"));
     MenuExit->setObjectName("MenuExit");
     MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    MenuEdit = Main->addMenu("&Edit");
+    MenuEdit = Main->addMenu(QCoreApplication::translate("TfrmMapEdit", "&Edit"));
     MenuEdit->setObjectName("MenuEdit");
     // Their texts name the step (UpdateCommands).
     MenuUndo = MenuEdit->addAction(QString());
@@ -245,9 +252,9 @@ void TfrmMapEdit::BuildMenus() {
     MenuEdit->addSeparator();
     BuildToolMenus(MenuEdit);
 
-    MenuHelp = Main->addMenu("&Help");
+    MenuHelp = Main->addMenu(QCoreApplication::translate("TfrmMapEdit", "&Help"));
     MenuHelp->setObjectName("MenuHelp");
-    MenuAbout = MenuHelp->addAction("&About");
+    MenuAbout = MenuHelp->addAction(QCoreApplication::translate("TfrmMapEdit", "&About"));
     MenuAbout->setObjectName("MenuAbout");
     MenuAbout->setShortcut(QKeySequence(Qt::Key_F1));
 
@@ -303,8 +310,16 @@ void TfrmMapEdit::UpdateCommands() {
 
     const EditStep* undo = Session.History.NextUndo();
     const EditStep* redo = Session.History.NextRedo();
-    MenuUndo->setText(undo ? QString("&Undo %1").arg(QString::fromStdString(undo->name)) : "&Undo");
-    MenuRedo->setText(redo ? QString("&Redo %1").arg(QString::fromStdString(redo->name)) : "&Redo");
+    // A step's name is one of the session's step names, translated here.
+    const auto named = [](const EditStep* step, const char* withName, const char* without) {
+        return step ? QCoreApplication::translate("TfrmMapEdit", withName)
+                          .arg(QCoreApplication::translate("EditStep", step->name.c_str()))
+                    : QCoreApplication::translate("TfrmMapEdit", without);
+    };
+    MenuUndo->setText(named(undo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo %1"),
+                            QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo")));
+    MenuRedo->setText(named(redo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo %1"),
+                            QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo")));
     MenuUndo->setEnabled(undo && free);
     MenuRedo->setEnabled(redo && free);
 }

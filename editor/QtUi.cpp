@@ -52,7 +52,7 @@ bool QtUi::ConfirmInformation(const std::string& text) {
 
 SaveAnswer QtUi::AskSaveChanges(const std::string& name) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
-                    QString("Save changes to %1?").arg(PathToQt(name)),
+                    QCoreApplication::translate("QtUi", "Save changes to %1?").arg(PathToQt(name)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Save);
@@ -67,7 +67,8 @@ std::optional<std::string> QtUi::ChooseFile(FileDialog dialog, const std::string
                                             const std::string& fileName) {
     TFileDialog& chooser = data_.Dialog(dialog);
     if (dialog == FileDialog::OpenMap)
-        chooser.setWindowTitle(QString("Where is map %1?").arg(QFileInfo(PathToQt(fileName)).completeBaseName()));
+        chooser.setWindowTitle(QCoreApplication::translate("QtUi", "Where is map %1?")
+                                   .arg(QFileInfo(PathToQt(fileName)).completeBaseName()));
     if (!initialDir.empty()) chooser.setDirectory(PathToQt(initialDir));
     chooser.selectFile(PathToQt(fileName));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "editor/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -16,11 +17,11 @@ constexpr int kFailureShownMs = 10000;
 
 QString SideName(const std::string& entry) {
     switch (MarkerFor(entry)) {
-    case Marker::Cross: return "German";
-    case Marker::Star: return "Russian";
+    case Marker::Cross: return QCoreApplication::translate("TStatusLine", "German");
+    case Marker::Star: return QCoreApplication::translate("TStatusLine", "Russian");
     case Marker::None: break;
     }
-    return "neutral";
+    return QCoreApplication::translate("TStatusLine", "neutral");
 }
 
 // A label that never widens the window: a long text is cut at the bar's edge.
@@ -61,19 +62,20 @@ TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
     Cell = AddLabel(bar_, "StatusCell", 2, false);
     Counts = AddLabel(bar_, "StatusCounts", 3, true);
     Symmetry = AddLabel(bar_, "StatusSymmetry", 2, true);
-    Battle->setText("No battle loaded");
+    Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
 }
 
 void TStatusLine::ShowDocument(const EditorSession& session) {
     if (!session.BattlePath.empty()) {
         const QString battle = QFileInfo(PathToQt(session.BattlePath)).fileName();
-        Battle->setText(QString("%1 \u00b7 map %2").arg(battle, QString::fromStdString(session.MapName)));
+        Battle->setText(QCoreApplication::translate("TStatusLine", "%1 \u00b7 map %2")
+                            .arg(battle, QString::fromStdString(session.MapName)));
         Battle->setToolTip(PathToQt(session.BattlePath));
     }
-    Modified->setText(session.Modified() ? "modified" : "");
+    Modified->setText(session.Modified() ? QCoreApplication::translate("TStatusLine", "modified") : QString());
     if (session.DeployCells.empty()) return;
     const SideCounts counts = CountSides(session);
-    Counts->setText(QString("German %1 \u00b7 Russian %2 \u00b7 neutral %3")
+    Counts->setText(QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")
                         .arg(counts.german)
                         .arg(counts.russian)
                         .arg(counts.neutral));
@@ -93,27 +95,38 @@ void TStatusLine::ShowPointer(const EditorSession& session, int x, int y) {
         return;
     }
     shownValue_ = session.DeployCells[static_cast<std::size_t>(*entry)];
-    Cell->setText(QString("Cell %1, %2: %3")
+    Cell->setText(QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3")
                       .arg(*entry / kGridSize + 1)
                       .arg(*entry % kGridSize + 1)
                       .arg(SideName(shownValue_)));
 }
 
 void TStatusLine::ShowSymmetry(veldra::Symmetry symmetry) {
+    const char* text = nullptr;
     switch (symmetry) {
-    case veldra::Symmetry::None: Symmetry->clear(); return;
-    case veldra::Symmetry::MirrorLeftRight: Symmetry->setText("Mirrored left\u2013right"); return;
-    case veldra::Symmetry::MirrorTopBottom: Symmetry->setText("Mirrored top\u2013bottom"); return;
-    case veldra::Symmetry::Rotate180: Symmetry->setText("Rotated 180\u00b0"); return;
+    case veldra::Symmetry::None: break;
+    case veldra::Symmetry::MirrorLeftRight:
+        text = QT_TRANSLATE_NOOP("TStatusLine", "Mirrored left–right");
+        break;
+    case veldra::Symmetry::MirrorTopBottom:
+        text = QT_TRANSLATE_NOOP("TStatusLine", "Mirrored top–bottom");
+        break;
+    case veldra::Symmetry::Rotate180: text = QT_TRANSLATE_NOOP("TStatusLine", "Rotated 180°"); break;
     }
+    if (text)
+        Symmetry->setText(QCoreApplication::translate("TStatusLine", text));
+    else
+        Symmetry->clear();
 }
 
 void TStatusLine::ShowSaved(const std::string& path) {
-    bar_.showMessage(QString("Saved to %1").arg(PathToQt(path)), kSavedShownMs);
+    bar_.showMessage(QCoreApplication::translate("TStatusLine", "Saved to %1").arg(PathToQt(path)),
+                     kSavedShownMs);
 }
 
 void TStatusLine::ShowPictureNotMade(const std::string& mapName) {
-    bar_.showMessage(QString("The map picture of %1 could not be made").arg(QString::fromStdString(mapName)),
+    bar_.showMessage(QCoreApplication::translate("TStatusLine", "The map picture of %1 could not be made")
+                         .arg(QString::fromStdString(mapName)),
                      kFailureShownMs);
 }
 

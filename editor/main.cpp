@@ -14,6 +14,22 @@
 
 namespace {
 
+// The language the command line and the environment choose. A --lang
+// without a translation is said on standard error, and English it is.
+QString Language(const veldra::StartRequest& request) {
+    const QString language = veldra::ChooseLanguage(
+        request.language, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
+    if (!request.language.isEmpty() && !veldra::IsAvailable(request.language))
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("CommandLine",
+                                                 "veldra: no translation for the language %1; the "
+                                                 "texts stay English")
+                         .arg(request.language)
+                         .toLocal8Bit()
+                         .constData());
+    return language;
+}
+
 int Finish(const veldra::StartRequest& request) {
     std::fputs(request.output.toLocal8Bit().constData(), stdout);
     std::fputs(request.errors.toLocal8Bit().constData(), stderr);
@@ -27,13 +43,18 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     veldra::StartRequest request = veldra::ReadCommandLine(arguments, true);
-    if (request.exitStatus) return Finish(request);
+    if (request.exitStatus) {
+        // Read again for the texts in the chosen language; translations
+        // need an application object, but this one needs no display.
+        QCoreApplication console(argc, argv);
+        const veldra::Translations translations(Language(request));
+        return Finish(veldra::ReadCommandLine(arguments, true));
+    }
     veldra::TApplication application(argc, argv);
     request = veldra::ReadCommandLine(application.arguments());
-    if (request.exitStatus) return Finish(request);
+    const veldra::Translations translations(Language(request));
+    if (request.exitStatus) return Finish(veldra::ReadCommandLine(application.arguments()));
     veldra::CurrentRunLayout();  // where the work goes is decided once, now
-    const veldra::Translations translations(veldra::ChooseLanguage(
-        QString(), QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages()));
     veldra::TData data;
     veldra::QtUi ui(data);
     veldra::SetErrorReportUi(&ui);

@@ -52,7 +52,7 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     progress.SetPosition(1);
 
     if (!found && !IsSafeMapName(mapName)) {
-        ui.ShowMessage(UnsafeMapNameMessage(mapName));
+        ui.ShowMessage(UnsafeMapNameMessage(ui, mapName));
         return false;
     }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/MessageText.h"
+
 namespace veldra {
 
 namespace {
@@ -46,9 +48,10 @@ std::string PrintableMapName(const std::string& name) {
     return shown;
 }
 
-std::string UnsafeMapNameMessage(const std::string& name) {
-    return "The battle's map name \"" + PrintableMapName(name) +
-           "\" is not a plain file name: the map cannot be loaded";
+std::string UnsafeMapNameMessage(Ui& ui, const std::string& name) {
+    return Substitute(ui.Translate("MapName", "The battle's map name \"%1\" is not a plain file "
+                                              "name: the map cannot be loaded"),
+                      {PrintableMapName(name)});
 }
 
 }  // namespace veldra

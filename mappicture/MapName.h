@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/Ui.h"
+
 namespace veldra {
 
 // The map name comes from the battle file, which is outside input, and is
@@ -18,7 +20,8 @@ bool IsSafeMapName(const std::string& name);
 // The name as a message can show it: control characters as "\xNN".
 std::string PrintableMapName(const std::string& name);
 
-// What the user is told when a battle's map name is refused.
-std::string UnsafeMapNameMessage(const std::string& name);
+// What the user is told, in the user's language, when a battle's map name
+// is refused.
+std::string UnsafeMapNameMessage(Ui& ui, const std::string& name);
 
 }  // namespace veldra

@@ -10,9 +10,10 @@
 
 // Marks a text for the translation tools where it is defined apart from the
 // Ui::Translate call that uses it. The core never includes Qt, so the mark is
-// defined here as the text itself.
+// defined here as the text itself, token for token as Qt defines it, so that
+// a file that includes both sees one definition.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif
 
 namespace veldra {

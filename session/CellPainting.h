@@ -6,6 +6,7 @@
 #include <string>
 
 #include "session/EditorSession.h"
+#include "platform/MessageText.h"
 #include "platform/Ui.h"
 
 namespace veldra {
@@ -17,8 +18,9 @@ struct PaintPoint {
 };
 
 // The names of the steps that painting and Fill add to the undo history.
-inline const std::string kPaintStep = "Paint";
-inline const std::string kFillStep = "Fill";
+// Step names, shown translated in the Edit menu.
+inline const std::string kPaintStep = QT_TRANSLATE_NOOP("EditStep", "Paint");
+inline const std::string kFillStep = QT_TRANSLATE_NOOP("EditStep", "Fill");
 
 enum class Marker { None, Cross, Star };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/MessageText.h"
 #include "session/CellEdits.h"
 #include "session/CellLine.h"
 #include "session/CellRegion.h"
@@ -17,8 +18,8 @@ enum class PaintTool { Brush, Rectangle, FloodFill };
 
 // The names of the steps that the rectangle and flood fill add to the undo
 // history (the brush's are "Paint" steps).
-inline const std::string kRectangleStep = "Rectangle";
-inline const std::string kFloodFillStep = "Flood Fill";
+inline const std::string kRectangleStep = QT_TRANSLATE_NOOP("EditStep", "Rectangle");
+inline const std::string kFloodFillStep = QT_TRANSLATE_NOOP("EditStep", "Flood Fill");
 
 // The cells that a stroke has painted itself so far, by entry.
 using StrokeCells = std::bitset<kCellCount>;

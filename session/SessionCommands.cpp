@@ -8,6 +8,7 @@
 #include "mappicture/MapConv_.h"
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageText.h"
 
 namespace veldra {
 
@@ -76,20 +77,21 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
     if (!LoadDeployment(ui, *chosen, session.MapName, session.DeployCells)) return LoadOutcome::Failed;
     // The name comes from the battle file: refused before any path is built from it.
     if (!IsSafeMapName(session.MapName)) {
-        ui.ShowMessage(UnsafeMapNameMessage(session.MapName));
+        ui.ShowMessage(UnsafeMapNameMessage(ui, session.MapName));
         return LoadOutcome::Failed;
     }
 
     // The map file is only looked for, never read.
     if (!fs::FileExists(fs::ResolveCaseInsensitive(mapDir + session.MapName + ".bgm"))) {
-        ui.ShowMessage("Cant find map in default directory, please select the required map");
+        ui.ShowMessage(ui.Translate(
+            "SessionCommands", "Cant find map in default directory, please select the required map"));
         // It starts where a map was last picked in this run, else in the map folder.
         const std::string start = session.PickedMapFolder.empty() ? mapDir : session.PickedMapFolder;
         if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, start, session.MapName + ".bgm")) {
             mapDir = fs::DirectoryOf(*picked);  // the directory counts, not the picked name
             session.PickedMapFolder = mapDir;
         } else
-            ui.ShowMessage("Unable to locate map");
+            ui.ShowMessage(ui.Translate("SessionCommands", "Unable to locate map"));
     }
 
     if (!GetDepSize(ui, fs::ResolveCaseInsensitive(mapDir + session.MapName + ".txt"),
@@ -97,7 +99,8 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
         return LoadOutcome::Failed;
 
     window.ScheduleRepaint();
-    window.ShowProgressPanel("Executing Kv2Tga with " + session.MapName);
+    window.ShowProgressPanel(
+        Substitute(ui.Translate("SessionCommands", "Executing Kv2Tga with %1"), {session.MapName}));
     // The name was checked above and the folder looked up on disk (the
     // default one when it was made, a picked one is as the dialog found it).
     const bool converted = ConvertFoundOverview(ui, window.Progress(), window.Picture(), session.MapName,

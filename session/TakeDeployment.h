@@ -2,6 +2,7 @@
 // battle, so that a zone drawn once can serve several battles of one map.
 #pragma once
 
+#include "platform/MessageText.h"
 #include "platform/Ui.h"
 #include "session/CellEdits.h"
 #include "session/EditorSession.h"
@@ -9,7 +10,7 @@
 namespace veldra {
 
 // The name of the step it adds to the undo history.
-inline const std::string kTakeDeploymentStep = "Take Deployment";
+inline const std::string kTakeDeploymentStep = QT_TRANSLATE_NOOP("EditStep", "Take Deployment");
 
 // Asks for a battle file (the Open dialog, in the loaded battle's folder),
 // reads its 625 cells with the battle file reader's checks and messages and

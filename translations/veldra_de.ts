@@ -43,6 +43,64 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Veldra edits the deployment zones of Kv3 battle files.</source>
+        <translation>Veldra bearbeitet die Aufstellungszonen von Kv3-Gefechtsdateien.</translation>
+    </message>
+    <message>
+        <source>The language of the editor&apos;s texts, one of: %1. Without it the system&apos;s language counts.</source>
+        <translation>Die Sprache der Texte des Editors, eine von: %1. Ohne diese Option gilt die Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>GEFECHT</translation>
+    </message>
+    <message>
+        <source>The battle file to load at start-up.</source>
+        <translation>Die Gefechtsdatei, die beim Start geladen wird.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [%2]</source>
+        <translation>Aufruf: %1 [Optionen] [%2]</translation>
+    </message>
+    <message>
+        <source>Only one battle file can be loaded.</source>
+        <translation>Es kann nur eine Gefechtsdatei geladen werden.</translation>
+    </message>
+    <message>
+        <source>veldra: no translation for the language %1; the texts stay English</source>
+        <translation>veldra: keine Übersetzung für die Sprache %1; die Texte bleiben englisch</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation>Flächenfüllung</translation>
+    </message>
+    <message>
+        <source>Take Deployment</source>
+        <translation>Aufstellung übernehmen</translation>
+    </message>
+</context>
+<context>
     <name>MapConv</name>
     <message>
         <source>Cannot Locate The Following Files :</source>
@@ -65,6 +123,13 @@
     </message>
 </context>
 <context>
+    <name>MapName</name>
+    <message>
+        <source>The battle&apos;s map name &quot;%1&quot; is not a plain file name: the map cannot be loaded</source>
+        <translation>Der Kartenname „%1“ des Gefechts ist kein einfacher Dateiname: Die Karte kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
     <name>MapPicture</name>
     <message>
         <source>Error in Tga loading process</source>
@@ -76,6 +141,29 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Where is map %1?</source>
+        <translation>Wo liegt die Karte %1?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCommands</name>
+    <message>
+        <source>Cant find map in default directory, please select the required map</source>
+        <translation>Die Karte liegt nicht im Standardordner. Bitte wählen Sie die benötigte Karte</translation>
+    </message>
+    <message>
+        <source>Unable to locate map</source>
+        <translation>Die Karte wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Executing Kv2Tga with %1</source>
+        <translation>Kv2Tga wandelt %1 um</translation>
     </message>
 </context>
 <context>
@@ -95,6 +183,49 @@
     <message>
         <source>Kv3 Map File</source>
         <translation>Kv3-Kartendatei</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>German</source>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russen</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>No battle loaded</source>
+        <translation>Kein Gefecht geladen</translation>
+    </message>
+    <message>
+        <source>%1 · map %2</source>
+        <translation>%1 · Karte %2</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>German %1 · Russian %2 · neutral %3</source>
+        <translation>Deutsche %1 · Russen %2 · neutral %3</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2: %3</source>
+        <translation>Feld %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>The map picture of %1 could not be made</source>
+        <translation>Das Kartenbild von %1 konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -178,6 +309,106 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Kv3 Veldra Editor</source>
+        <translation>Kv3 Veldra Editor</translation>
+    </message>
+    <message>
+        <source>ToolButton6</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load deployment</source>
+        <translation>Aufstellung laden</translation>
+    </message>
+    <message>
+        <source>ButtonSave</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save deployment</source>
+        <translation>Aufstellung speichern</translation>
+    </message>
+    <message>
+        <source>ButtonFill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Fill map with current selection</source>
+        <translation>Ganze Karte mit der gewählten Seite füllen</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Select German deployment</source>
+        <translation>Deutsche Aufstellung wählen</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russen</translation>
+    </message>
+    <message>
+        <source>Select Russian deployment</source>
+        <translation>Russische Aufstellung wählen</translation>
+    </message>
+    <message>
+        <source>Nuetral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Select nuteral deployment</source>
+        <translation>Neutrale Felder wählen</translation>
+    </message>
+    <message>
+        <source>Text Labels</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Load BM</source>
+        <translation>Gefecht &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save BM</source>
+        <translation>Gefecht &amp;speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>

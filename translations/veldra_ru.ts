@@ -43,6 +43,64 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Veldra edits the deployment zones of Kv3 battle files.</source>
+        <translation>Veldra редактирует зоны расстановки в файлах сражений Kv3.</translation>
+    </message>
+    <message>
+        <source>The language of the editor&apos;s texts, one of: %1. Without it the system&apos;s language counts.</source>
+        <translation>Язык текстов редактора, один из: %1. Без этого параметра действует язык системы.</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>СРАЖЕНИЕ</translation>
+    </message>
+    <message>
+        <source>The battle file to load at start-up.</source>
+        <translation>Файл сражения, загружаемый при запуске.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [%2]</source>
+        <translation>Использование: %1 [параметры] [%2]</translation>
+    </message>
+    <message>
+        <source>Only one battle file can be loaded.</source>
+        <translation>Можно загрузить только один файл сражения.</translation>
+    </message>
+    <message>
+        <source>veldra: no translation for the language %1; the texts stay English</source>
+        <translation>veldra: перевода на язык %1 нет, тексты остаются английскими</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Paint</source>
+        <translation>Рисование</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation>Заливка области</translation>
+    </message>
+    <message>
+        <source>Take Deployment</source>
+        <translation>Перенос расстановки</translation>
+    </message>
+</context>
+<context>
     <name>MapConv</name>
     <message>
         <source>Cannot Locate The Following Files :</source>
@@ -65,6 +123,13 @@
     </message>
 </context>
 <context>
+    <name>MapName</name>
+    <message>
+        <source>The battle&apos;s map name &quot;%1&quot; is not a plain file name: the map cannot be loaded</source>
+        <translation>Имя карты сражения «%1» не является простым именем файла: карту нельзя загрузить</translation>
+    </message>
+</context>
+<context>
     <name>MapPicture</name>
     <message>
         <source>Error in Tga loading process</source>
@@ -76,6 +141,29 @@
     <message>
         <source>Information</source>
         <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Where is map %1?</source>
+        <translation>Где находится карта %1?</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCommands</name>
+    <message>
+        <source>Cant find map in default directory, please select the required map</source>
+        <translation>Карта не найдена в папке по умолчанию. Выберите нужную карту</translation>
+    </message>
+    <message>
+        <source>Unable to locate map</source>
+        <translation>Не удалось найти карту</translation>
+    </message>
+    <message>
+        <source>Executing Kv2Tga with %1</source>
+        <translation>Kv2Tga обрабатывает %1</translation>
     </message>
 </context>
 <context>
@@ -95,6 +183,49 @@
     <message>
         <source>Kv3 Map File</source>
         <translation>Файл карты Kv3</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>German</source>
+        <translation>Немцы</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русские</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>нейтральная</translation>
+    </message>
+    <message>
+        <source>No battle loaded</source>
+        <translation>Сражение не загружено</translation>
+    </message>
+    <message>
+        <source>%1 · map %2</source>
+        <translation>%1 · карта %2</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>изменено</translation>
+    </message>
+    <message>
+        <source>German %1 · Russian %2 · neutral %3</source>
+        <translation>Немцы %1 · русские %2 · нейтральные %3</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2: %3</source>
+        <translation>Клетка %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>The map picture of %1 could not be made</source>
+        <translation>Не удалось создать изображение карты %1</translation>
     </message>
 </context>
 <context>
@@ -178,6 +309,106 @@
     <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>Kv3 Veldra Editor</source>
+        <translation>Редактор Kv3 Veldra</translation>
+    </message>
+    <message>
+        <source>ToolButton6</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Load deployment</source>
+        <translation>Загрузить расстановку</translation>
+    </message>
+    <message>
+        <source>ButtonSave</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save deployment</source>
+        <translation>Сохранить расстановку</translation>
+    </message>
+    <message>
+        <source>ButtonFill</source>
+        <translation>Залить</translation>
+    </message>
+    <message>
+        <source>Fill map with current selection</source>
+        <translation>Залить всю карту выбранной стороной</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немцы</translation>
+    </message>
+    <message>
+        <source>Select German deployment</source>
+        <translation>Выбрать расстановку немцев</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русские</translation>
+    </message>
+    <message>
+        <source>Select Russian deployment</source>
+        <translation>Выбрать расстановку русских</translation>
+    </message>
+    <message>
+        <source>Nuetral</source>
+        <translation>Никто</translation>
+    </message>
+    <message>
+        <source>Select nuteral deployment</source>
+        <translation>Выбрать нейтральные клетки</translation>
+    </message>
+    <message>
+        <source>Text Labels</source>
+        <translation>Подписи кнопок</translation>
+    </message>
+    <message>
+        <source>&amp;Files</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Load BM</source>
+        <translation>&amp;Открыть сражение</translation>
+    </message>
+    <message>
+        <source>&amp;Save BM</source>
+        <translation>&amp;Сохранить сражение</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
     </message>
 </context>
 <context>

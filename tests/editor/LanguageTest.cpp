@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStyle>
+#include <QToolButton>
 #include <QTimer>
 #include <optional>
 
@@ -78,12 +81,24 @@ struct Expected {
     const char* language;
     const char* unableToLoad;  // the failed Load's message, %1 the path
     const char* cancel;        // Qt's own Cancel button
+    QStringList menus;         // the menu bar's titles
+    const char* undoPaint;     // Edit > Undo after a painted cell
+    const char* usage;         // the first line of --help
 };
 const Expected kLanguages[] = {
     {"de", "%1 kann nicht geladen werden\n\rDie Datei ist möglicherweise von einer anderen Anwendung gesperrt",
-     "Abbrechen"},
-    {"ru", "Не удалось загрузить %1\n\rВозможно, файл заблокирован другим приложением", "Отмена"},
+     "Abbrechen", {"&Datei", "&Bearbeiten", "&Werkzeuge", "&Ansicht", "&Hilfe"}, "&Rückgängig: Malen",
+     "Aufruf: veldra [Optionen] [GEFECHT]"},
+    {"ru", "Не удалось загрузить %1\n\rВозможно, файл заблокирован другим приложением", "Отмена",
+     {"&Файл", "&Правка", "&Инструменты", "&Вид", "&Справка"}, "&Отменить: Рисование",
+     "Использование: veldra [параметры] [СРАЖЕНИЕ]"},
 };
+
+QStringList MenuTitles(const TfrmMapEdit& window) {
+    QStringList titles;
+    for (const QAction* menu : window.Main->actions()) titles << menu->text();
+    return titles;
+}
 
 class LanguageTest : public EditorTest {
 protected:
@@ -112,6 +127,70 @@ TEST_F(LanguageTest, FailedLoadSaysSoInTheLanguageWithThePathInPlace) {
         EXPECT_EQ(QString::fromStdString(ui.messages[0]),
                   QString(e.unableToLoad).arg(QString::fromStdString(missing)));
         EXPECT_EQ(LoggedMessage(), "Error loading DM Map : ") << "the log stays English";
+    }
+}
+
+TEST_F(LanguageTest, MenusAndTheUndoStepsNameAreInTheLanguage) {
+    for (const Expected& e : kLanguages) {
+        SCOPED_TRACE(e.language);
+        StartIn(e.language);
+        EXPECT_EQ(MenuTitles(*window), e.menus);
+        Load(Battle("Village Raid").path);
+        QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(5, 0));  // was not German
+        EXPECT_EQ(window->MenuUndo->text(), e.undoPaint);
+    }
+    translations.reset();
+    Start();
+    EXPECT_EQ(MenuTitles(*window), QStringList({"&Files", "&Edit", "&Tools", "&View", "&Help"}))
+        << "English again once the translations are gone";
+}
+
+// The program itself: --lang and the variables choose, --help shows it.
+TEST(LanguageProgram, HelpIsInTheLanguageTheLineOrTheEnvironmentChose) {
+    struct Case {
+        QStringList arguments;
+        std::vector<std::pair<const char*, const char*>> environment;
+        QString printed;  // what the output holds
+    };
+    const Case cases[] = {
+        {{"--lang", "de", "--help"}, {{"LANG", "ru_RU.UTF-8"}}, kLanguages[0].usage},
+        {{"--lang", "de", "--help"}, {}, "Optionen:"},  // Qt's own text
+        {{"--help"}, {{"LANG", "ru_RU.UTF-8"}}, kLanguages[1].usage},
+        {{"--help"}, {{"LANGUAGE", "fr:de"}, {"LANG", "ru_RU.UTF-8"}}, kLanguages[0].usage},
+        {{"--help"}, {{"LANG", "C"}}, "Usage: veldra [options] [BATTLE]"},
+        {{"--lang", "fr", "--version"}, {{"LANG", "de_DE.UTF-8"}},
+         "veldra: no translation for the language fr; the texts stay English\nVeldra " VELDRA_VERSION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(name);
+        for (const auto& [name, value] : c.environment) environment.insert(name, value);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(VELDRA_PROGRAM, c.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString printed = QString::fromUtf8(program.readAll());
+        EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
+    }
+}
+
+// Every toolbar caption, in every language, whole inside its button.
+TEST_F(LanguageTest, ToolbarCaptionsFitTheirButtonsInEveryLanguage) {
+    for (const char* language : {"en", "de", "ru"}) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        window->TextLabels->trigger();
+        const auto buttons = window->ToolBar->findChildren<QToolButton*>();
+        ASSERT_GE(buttons.size(), 9);
+        for (const QToolButton* b : buttons) {
+            if (b->text().isEmpty()) continue;
+            const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame)
+                << b->text().toStdString();
+        }
     }
 }
 

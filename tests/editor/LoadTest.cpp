@@ -201,7 +201,7 @@ TEST_F(LoadTest, UnsafeMapNameIsRefusedBeforeAnyPathIsBuilt) {
     ui.messages.clear();
     ui.dialogs.clear();
     Load(hostile);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{UnsafeMapNameMessage(name)});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{UnsafeMapNameMessage(ui, name)});
     EXPECT_EQ(ui.dialogs.size(), 1u) << "no OpenMap dialog";
     EXPECT_EQ(LoggedMessage(), "Error loading DM Map : " + name);
     ExpectPreviousBattleKept(w, previous);
