@@ -227,6 +227,18 @@
         <source>The map picture of %1 could not be made</source>
         <translation>Das Kartenbild von %1 konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>Mirrored left–right</source>
+        <translation>Links–rechts gespiegelt</translation>
+    </message>
+    <message>
+        <source>Mirrored top–bottom</source>
+        <translation>Oben–unten gespiegelt</translation>
+    </message>
+    <message>
+        <source>Rotated 180°</source>
+        <translation>Um 180° gedreht</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMapEdit</name>

@@ -227,6 +227,18 @@
         <source>The map picture of %1 could not be made</source>
         <translation>Не удалось создать изображение карты %1</translation>
     </message>
+    <message>
+        <source>Mirrored left–right</source>
+        <translation>Зеркально слева направо</translation>
+    </message>
+    <message>
+        <source>Mirrored top–bottom</source>
+        <translation>Зеркально сверху вниз</translation>
+    </message>
+    <message>
+        <source>Rotated 180°</source>
+        <translation>Поворот на 180°</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMapEdit</name>
