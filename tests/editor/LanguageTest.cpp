@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTimer>
 #include <optional>
+#include <tuple>
 
 #include "editor/About_.h"
 #include "editor/Languages.h"
@@ -190,6 +191,22 @@ TEST_F(LanguageTest, ToolbarCaptionsFitTheirButtonsInEveryLanguage) {
             const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
             EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame)
                 << b->text().toStdString();
+        }
+    }
+}
+
+// The progress panel's caption names the map (Kursk2 here, a typical name)
+// in a label of fixed width.
+TEST_F(LanguageTest, ProgressCaptionsFitTheirLabelInEveryLanguage) {
+    for (const char* language : {"en", "de", "ru"}) {
+        SCOPED_TRACE(language);
+        StartIn(language);
+        const QLabel& caption = *window->FileCaption;
+        for (const auto& [context, source, value] :
+             {std::tuple{"SessionCommands", "Executing Kv2Tga with %1", "Kursk2"}}) {
+            const QString shown = QString::fromStdString(ui.Translate(context, source)).arg(value);
+            EXPECT_LE(caption.fontMetrics().horizontalAdvance(shown), caption.width())
+                << shown.toStdString();
         }
     }
 }
