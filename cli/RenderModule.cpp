@@ -67,12 +67,8 @@ bool RenderBattle(Shared& shared, std::size_t index) {
     QImage picture;
     EditorSession session;
     if (!LoadBattle(shared, shared.request.battles[index], picture, session)) return false;
-    std::vector<std::uint8_t> bytes;
-    {
-        const QByteArray png = PngBytes(
-            DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom));
-        bytes.assign(png.begin(), png.end());
-    }
+    const std::vector<std::uint8_t> bytes = PngBytes(
+        DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom));
     if (bytes.empty()) {
         Report("Cannot encode the picture of " + shared.request.battles[index]);
         return false;

@@ -1,6 +1,6 @@
 #include "cli/ViewImage.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QImageWriter>
 
 #include "editor/ViewPainter.h"
@@ -17,12 +17,32 @@ QImage DrawBattleView(const QImage& picture, const EditorSession& session,
     return zoom > 1 ? ScaleView(view, zoom) : view;
 }
 
-QByteArray PngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) return QByteArray();
+namespace {
+
+// Appends what is written to a byte vector: the PNG lands where the safe
+// save takes it, with no second copy per worker.
+class ByteSink : public QIODevice {
+public:
+    explicit ByteSink(std::vector<std::uint8_t>& bytes) : bytes_(bytes) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        bytes_.insert(bytes_.end(), data, data + size);
+        return size;
+    }
+
+private:
+    std::vector<std::uint8_t>& bytes_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> PngBytes(const QImage& image) {
+    std::vector<std::uint8_t> bytes;
+    ByteSink sink(bytes);
+    QImageWriter writer(&sink, "png");
+    if (!writer.write(image)) return {};
     return bytes;
 }
 

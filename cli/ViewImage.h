@@ -2,9 +2,10 @@
 // painting functions, and that image as PNG bytes.
 #pragma once
 
-#include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "editor/ImageList.h"
 #include "session/EditorSession.h"
@@ -20,6 +21,6 @@ QImage DrawBattleView(const QImage& picture, const EditorSession& session,
                       const TImageList& markers, const QColor& background, int zoom);
 
 // The image as a PNG file's bytes; empty when it cannot be encoded.
-QByteArray PngBytes(const QImage& image);
+std::vector<std::uint8_t> PngBytes(const QImage& image);
 
 }  // namespace veldra::cli
