@@ -180,6 +180,7 @@ void TfrmMapEdit::FitToScreen() {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         layout()->activate();
     };
+    Status->FitWidth(wanted.width());
     setClient(wanted);
     if (QScreen* on = screen()) {
         // What the window adds around its client area: the frame that the

@@ -1,6 +1,7 @@
 #include "editor/StatusLine.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -24,17 +25,18 @@ QString SideName(const std::string& entry) {
     return QCoreApplication::translate("TStatusLine", "neutral");
 }
 
-// A label that never widens the window: a long text is cut at the bar's edge.
-QLabel* AddLabel(QStatusBar& bar, const char* name, int stretch, bool permanent) {
-    auto* label = new QLabel(&bar);
+// A label that never widens the window: a long text is cut at its edge.
+QLabel* AddLabel(QWidget& panel, const char* name, Qt::Alignment alignment) {
+    auto* label = new QLabel(&panel);
     label->setObjectName(name);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (permanent)
-        bar.addPermanentWidget(label, stretch);
-    else
-        bar.addWidget(label, stretch);
+    label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
+
+// Room for the widest texts of the second line side by side: a cell
+// "Cell 25, 25: Russian" and the counts of a full grid.
+constexpr int kTwoLinesWidth = 400;
 
 }  // namespace
 
@@ -57,12 +59,59 @@ SideCounts CountSides(const EditorSession& session) {
 
 TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
     bar_.setSizeGripEnabled(false);  // the window has a fixed size
-    Battle = AddLabel(bar_, "StatusBattle", 3, false);
-    Modified = AddLabel(bar_, "StatusModified", 1, false);
-    Cell = AddLabel(bar_, "StatusCell", 2, false);
-    Counts = AddLabel(bar_, "StatusCounts", 3, true);
-    Symmetry = AddLabel(bar_, "StatusSymmetry", 2, true);
+    // One panel, so that a notice (showMessage) covers every text at once.
+    auto* panel = new QWidget(&bar_);
+    panel->setObjectName("StatusPanel");
+    grid_ = new QGridLayout(panel);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setVerticalSpacing(0);
+    Battle = AddLabel(*panel, "StatusBattle", Qt::AlignLeft);
+    Modified = AddLabel(*panel, "StatusModified", Qt::AlignRight);
+    Cell = AddLabel(*panel, "StatusCell", Qt::AlignLeft);
+    Counts = AddLabel(*panel, "StatusCounts", Qt::AlignRight);
+    Symmetry = AddLabel(*panel, "StatusSymmetry", Qt::AlignRight);
+    grid_->setColumnStretch(0, 3);
+    grid_->setColumnStretch(1, 2);
+    bar_.addWidget(panel, 1);
+    panel_ = panel;
     Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
+    Arrange();
+}
+
+void TStatusLine::Arrange() {
+    for (QLabel* label : {Battle, Modified, Cell, Counts, Symmetry}) grid_->removeWidget(label);
+    if (threeLines_) {
+        grid_->addWidget(Battle, 0, 0);
+        grid_->addWidget(Modified, 0, 1, 1, 2);
+        grid_->addWidget(Cell, 1, 0);
+        grid_->addWidget(Symmetry, 1, 1, 1, 2);
+        grid_->addWidget(Counts, 2, 0, 1, 3);
+    } else {
+        grid_->addWidget(Battle, 0, 0);
+        grid_->addWidget(Symmetry, 0, 1);
+        grid_->addWidget(Modified, 0, 2);
+        grid_->addWidget(Cell, 1, 0);
+        grid_->addWidget(Counts, 1, 1, 1, 2);
+    }
+    Counts->setAlignment((threeLines_ ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    SetLines(threeLines_ ? 3 : 2);
+}
+
+void TStatusLine::SetLines(int lines) {
+    // A height of its own, whatever the texts: the window is sized around
+    // the bar before its labels are laid out, and keeps its height as they change.
+    panel_->setFixedHeight(lines * Battle->fontMetrics().height());
+    // The bar takes the new height at once, not at its next posted layout
+    // request: the window's size is worked out from it right after.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&bar_, &request);
+}
+
+void TStatusLine::FitWidth(int width) {
+    const bool three = width < kTwoLinesWidth;
+    if (three == threeLines_) return;
+    threeLines_ = three;
+    Arrange();
 }
 
 void TStatusLine::ShowDocument(const EditorSession& session) {

@@ -4,6 +4,7 @@
 // is built here.
 #pragma once
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QStatusBar>
 #include <string>
@@ -35,6 +36,10 @@ public:
     void ShowSymmetry(veldra::Symmetry symmetry);
     void ShowSaved(const std::string& path);
     void ShowPictureNotMade(const std::string& mapName);
+    // Lays the texts out for a window whose client area is width pixels
+    // wide: two lines, or three when the cell and the counts do not fit
+    // side by side.
+    void FitWidth(int width);
 
     QLabel* Battle;
     QLabel* Modified;
@@ -44,6 +49,12 @@ public:
 
 private:
     QStatusBar& bar_;
+    void Arrange();
+    void SetLines(int lines);
+
+    QWidget* panel_;
+    QGridLayout* grid_;
+    bool threeLines_ = false;
     int shownEntry_ = -1;       // the entry whose cell text is shown, -1 for none
     std::string shownValue_;    // and the value it showed
 };

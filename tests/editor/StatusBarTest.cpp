@@ -49,6 +49,10 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     ASSERT_GT(loaded.russian, 0);
     EXPECT_EQ(w.Status->Counts->text(), CountsText(loaded));
     EXPECT_EQ(w.PaintBox->geometry().topLeft(), view.topLeft()) << "the view does not move";
+    // Every text can be read whole, also in this narrow window (three lines).
+    for (const QLabel* label : {w.Status->Battle, w.Status->Counts})
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->objectName().toStdString();
+    EXPECT_GT(w.Status->Counts->y(), w.Status->Battle->y());
 
     // Pointer moves: 1-based column and row with the side; nothing outside.
     struct Point {
@@ -95,6 +99,19 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     EXPECT_EQ(w.Status->Modified->text(), "");
     w.MenuUndo->trigger();
     EXPECT_EQ(w.Status->Modified->text(), "modified") << "undone past the save";
+}
+
+TEST_F(StatusBarTest, TheBarKeepsItsHeightAndTheWindowFitsItFromTheStart) {
+    TfrmMapEdit& w = Start();
+    const int bar = w.StatusBar->height();
+    const int window = w.height();
+    QCoreApplication::processEvents();  // layout requests that were still queued
+    EXPECT_EQ(w.StatusBar->height(), bar);
+    EXPECT_EQ(w.height(), window);
+    Load(Battle("Steppe Assault").path);  // a wide window: two lines as at the start
+    EXPECT_EQ(w.StatusBar->height(), bar);
+    EXPECT_EQ(w.Status->Counts->y(), w.Status->Cell->y()) << "the counts beside the cell";
+    EXPECT_GE(w.Status->Counts->width(), w.Status->Counts->fontMetrics().horizontalAdvance(w.Status->Counts->text()));
 }
 
 TEST_F(StatusBarTest, AFailedConversionIsNoticed) {
