@@ -46,6 +46,8 @@
 #include "FakeUi.h"
 #include "SampleGame.h"
 #include "editor/Application.h"
+#include "editor/Languages.h"
+#include "editor/QtUi.h"
 #include "editor/MapEdit_.h"
 #include "editor/ViewPainter.h"
 #include "platform/FileSystem.h"
@@ -310,6 +312,20 @@ void BM_Load4096AfterIdle(benchmark::State& state) {
     AfterIdle(state, LoadSucceeds);
 }
 
+// Start-up's share of the languages: Veldra's and Qt's translations put in
+// place and taken out again; and one message looked up in them.
+void BM_InstallTranslations(benchmark::State& state) {
+    for (auto _ : state) {
+        const Translations russian("ru");
+        benchmark::DoNotOptimize(&russian);
+    }
+}
+
+void BM_TranslatedMessage(benchmark::State& state) {
+    const Translations russian("ru");
+    for (auto _ : state) benchmark::DoNotOptimize(TranslatedText("BattleFile", "Unable to load %1"));
+}
+
 BENCHMARK(BM_DragStepHandler)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint625Markers)->Unit(benchmark::kMicrosecond);
@@ -326,6 +342,8 @@ BENCHMARK(BM_LoadAfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
     ->Repetitions(11)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Kv2Tga4096AfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
     ->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InstallTranslations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslatedMessage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load4096AfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
     ->Repetitions(11)->ReportAggregatesOnly(true);
 
