@@ -211,7 +211,11 @@ bool ReadEscaped(std::string_view s, std::size_t& pos, char terminator, std::u16
 
 class Lines {
 public:
-    explicit Lines(std::string_view text) : text_(text) {}
+    explicit Lines(std::string_view text, std::size_t at = 0) : text_(text), pos_(at) {}
+
+    // Where the next line starts.
+    std::size_t Position() const { return pos_; }
+    void MoveTo(std::size_t at) { pos_ = at; }
 
     bool Next(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
@@ -436,7 +440,6 @@ void ReadValueLine(Lines& lines, std::string_view line, std::size_t pos, KeyValu
 // A value line of a section that is not kept: nothing is unescaped or
 // stored, but a hex list that goes on consumes its lines as in ReadValueLine.
 void PassOverValueLine(Lines& lines, std::string_view line, std::size_t pos) {
-    if (!MayContinue(line)) return;
     if (line[pos++] == '"') {
         pos = FindTerminator(line, pos, '"');
         if (pos == std::string_view::npos) return;
@@ -448,6 +451,34 @@ void PassOverValueLine(Lines& lines, std::string_view line, std::size_t pos) {
     std::uint32_t type = kNone;
     if (ReadHexForm(line, pos, type)) ReadHexList(lines, line, pos, nullptr);
 }
+
+// A passed-over value line that may go on to the lines after it. Whether it
+// takes them matters only when one of them could mean something itself (a
+// section or a value), so its list is checked only then: in files as Wine
+// writes them, never.
+class PendingList {
+public:
+    void Start(std::size_t lineStart, std::size_t pos) { lineStart_ = lineStart, pos_ = pos, open_ = true; }
+    void End() { open_ = false; }
+    bool Open() const { return open_; }
+
+    // True when the list takes the line that starts at lineStart; lines is
+    // then moved past the list's last line.
+    bool Takes(std::string_view text, std::size_t lineStart, Lines& lines) {
+        open_ = false;
+        Lines replay(text, lineStart_);
+        std::string_view first;
+        replay.Next(first);
+        PassOverValueLine(replay, first, pos_);
+        if (replay.Position() <= lineStart) return false;
+        lines.MoveTo(replay.Position());
+        return true;
+    }
+
+private:
+    std::size_t lineStart_ = 0, pos_ = 0;
+    bool open_ = false;
+};
 
 enum class Section { Broken, PassedOver, Kept };
 
@@ -464,20 +495,28 @@ bool ParseSections(std::string_view text, Hive& hive, const Select& select) {
 
     KeyValues* current = nullptr;  // the section's values, when it is kept
     bool inSection = false;        // the last section line parsed
+    PendingList pending;
     std::string path;
-    while (lines.Next(line)) {
+    for (std::size_t lineStart = lines.Position(); lines.Next(line); lineStart = lines.Position()) {
         std::size_t pos = 0;
         SkipBlanks(line, pos);
-        if (pos >= line.size()) continue;
-        const char kind = line[pos];
+        const char kind = pos < line.size() ? line[pos] : '\0';
+        const bool value = (kind == '"' || kind == '@') && inSection;
+        if (pending.Open()) {
+            if (kind == '[' || value) {
+                if (pending.Takes(text, lineStart, lines)) continue;
+            } else if (!MayContinue(line)) {
+                pending.End();  // the list, if it took this line, ends with it
+            }
+        }
         if (kind == '[') {
             // A section that does not parse takes its values with it.
             const Section section = select(line, pos + 1, path);
             inSection = section != Section::Broken;
             current = section == Section::Kept ? &hive.keys[path] : nullptr;
-        } else if ((kind == '"' || kind == '@') && inSection) {
+        } else if (value) {
             if (current) ReadValueLine(lines, line, pos, *current);
-            else PassOverValueLine(lines, line, pos);
+            else if (MayContinue(line)) pending.Start(lineStart, pos);
         }
         // '#' options, ';' comments and anything unrecognised are skipped.
     }
