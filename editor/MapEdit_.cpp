@@ -459,9 +459,7 @@ void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
 void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
     pointer_ = QPoint(X, Y);
     Status->ShowPointer(Session, X, Y);
-    if (!buttons.testFlag(Qt::LeftButton) || !Session.EditEnabled) return;
-    PaintPoint = veldra::PaintPoint{X, Y};
-    ToolDrag(X, Y);
+    ToolDrag(buttons.testFlag(Qt::LeftButton), X, Y);
 }
 
 void TfrmMapEdit::PaintBoxMouseUp(Qt::MouseButton button, int X, int Y) {

@@ -196,10 +196,10 @@ private:
     void AlignControls();
     void UpdatePointerCursor();
     void UpdateZoomCommands();
-    // A tool's changes as part of the open stroke named name, or as a whole
-    // stroke of their own; the view's cells redrawn.
-    void PaintEdits(const std::string& name, const CellEdits& edits);
+    // A tool's changes as a whole stroke of their own, or changes already
+    // made, shown: the view's cells redrawn and the status bar brought up to date.
     void PaintStroke(const std::string& name, const CellEdits& edits);
+    void ShowChanges(const CellEdits& edits);
     void ShowEdits(const CellEdits& edits);
     GridExtent Extent() const;
     // The rectangle being dragged, from its press cell to cell, in view pixels.
@@ -207,7 +207,7 @@ private:
     void CancelRectangle();
     // The tools' share of the view's mouse handlers, in view pixels.
     void ToolPress(Qt::MouseButton button, int x, int y);
-    void ToolDrag(int x, int y);
+    void ToolDrag(bool leftHeld, int x, int y);
     void ToolRelease(int x, int y);
     void ToolClick();
     void UpdateCommands();

@@ -9,7 +9,6 @@
 #include <QShortcut>
 #include <QStyle>
 
-#include "deploy/TextNumber.h"
 #include "editor/Application.h"
 #include "editor/MapEdit_.h"
 #include "editor/SideCursor.h"
@@ -204,8 +203,7 @@ void TfrmMapEdit::KeepOnScreen() {
 
 GridExtent TfrmMapEdit::Extent() const { return GridExtent::Of(Session.GridColumns, Session.GridRows); }
 
-void TfrmMapEdit::PaintEdits(const std::string& name, const CellEdits& edits) {
-    Session.Paint(name, edits);
+void TfrmMapEdit::ShowChanges(const CellEdits& edits) {
     ShowEdits(edits);
     if (!edits.empty()) DocumentChanged();
 }
@@ -259,12 +257,17 @@ void TfrmMapEdit::ToolPress(Qt::MouseButton button, int x, int y) {
     }
 }
 
-void TfrmMapEdit::ToolDrag(int x, int y) {
+void TfrmMapEdit::ToolDrag(bool leftHeld, int x, int y) {
+    if (tool_ == PaintTool::Brush) {
+        ShowChanges(PaintDrag(Session, PaintPoint, brushDrag_, leftHeld, x, y, symmetry_));
+        return;
+    }
+    // The other tools keep the paint point as a drag does, so that a click
+    // acts where the button was released.
+    if (!leftHeld || !Session.EditEnabled) return;
+    PaintPoint = veldra::PaintPoint{x, y};
     switch (tool_) {
-    case PaintTool::Brush:
-        PaintEdits(kPaintStep, BrushDragStep(Session.DeployCells, Extent(), brushDrag_, x, y, kCellPitch,
-                                             Session.CurrentSide, symmetry_));
-        break;
+    case PaintTool::Brush: break;
     case PaintTool::Rectangle:
         if (rectanglePress_) PaintBox->SetOutline(RectangleOutline(CellAt(x, y, kCellPitch)));
         break;
@@ -290,14 +293,7 @@ void TfrmMapEdit::ToolClick() {
     const GridCell cell{*entry / kGridSize, *entry % kGridSize};
     const GridExtent extent = Extent();
     switch (tool_) {
-    case PaintTool::Brush: {
-        // A cell that already holds the side stops the click, as it always did.
-        std::int32_t value = 0;
-        if (TextToInt(Session.DeployCells[static_cast<std::size_t>(*entry)], value) && value == Session.CurrentSide)
-            return;
-        PaintStroke(kPaintStep, PaintCells(Session.DeployCells, extent, {cell}, Session.CurrentSide, symmetry_));
-        break;
-    }
+    case PaintTool::Brush: ShowChanges(PaintClick(Session, PaintPoint, symmetry_)); break;
     case PaintTool::FloodFill:
         PaintStroke(kFloodFillStep, PaintCells(Session.DeployCells, extent, FloodRegion(Session.DeployCells, extent, cell),
                                                Session.CurrentSide, symmetry_));

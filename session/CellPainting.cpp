@@ -7,22 +7,6 @@
 
 namespace veldra {
 
-namespace {
-
-Marker MarkerForSide(int side) {
-    return side == kGerman ? Marker::Cross : side == kRussian ? Marker::Star : Marker::None;
-}
-
-// Paints the cell as part of the open stroke and says how to redraw it.
-CellChange SetCell(EditorSession& session, int entry) {
-    const int column = entry / kGridSize;
-    const int row = entry % kGridSize;
-    session.Paint(kPaintStep, {EditToSide(session.DeployCells, column, row, session.CurrentSide)});
-    return CellChange{column, row, MarkerForSide(session.CurrentSide)};
-}
-
-}  // namespace
-
 Marker MarkerFor(const std::string& entry) {
     std::int32_t value = 0;
     if (entry.empty() || entry == "2" || !TextToInt(entry, value)) return Marker::None;
@@ -40,29 +24,30 @@ std::optional<int> CellEntryAt(const EditorSession& session, int x, int y) {
     return entry;
 }
 
-std::optional<CellChange> PaintClick(EditorSession& session, const PaintPoint& point) {
-    if (!session.EditEnabled) return std::nullopt;
+CellEdits PaintClick(EditorSession& session, const PaintPoint& point, Symmetry symmetry) {
+    if (!session.EditEnabled) return {};
     const auto entry = CellEntryAt(session, point.X, point.Y);
-    if (!entry) return std::nullopt;
+    if (!entry) return {};
     std::int32_t value = 0;
     if (TextToInt(session.DeployCells[static_cast<std::size_t>(*entry)], value) &&
         value == session.CurrentSide)
-        return std::nullopt;
+        return {};
+    const CellEdits edits =
+        PaintCells(session.DeployCells, GridExtent::Of(session.GridColumns, session.GridRows),
+                   {GridCell{*entry / kGridSize, *entry % kGridSize}}, session.CurrentSide, symmetry);
     // A click is a stroke of its own.
-    session.EndStroke();
-    const CellChange change = SetCell(session, *entry);
-    session.EndStroke();
-    return change;
+    session.ApplyStroke(kPaintStep, edits);
+    return edits;
 }
 
-std::optional<CellChange> PaintDrag(EditorSession& session, PaintPoint& point, bool leftHeld,
-                                    int x, int y) {
-    if (!leftHeld || !session.EditEnabled) return std::nullopt;
+CellEdits PaintDrag(EditorSession& session, PaintPoint& point, BrushDrag& drag, bool leftHeld, int x,
+                    int y, Symmetry symmetry) {
+    if (!leftHeld || !session.EditEnabled) return {};
     point = PaintPoint{x, y};
-    const auto entry = CellEntryAt(session, x, y);
-    if (!entry) return std::nullopt;
-    // No comparison: every step repaints the cell under the pointer.
-    return SetCell(session, *entry);
+    const CellEdits edits = BrushDragStep(session.DeployCells, GridExtent::Of(session.GridColumns, session.GridRows),
+                                          drag, x, y, kCellPitch, session.CurrentSide, symmetry);
+    session.Paint(kPaintStep, edits);
+    return edits;
 }
 
 bool FillCells(EditorSession& session, Ui& ui) {

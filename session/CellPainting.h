@@ -7,6 +7,7 @@
 
 #include "session/EditorSession.h"
 #include "platform/MessageText.h"
+#include "session/PaintTools.h"
 #include "platform/Ui.h"
 
 namespace veldra {
@@ -42,14 +43,19 @@ std::optional<int> CellEntryAt(const EditorSession& session, int x, int y);
 
 // Click painting at the point of the last button press, one stroke of its
 // own: nothing while editing is off, outside the grid, or when the cell
-// already holds the side.
-std::optional<CellChange> PaintClick(EditorSession& session, const PaintPoint& point);
+// already holds the side. With symmetry, the cell's counterpart takes the
+// other side in the same stroke. The cells that changed.
+CellEdits PaintClick(EditorSession& session, const PaintPoint& point,
+                     Symmetry symmetry = Symmetry::None);
 
 // One drag step: with the left button held and editing on, the point becomes
-// the paint point and its cell takes the side, whatever it held. The steps
-// of one drag form one stroke; the view ends it when the button is released.
-std::optional<CellChange> PaintDrag(EditorSession& session, PaintPoint& point, bool leftHeld,
-                                    int x, int y);
+// the paint point, and every cell on the pointer's path from the drag's
+// previous position (only the cell under the point on the first step after
+// a press) takes the side, with its counterpart under symmetry. The steps of
+// one drag form one stroke; the view ends it when the button is released.
+// The cells that changed.
+CellEdits PaintDrag(EditorSession& session, PaintPoint& point, BrushDrag& drag, bool leftHeld, int x,
+                    int y, Symmetry symmetry = Symmetry::None);
 
 // The Fill command: asks, and on OK sets every cell of the grid extent to
 // the current side, one stroke (none when every cell held it). False when

@@ -45,9 +45,10 @@ void Click(EditorSession& s, int column, int row) { PaintClick(s, Centre(column,
 // A drag from press to release through the cells' centres.
 void Drag(EditorSession& s, const std::vector<std::pair<int, int>>& cells) {
     PaintPoint point;
+    BrushDrag drag;
     for (const auto& [column, row] : cells) {
         const PaintPoint at = Centre(column, row);
-        PaintDrag(s, point, true, at.X, at.Y);
+        PaintDrag(s, point, drag, true, at.X, at.Y);
     }
     s.EndStroke();
 }
@@ -164,8 +165,9 @@ TEST(Document, UndoAndRedoAreRefusedWhileALoadRuns) {
 TEST(Document, UndoInsideADragEndsTheDragFirst) {
     EditorSession s = Loaded();
     PaintPoint point;
-    PaintDrag(s, point, true, 11, 11);
-    PaintDrag(s, point, true, 33, 11);
+    BrushDrag drag;
+    PaintDrag(s, point, drag, true, 11, 11);
+    PaintDrag(s, point, drag, true, 33, 11);
     ASSERT_NE(s.Undo(), nullptr);
     EXPECT_EQ(Painted(s), Cells{});
     ASSERT_NE(s.Redo(), nullptr);
@@ -201,11 +203,12 @@ TEST(Document, ModifiedFollowsTheSavedPointThroughUndoRedoAndSave) {
 TEST(Document, ADragInProgressCountsAsModifiedOnlyWhenItChangedACell) {
     EditorSession s = Loaded();
     PaintPoint point;
+    BrushDrag drag;
     s.CurrentSide = kNeutral;
-    PaintDrag(s, point, true, 11, 11);
+    PaintDrag(s, point, drag, true, 11, 11);
     EXPECT_FALSE(s.Modified());
     s.CurrentSide = kGerman;
-    PaintDrag(s, point, true, 11, 11);
+    PaintDrag(s, point, drag, true, 11, 11);
     EXPECT_TRUE(s.Modified());
 }
 
