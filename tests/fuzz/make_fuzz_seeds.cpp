@@ -135,6 +135,15 @@ void RegistrySeeds(Corpus& corpus) {
         "WINE REGISTRY Version 2\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
         "\"InstalledTo\"=\"d:\\\\loop\"\n\"InstalledFrom\"=\"Caf\\xe9 \\x65e5\\\\\\\"q\\\"\"\n"
         "\"IType\"=hex:01,00,00,00,00\n@=\"default\"\n\"Multi\"=str(7):\"a\\0b\\0\"\n"));
+    // Continued hex lists in other keys: one swallows a section line, one
+    // fails before it can.
+    corpus.Add(std::string(
+        "WINE REGISTRY Version 2\n[Other\\\\A]\n\"Blob\"=hex:01,02,\\\n  03,\\\n"
+        "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
+        "\"InstalledTo\"=\"C:\\\\Swallowed\"\n[Other\\\\B]\n\"Bad\"=hex:zz,\\\n"
+        "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
+        "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n\"IType\"=hex:01\n[Other\\\\C]\n"
+        "\"Tail\"=hex(7):41,00,\\\n  42,00\n"));
 }
 
 void CommandLineSeeds(Corpus& corpus) {
