@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Brush: click or drag to paint cells (B)</source>
-        <translation>Pinsel: Zellen durch Klicken oder Ziehen bemalen (B)</translation>
+        <translation>Pinsel: Felder durch Klicken oder Ziehen bemalen (B)</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Rectangle: drag to paint a rectangle of cells; Escape or a right click cancels (R)</source>
-        <translation>Rechteck: ziehen, um ein Rechteck aus Zellen zu bemalen; Esc oder ein Rechtsklick bricht ab (R)</translation>
+        <translation>Rechteck: ziehen, um ein Rechteck aus Feldern zu bemalen; Esc oder ein Rechtsklick bricht ab (R)</translation>
     </message>
     <message>
         <source>Flood Fill</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Flood fill: click to paint the connected cells of the same kind (F)</source>
-        <translation>Flächenfüllung: klicken, um die zusammenhängenden Zellen derselben Art zu bemalen (F)</translation>
+        <translation>Flächenfüllung: klicken, um die zusammenhängenden Felder derselben Art zu bemalen (F)</translation>
     </message>
     <message>
         <source>Take Deployment From Battle…</source>

@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Nuetral</source>
-        <translation>Никто</translation>
+        <translation>Нейтр.</translation>
     </message>
     <message>
         <source>Select nuteral deployment</source>
