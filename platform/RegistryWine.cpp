@@ -1,7 +1,9 @@
 // The registry as a Wine prefix keeps it: HKEY_LOCAL_MACHINE in system.reg,
 // drive letters as links in dosdevices/.
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cerrno>
@@ -42,19 +44,19 @@ bool ReadRegistryFile(const std::string& path, FileText& text) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
-    bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (read) {
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
         const auto size = static_cast<std::size_t>(st.st_size);
         text.bytes.reset(new char[size ? size : 1]);
-        while (read && text.size < size) {
-            const ssize_t got = ::read(fd, text.bytes.get() + text.size, size - text.size);
+        while (ok && text.size < size) {
+            const ssize_t got = read(fd, text.bytes.get() + text.size, size - text.size);
             if (got > 0) text.size += static_cast<std::size_t>(got);
             else if (got == 0) break;  // the file shrank meanwhile: what is there
-            else read = errno == EINTR;
+            else ok = errno == EINTR;
         }
     }
     close(fd);
-    return read;
+    return ok;
 }
 
 class WineKey : public Key {
