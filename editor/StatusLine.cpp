@@ -25,6 +25,8 @@ QString SideName(const std::string& entry) {
     return QCoreApplication::translate("TStatusLine", "neutral");
 }
 
+QString ModifiedText() { return QCoreApplication::translate("TStatusLine", "modified"); }
+
 // A label that never widens the window: a long text is cut at its edge.
 QLabel* AddLabel(QWidget& panel, const char* name, Qt::Alignment alignment) {
     auto* label = new QLabel(&panel);
@@ -70,8 +72,13 @@ TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
     Cell = AddLabel(*panel, "StatusCell", Qt::AlignLeft);
     Counts = AddLabel(*panel, "StatusCounts", Qt::AlignRight);
     Symmetry = AddLabel(*panel, "StatusSymmetry", Qt::AlignRight);
-    grid_->setColumnStretch(0, 3);
+    // "modified" is short and always seen whole.
+    Modified->setMinimumWidth(Modified->fontMetrics().horizontalAdvance(ModifiedText()));
+    // The labels take no room of their own (they never widen the window):
+    // the columns' shares give it to them.
+    grid_->setColumnStretch(0, 4);
     grid_->setColumnStretch(1, 2);
+    grid_->setColumnStretch(2, 1);
     bar_.addWidget(panel, 1);
     panel_ = panel;
     Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
@@ -81,8 +88,8 @@ TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
 void TStatusLine::Arrange() {
     for (QLabel* label : {Battle, Modified, Cell, Counts, Symmetry}) grid_->removeWidget(label);
     if (threeLines_) {
-        grid_->addWidget(Battle, 0, 0);
-        grid_->addWidget(Modified, 0, 1, 1, 2);
+        grid_->addWidget(Battle, 0, 0, 1, 2);
+        grid_->addWidget(Modified, 0, 2);
         grid_->addWidget(Cell, 1, 0);
         grid_->addWidget(Symmetry, 1, 1, 1, 2);
         grid_->addWidget(Counts, 2, 0, 1, 3);
@@ -121,7 +128,7 @@ void TStatusLine::ShowDocument(const EditorSession& session) {
                             .arg(battle, QString::fromStdString(session.MapName)));
         Battle->setToolTip(PathToQt(session.BattlePath));
     }
-    Modified->setText(session.Modified() ? QCoreApplication::translate("TStatusLine", "modified") : QString());
+    Modified->setText(session.Modified() ? ModifiedText() : QString());
     if (session.DeployCells.empty()) return;
     const SideCounts counts = CountSides(session);
     Counts->setText(QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")

@@ -48,8 +48,15 @@ drag_client() {  # drag_client X1 Y1 X2 Y2: left button, in small steps
     xdotool mouseup 1
     sleep 0.3
 }
+# The client area starts at the toolbar's top edge: the first white pixel
+# down the window's second column (menu bar above, status bar below).
+client_top() {
+    import -window "$wid" "$out/.probe.png"
+    convert "$out/.probe.png" -crop "1x$HEIGHT+1+0" txt:- | awk -F'[,:]' '/#FFFFFF/ { print $2; exit }'
+    rm -f "$out/.probe.png"
+}
 geometry
-CLIENT_TOP=$((HEIGHT - 348))  # the client area is 477 x 348 before a load
+CLIENT_TOP=$(client_top)
 shot 01-start
 
 # Load: the page button, then the battle's name in the file dialog.
@@ -63,7 +70,7 @@ sleep 0.3
 xdotool key Return
 sleep 3
 geometry
-CLIENT_TOP=$((HEIGHT - 31 - 25 * 22 - 2))
+CLIENT_TOP=$(client_top)
 shot 03-loaded
 
 # Russian side, a drag across the German zone, two clicks.

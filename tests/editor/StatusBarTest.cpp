@@ -73,6 +73,7 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 0));
     EXPECT_EQ(w.Status->Cell->text(), "Cell 10, 1: German");
     EXPECT_EQ(w.Status->Modified->text(), "modified");
+    EXPECT_GE(w.Status->Modified->width(), w.Status->Modified->fontMetrics().horizontalAdvance("modified"));
     SideCounts painted = loaded;
     ++painted.german;
     --painted.neutral;
@@ -111,6 +112,9 @@ TEST_F(StatusBarTest, TheBarKeepsItsHeightAndTheWindowFitsItFromTheStart) {
     Load(Battle("Steppe Assault").path);  // a wide window: two lines as at the start
     EXPECT_EQ(w.StatusBar->height(), bar);
     EXPECT_EQ(w.Status->Counts->y(), w.Status->Cell->y()) << "the counts beside the cell";
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 0));
+    ASSERT_EQ(w.Status->Modified->text(), "modified");
+    EXPECT_GE(w.Status->Modified->width(), w.Status->Modified->fontMetrics().horizontalAdvance("modified"));
     EXPECT_GE(w.Status->Counts->width(), w.Status->Counts->fontMetrics().horizontalAdvance(w.Status->Counts->text()));
 }
 
