@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -131,6 +132,21 @@ TEST(DataModule, DialogReturnsTheChosenPathOrNothing) {
     EXPECT_EQ(ui.ChooseFile(FileDialog::Open, dir.dir(), ""), dir.file("Battle One"));
     QTimer::singleShot(0, [&] { data.Open().reject(); });
     EXPECT_EQ(ui.ChooseFile(FileDialog::Open, dir.dir(), ""), std::nullopt);
+}
+
+TEST(DataModule, OpenMapNamesTheMapItLooksForAndStartsWhereItIsTold) {
+    TempDir dir;
+    TData data;
+    QtUi ui(data);
+    QString title, folder;
+    QTimer::singleShot(0, [&] {
+        title = data.OpenMap().windowTitle();
+        folder = data.OpenMap().directory().absolutePath();
+        data.OpenMap().reject();
+    });
+    EXPECT_EQ(ui.ChooseFile(FileDialog::OpenMap, dir.dir(), "Kursk2.bgm"), std::nullopt);
+    EXPECT_EQ(title, "Where is map Kursk2?");
+    EXPECT_EQ(folder, QDir(QString::fromStdString(dir.path().string())).absolutePath());
 }
 
 using LifecycleTest = EditorTest;
