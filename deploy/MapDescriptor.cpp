@@ -52,7 +52,9 @@ bool ReadExtent(const std::string& path, int& columns, int& rows) {
     // them can leave the 625 cells.
     columns = std::clamp<int>(width / 3, 0, kGridSize);
     rows = std::clamp<int>(height / 3, 0, kGridSize);
-    return true;
+    // A map that covers no cell would leave a window too small to reach its
+    // menu: it is no extent at all.
+    return columns > 0 && rows > 0;
 }
 
 }  // namespace

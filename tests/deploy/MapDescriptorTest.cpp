@@ -36,11 +36,11 @@ TEST_F(MapDescriptor, ReadsTheFirstTwoCharactersOfLinesThreeAndFour) {
         const char* height;
         int columns, rows;
     };
-    // Extents outside the 25 x 25 grid are bounded to 0..25.
+    // Extents beyond the 25 x 25 grid are bounded to it.
     const Case cases[] = {
-        {"75", "60", 25, 20}, {"7", "74", 2, 24},  {"2", "0", 0, 0},     {"120", "77", 4, 25},
+        {"75", "60", 25, 20}, {"7", "74", 2, 24},  {"3", "3", 1, 1},     {"120", "77", 4, 25},
         {" 9", "+9", 3, 3},   {"$F", "$a", 5, 3},  {"75 wide", "60x", 25, 20},
-        {"99", "78", 25, 25}, {"-9", "-1", 0, 0},
+        {"99", "78", 25, 25},
     };
     for (const Case& c : cases) {
         for (const char* eol : {"\r\n", "\n"}) {
@@ -64,6 +64,9 @@ TEST_F(MapDescriptor, UnreadableFieldsFailAndLeaveTheExtent) {
         "a\r\nb\r\n75\r\nxx\r\n",    // line 4 not a number
         "a\r\nb\r\n$\r\n60\r\n",     // "$" with no digit
         "",
+        // Extents that cover no cell: under 3, or negative.
+        "a\r\nb\r\n2\r\n60\r\n", "a\r\nb\r\n75\r\n0\r\n", "a\r\nb\r\n-9\r\n-1\r\n",
+        "a\r\nb\r\n-3\r\n60\r\n",
     };
     for (const char* text : cases) {
         ui.messages.clear();

@@ -138,12 +138,20 @@ void ExpectPreviousBattleKept(TfrmMapEdit& w, const sample::SampleBattle& previo
 }
 
 TEST_F(LoadTest, FailuresAfterTheBattleWasReadKeepThePreviousBattle) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Steppe.txt", "Unable to find "},  // descriptor missing
-        {"Steppe.ovm", "Cant find "},       // overview missing
+    struct Case {
+        std::string file;
+        const char* replacement;  // null: the file is removed
+        std::string text;
     };
-    for (const auto& [file, text] : cases) {
-        SCOPED_TRACE(file);
+    const Case cases[] = {
+        {"Steppe.txt", nullptr, "Unable to find "},
+        {"Steppe.ovm", nullptr, "Cant find "},
+        // A map that covers no cell: its window could not reach its menu.
+        {"Steppe.txt", "Steppe\r\nx\r\n2\r\n60\r\n", "Unable to obtain deployment size from "},
+        {"Steppe.txt", "Steppe\r\nx\r\n75\r\n-6\r\n", "Unable to obtain deployment size from "},
+    };
+    for (const auto& [file, replacement, text] : cases) {
+        SCOPED_TRACE(file + (replacement ? " rewritten" : " removed"));
         ui.messages.clear();
         const auto saved = ReadBytes(Map(file));
         Start();
@@ -151,7 +159,10 @@ TEST_F(LoadTest, FailuresAfterTheBattleWasReadKeepThePreviousBattle) {
         Load(previous.path);
         ASSERT_TRUE(ui.messages.empty());
 
-        stdfs::remove(Map(file));
+        if (replacement)
+            WriteText(Map(file), replacement);
+        else
+            stdfs::remove(Map(file));
         Load(Battle("Steppe Assault").path);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0], text + DefaultMapDirectory(window->Session.InstallInfo) + file);
