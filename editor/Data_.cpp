@@ -71,6 +71,7 @@ TFileDialog& TData::Save() {
         save_->setAcceptMode(QFileDialog::AcceptSave);
         save_->setFileMode(QFileDialog::AnyFile);  // the path must exist; asks before replacing
         save_->setNameFilter(BattleFilter());
+        save_->NoReadOnly = true;
     }
     return *save_;
 }

@@ -18,12 +18,14 @@ QString QtFilter(const QString& filter);
 // it is accepted.
 QString ReadOnlyRefusal(const QString& path);
 
-// A file dialog that, like the system's dialogs with the option "no
-// read-only file", stays open until the choice may be written.
+// A file dialog that, with the option "no read-only file" (NoReadOnly), like
+// the system's dialogs stays open until the choice may be written. Only Save
+// has it: Open and OpenMap only read, and a battle or map on a read-only
+// medium must still load.
 class TFileDialog : public QFileDialog {
 public:
     explicit TFileDialog(const QString& name);
-    bool NoReadOnly = true;
+    bool NoReadOnly = false;
     void accept() override;
 };
 

@@ -96,6 +96,10 @@ TEST(DataModule, ThreeDialogsWithTheirFiltersAndModes) {
     EXPECT_EQ(&data.Dialog(FileDialog::Open), &data.Open());
     EXPECT_EQ(&data.Dialog(FileDialog::Save), &data.Save());
     EXPECT_EQ(&data.Dialog(FileDialog::OpenMap), &data.OpenMap());
+    // Open and OpenMap only read: a read-only battle or map is accepted.
+    EXPECT_FALSE(data.Open().NoReadOnly);
+    EXPECT_FALSE(data.OpenMap().NoReadOnly);
+    EXPECT_TRUE(data.Save().NoReadOnly);
 
     TempDir dir;
     EXPECT_TRUE(ReadOnlyRefusal(QString::fromStdString(dir.file("new battle"))).isEmpty());
