@@ -20,6 +20,14 @@ int kv2tga(int argc, char** argv) {
         return kKv2TgaFailed;
     }
     std::printf("%s\n", destination);
+    const RgbHeader* header = image->header;
+    if (header->width > kTgaLargestSide || header->height > kTgaLargestSide) {
+        std::printf("ERROR - %s is %ld x %ld pixels, a TGA holds at most %ld a side\n", source,
+                    static_cast<long>(header->width), static_cast<long>(header->height),
+                    static_cast<long>(kTgaLargestSide));
+        rgbdestroy(image);
+        return kKv2TgaFailed;
+    }
     int written = tgawrite(destination, image);
     rgbdestroy(image);
     return written ? kKv2TgaDone : kKv2TgaFailed;

@@ -45,7 +45,7 @@ int ConvertHere(const std::string& source, const std::string& destination) {
 enum class Outcome {
     Tga,           // a TGA of 18 + 3 x w x h bytes comes out
     CouldNotRead,  // the could-not-read line, no destination
-    NoTga,         // read, but too wide for a TGA: no destination begun
+    TooLarge,      // read, but too large for a TGA: the line that says so, no destination begun
 };
 
 struct SourceCase {
@@ -80,7 +80,8 @@ std::vector<SourceCase> SourceCases() {
         {"4 x w x h wrapping to 0 in 32 bits", Ovm(0x40000000, 4, 64), Outcome::CouldNotRead},
         {"w x h just past 32 bits", Ovm(46341, 46341, 64), Outcome::CouldNotRead},
         {"4 x w x h past 31 bits with the pixels missing", Ovm(32768, 16384, 64), Outcome::CouldNotRead},
-        {"wider than a TGA can say", Ovm(65536, 1), Outcome::NoTga},
+        {"wider than a TGA can say", Ovm(65536, 1), Outcome::TooLarge},
+        {"taller than a TGA can say", Ovm(1, 65536), Outcome::TooLarge},
     };
 }
 
@@ -106,8 +107,17 @@ TEST_P(ConverterSource, EndsWithItsLineAndTouchesNoDestinationItCannotWrite) {
     } else {
         EXPECT_EQ(run.status, kKv2TgaFailed);
         EXPECT_EQ(ReadBytes(destination), precious) << "a source that made no picture touched the destination";
-        const std::string last = c.outcome == Outcome::CouldNotRead ? "ERROR - could not read " + source + "\n"
-                                                                    : progress + destination + "\n";
+        // The overview's width and height: little-endian at 8 and 12.
+        const auto field = [&](std::size_t at) {
+            return std::to_string(static_cast<std::int32_t>(c.bytes[at] | c.bytes[at + 1] << 8 |
+                                                            c.bytes[at + 2] << 16 |
+                                                            static_cast<unsigned>(c.bytes[at + 3]) << 24));
+        };
+        const std::string last =
+            c.outcome == Outcome::CouldNotRead
+                ? "ERROR - could not read " + source + "\n"
+                : progress + destination + "\nERROR - " + source + " is " + field(8) + " x " +
+                      field(12) + " pixels, a TGA holds at most 65535 a side\n";
         ASSERT_GE(run.output.size(), last.size());
         EXPECT_EQ(run.output.substr(run.output.size() - last.size()), last) << run.output;
     }
