@@ -1,5 +1,6 @@
 // The editor's tests need the application object before any widget; listing
-// the tests needs no display, so it makes none.
+// the tests needs no display, so it makes none. They see the fonts of a fresh
+// machine, whatever this one has installed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    qputenv("FONTCONFIG_FILE", VELDRA_TEST_FONTCONFIG);
     veldra::TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
