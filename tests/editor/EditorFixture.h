@@ -56,8 +56,10 @@ inline bool MarkerColour(char code, QRgb& colour) {
     }
 }
 
-// The 625 deployment bytes of a battle file's contents.
+// The 625 deployment bytes of a battle file's contents; none when the file
+// is too short to hold them.
 inline std::vector<std::uint8_t> Cells(const std::vector<std::uint8_t>& battle) {
+    if (battle.size() < sample::kDeploymentOffset + 625) return {};
     return std::vector<std::uint8_t>(battle.begin() + sample::kDeploymentOffset,
                                      battle.begin() + sample::kDeploymentOffset + 625);
 }

@@ -37,6 +37,7 @@ TEST_F(LoadTest, LoadsABattleAndSizesTheWindowToItsGrid) {
     EXPECT_TRUE(s.EditEnabled);
     EXPECT_FALSE(s.Loading);
     const auto cells = Cells(ReadBytes(battle.path));
+    ASSERT_EQ(cells.size(), 625u);
     ASSERT_EQ(s.DeployCells.size(), 625u);
     for (int i = 0; i < 625; ++i) EXPECT_EQ(s.DeployCells[i], std::to_string(cells[i])) << i;
 
@@ -132,6 +133,8 @@ void ExpectPreviousBattleKept(TfrmMapEdit& w, const sample::SampleBattle& previo
     EXPECT_EQ(s.BattlePath, previous.path);
     EXPECT_TRUE(s.EditEnabled);
     const auto cells = Cells(ReadBytes(previous.path));
+    ASSERT_EQ(cells.size(), 625u);
+    ASSERT_EQ(s.DeployCells.size(), 625u);
     for (int i = 0; i < 625; ++i) ASSERT_EQ(s.DeployCells[i], std::to_string(cells[i])) << i;
     EXPECT_TRUE(w.ButtonSave->isEnabled());
     EXPECT_FALSE(w.ProgressPanel->isVisible());

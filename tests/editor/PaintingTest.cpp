@@ -17,7 +17,7 @@ protected:
         return *window;
     }
     std::string& Entry(int column, int row) {
-        return window->Session.DeployCells[static_cast<std::size_t>(column * 25 + row)];
+        return window->Session.DeployCells.at(static_cast<std::size_t>(column * 25 + row));
     }
     void SelectSide(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 };
@@ -163,6 +163,8 @@ TEST_F(PaintingTest, FillSetsTheGridExtentOnlyAndRepaintsWhateverTheAnswer) {
 
     ui.confirmAnswers.push_back(true);
     QTest::mouseClick(w.ButtonFill, Qt::LeftButton);
+    ASSERT_EQ(before.size(), 625u);
+    ASSERT_EQ(w.Session.DeployCells.size(), 625u);
     for (int c = 0; c < 25; ++c)
         for (int r = 0; r < 25; ++r) {
             const std::size_t i = static_cast<std::size_t>(c * 25 + r);

@@ -83,7 +83,7 @@ TEST_F(TgaLoad, EnlargesAndReducesByNearestPixel) {
     };
     for (const Case c : {Case{3, 2, 45, 23}, Case{300, 200, 221, 111}, Case{23, 7, 12, 9},
                          Case{550, 1, 551, 4}, Case{5, 5, 2, 2}, Case{4000, 256, 101, 34},
-                         Case{7, 256, 60, 120}}) {
+                         Case{7, 256, 60, 120}, Case{4, 6, 3, 4}}) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " -> " << c.W << "x" << c.H);
         ASSERT_TRUE(Load(Write(TgaBytes(c.w, c.h, Coded)), c.W, c.H));
         ASSERT_EQ(picture.width, c.W);
@@ -95,11 +95,10 @@ TEST_F(TgaLoad, EnlargesAndReducesByNearestPixel) {
             for (int tx = 0; tx < tw; ++tx) {
                 const Bgr p = At(picture, tx + 1, ty + 1);
                 const int sx = p.b | (p.g << 8), sy = p.r;
-                // The source pixel lies under the target pixel...
-                ASSERT_GE(sx * tw, tx * c.w - tw + 1);
-                ASSERT_LT(sx * tw, (tx + 1) * c.w);
-                ASSERT_GE(sy * th, ty * c.h - th + 1);
-                ASSERT_LT(sy * th, (ty + 1) * c.h);
+                // The nearest source pixel: the one that holds the target
+                // pixel's centre, (tx + 1/2) * w / tw, so 5 x 5 -> 1 x 1 takes (2, 2)...
+                ASSERT_EQ(sx, (2 * tx + 1) * c.w / (2 * tw)) << "tx " << tx;
+                ASSERT_EQ(sy, (2 * ty + 1) * c.h / (2 * th)) << "ty " << ty;
                 // ... in the source's order, and it is taken whole, not blended.
                 ASSERT_GE(sx, previous);
                 ASSERT_EQ(p, Coded(sx, sy));
