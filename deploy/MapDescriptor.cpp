@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 
 #include "deploy/DeployCells.h"
@@ -37,8 +36,7 @@ std::string ReadFieldLine(std::istream& in) {
 
 bool ReadExtent(const std::string& path, int& columns, int& rows) {
     // A named pipe would hold the read until something writes to it.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (fs::KindOf(path) != fs::FileKind::Regular) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     SkipLine(in);

@@ -142,13 +142,9 @@ bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& b
     std::string temporary;
     bool ok = WriteTemporary(target, bytes, temporary);
     if (ok && Hook()) ok = Hook()(temporary);
-    std::error_code ec;
-    if (ok) {
-        stdfs::rename(temporary, target, ec);
-        ok = !ec;
-    }
+    if (ok) ok = fs::ReplaceFile(temporary, target);
     if (!ok) {
-        if (!temporary.empty()) stdfs::remove(temporary, ec);
+        if (!temporary.empty()) fs::RemoveFile(temporary);
         return false;
     }
     SyncDirectoryOf(target);

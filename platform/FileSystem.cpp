@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,20 @@ std::string CurrentDir() {
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
 
+FileKind KindOf(const std::string& path) {
+    if (path.empty()) return FileKind::None;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::None;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::Directory;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return FileKind::Other;
+    return FileKind::Regular;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 std::string ResolveCaseInsensitive(const std::string& path) { return path; }
 #else
 bool FileExists(const std::string& path) {
@@ -143,6 +158,18 @@ bool RemoveFile(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return unlink(path.c_str()) == 0;
+}
+
+FileKind KindOf(const std::string& path) {
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0) return FileKind::None;
+    if (S_ISREG(st.st_mode)) return FileKind::Regular;
+    if (S_ISDIR(st.st_mode)) return FileKind::Directory;
+    return FileKind::Other;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string ResolveCaseInsensitive(const std::string& path) {
@@ -200,10 +227,7 @@ std::string FileNameOf(const std::string& path) {
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string* error) {
     // Only a regular file is read: opening a named pipe would wait for a
     // writer without end, and a device has no length to take.
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status)) {
+    if (KindOf(path) == FileKind::Other) {
         if (error) *error = "not a regular file";
         return false;
     }

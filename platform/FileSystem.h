@@ -24,8 +24,21 @@ std::string ProgramDirectory();
 // decides the run layout (platform/RunLayout.h) for dir at once.
 void OverrideProgramDirectory(const std::string& dir);
 
+// Every function here takes its paths as the system's own narrow strings: on
+// Windows in the ANSI code page, through the system's "A" calls (never
+// std::filesystem, whose narrow paths MinGW converts by the C locale).
+
 // A regular file (or anything that is not a directory) exists at path.
 bool FileExists(const std::string& path);
+
+// What is at path, symbolic links followed. Other: a named pipe, a device,
+// a socket, anything that is neither a regular file nor a directory.
+enum class FileKind { None, Regular, Directory, Other };
+FileKind KindOf(const std::string& path);
+
+// Renames from over to, replacing a file there in one step (and, on Windows,
+// not before the move is on disk). False, with both as they were, on failure.
+bool ReplaceFile(const std::string& from, const std::string& to);
 
 // A directory exists at path; a trailing separator is allowed.
 bool DirectoryExists(const std::string& path);
