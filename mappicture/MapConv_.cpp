@@ -1,6 +1,8 @@
 // The prerequisite check and the overview conversion run.
 #include "mappicture/MapConv_.h"
 
+#include <fstream>
+
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/RunLayout.h"
@@ -20,6 +22,25 @@ std::string DurationText(std::chrono::milliseconds limit) {
     const long long ms = limit.count();
     if (ms % 1000 != 0) return std::to_string(ms) + " ms";
     return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+}
+
+// What the converter printed goes to this file in the work folder; it is
+// read for the error line, then removed.
+constexpr const char* kConverterOutputName = "Kv2Tga-output.txt";
+constexpr std::size_t kOutputRead = 64 * 1024;  // the converter says a few lines
+
+// The converter's error line ("ERROR - could not read ..."), which follows
+// its progress text on the same line; "" when it printed none.
+std::string ErrorLineIn(const std::string& path) {
+    if (fs::KindOf(path) != fs::FileKind::Regular) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kOutputRead, '\0');
+    in.read(&text[0], static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t start = text.find("ERROR");
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find_first_of("\r\n", start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // What every run ends with, however it ends.
@@ -74,6 +95,13 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
         ui.ShowMessage("Cant find " + overview);
         return false;
     }
+    // A named pipe would hold the converter, and the Load, until the time
+    // limit; a device has no picture to read.
+    if (fs::KindOf(overviewOnDisk) != fs::FileKind::Regular) {
+        progress.Hide();
+        ui.ShowMessage("Cannot convert " + overview + ": it is not a regular file");
+        return false;
+    }
     const std::string mapDirOnDisk = found ? mapDir : fs::ResolveCaseInsensitive(mapDir);
     const std::string& mapDirTested = fs::DirectoryExists(mapDirOnDisk) ? mapDirOnDisk : mapDir;
     EnsureWorkDirectory(layout);  // the check below names it when it cannot be made
@@ -102,7 +130,10 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
 
     // A TGA left by an earlier run must not pass for this run's output.
     fs::RemoveFile(output);
-    const ExecOutcome outcome = RunAndWait(commandLine, 0, converterTimeout);
+    const std::string said = tempDir + kConverterOutputName;
+    const ExecOutcome outcome = RunAndWait(commandLine, 0, converterTimeout, said);
+    const std::string errorLine = ErrorLineIn(said);
+    fs::RemoveFile(said);
     // The converter has ended here: its output is there now or never.
     if (outcome.timedOut) {
         fs::RemoveFile(output);  // possibly half written
@@ -111,8 +142,12 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
         return false;
     }
     if (!fs::FileExists(output)) {
-        ui.ShowMessage(outcome.started ? "The converter ended without writing " + output
-                                       : "Cannot start the converter " + converter);
+        if (outcome.started)
+            ui.ShowMessage("The converter ended without writing " + output +
+                           (errorLine.empty() ? "" : kBreak + errorLine));
+        else
+            ui.ShowMessage("Cannot start the converter " + converter +
+                           (outcome.startError.empty() ? "" : ": " + outcome.startError));
         return false;
     }
 

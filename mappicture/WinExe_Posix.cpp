@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -33,7 +34,8 @@ struct SpawnSetup {
     posix_spawn_file_actions_t actions;
     bool ok = false;
 
-    explicit SpawnSetup(bool hidden) {
+    // output: a descriptor that takes standard output and error, or -1.
+    SpawnSetup(bool hidden, int output) {
         if (posix_spawnattr_init(&attr) != 0) return;
         if (posix_spawn_file_actions_init(&actions) != 0) {
             posix_spawnattr_destroy(&attr);
@@ -51,8 +53,12 @@ struct SpawnSetup {
              posix_spawnattr_setpgroup(&attr, 0) == 0 &&
              posix_spawnattr_setsigmask(&attr, &none) == 0 &&
              posix_spawnattr_setsigdefault(&attr, &all) == 0;
-        // A hidden console: nothing to read, and its output seen by nobody.
-        if (ok && hidden) {
+        if (ok && output >= 0) {
+            ok = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+                 posix_spawn_file_actions_adddup2(&actions, output, 1) == 0 &&
+                 posix_spawn_file_actions_adddup2(&actions, output, 2) == 0;
+        } else if (ok && hidden) {
+            // A hidden console: nothing to read, and its output seen by nobody.
             ok = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
                  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0) == 0 &&
                  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0) == 0;
@@ -71,6 +77,12 @@ struct SpawnSetup {
 };
 
 constexpr std::chrono::milliseconds kLongestPause{10};
+
+// Reasons a start may succeed a moment later: the program file still open
+// for writing somewhere (just copied, or a descriptor inherited by a process
+// forked elsewhere), a short lack of processes or memory.
+bool Passing(int error) { return error == ETXTBSY || error == EAGAIN || error == EINTR; }
+constexpr int kStartAttempts = 6;  // pauses of 5, 10, ... 80 ms: some 150 ms in all
 
 int ExitCodeOf(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -140,7 +152,7 @@ bool WaitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
 }  // namespace
 
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout) {
+                       std::chrono::milliseconds timeout, const std::string& outputFile) {
     ExecOutcome outcome;
     if (commandLine.size() > kMaxCommandLine) return outcome;
     std::vector<std::string> args = SplitCommandLine(commandLine);
@@ -150,12 +162,30 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    SpawnSetup setup(showWindow == 0);
-    if (!setup.ok) return outcome;
+    // Made here, not in the child, so that a folder that takes no file
+    // costs only the capture, never the start.
+    const int output = outputFile.empty() ? -1
+                                          : open(outputFile.c_str(),
+                                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    SpawnSetup setup(showWindow == 0, output);
+    if (!setup.ok) {
+        if (output >= 0) close(output);
+        outcome.startError = "the start could not be prepared";
+        return outcome;
+    }
     pid_t pid = 0;
     // glibc reports a program that cannot be executed as the call's error.
-    if (posix_spawn(&pid, argv.front(), &setup.actions, &setup.attr, argv.data(), environ) != 0)
+    int error = 0;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5 << (attempt - 1)));
+        error = posix_spawn(&pid, argv.front(), &setup.actions, &setup.attr, argv.data(), environ);
+        if (!Passing(error)) break;
+    }
+    if (output >= 0) close(output);
+    if (error != 0) {
+        outcome.startError = std::strerror(error);
         return outcome;
+    }
 
     outcome.started = true;
     outcome.timedOut = !WaitForEnd(pid, timeout);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <windows.h>
 
@@ -41,10 +42,37 @@ DWORD WaitLimit(std::chrono::milliseconds timeout) {
     return static_cast<DWORD>(std::min(timeout.count(), longest));
 }
 
+// The system's text for an error code, without its closing line break.
+std::string SystemMessage(DWORD error) {
+    char text[512] = {};
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                  error, 0, text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
+                          text[length - 1] == ' ' || text[length - 1] == '.'))
+        --length;
+    if (length == 0) return "error " + std::to_string(error);
+    return std::string(text, length);
+}
+
+// Reasons a start may succeed a moment later: the program file still open
+// for writing (just copied), or a short lack of resources.
+bool Passing(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_NO_SYSTEM_RESOURCES;
+}
+constexpr int kStartAttempts = 6;  // pauses of 5, 10, ... 80 ms: some 150 ms in all
+
+// An inheritable handle to a new, empty file that takes the child's output.
+HANDLE CreateOutputFile(const std::string& path) {
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout) {
+                       std::chrono::milliseconds timeout, const std::string& outputFile) {
     ExecOutcome outcome;
     // A longer line would have to be cut, and a cut line may start something
     // else than was meant: refuse it.
@@ -58,14 +86,36 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = showWindow;
 
-    // The program is taken from the start of the line; no inherited handles,
-    // a console of its own, this process's environment and current directory.
+    // The output file is the only handle the child inherits.
+    const HANDLE output = outputFile.empty() ? INVALID_HANDLE_VALUE : CreateOutputFile(outputFile);
+    if (output != INVALID_HANDLE_VALUE) {
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdInput = nullptr;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
+
+    // The program is taken from the start of the line; a console of its own,
+    // this process's environment and current directory.
     PROCESS_INFORMATION process;
     std::memset(&process, 0, sizeof process);
-    if (!CreateProcessA(nullptr, buffer, nullptr, nullptr, FALSE,
-                        CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup,
-                        &process))
+    DWORD error = 0;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        if (attempt > 0) Sleep(5u << (attempt - 1));
+        if (CreateProcessA(nullptr, buffer, nullptr, nullptr, output != INVALID_HANDLE_VALUE,
+                           CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup,
+                           &process)) {
+            error = 0;
+            break;
+        }
+        error = GetLastError();
+        if (!Passing(error)) break;
+    }
+    if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
+    if (error != 0) {
+        outcome.startError = SystemMessage(error);
         return outcome;
+    }
     outcome.started = true;
     CloseHandle(process.hThread);
 

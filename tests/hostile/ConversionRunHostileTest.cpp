@@ -115,13 +115,13 @@ std::vector<RunCase> RunCases() {
              r.Script("exit 0\n");
              stdfs::permissions(r.Converter(), stdfs::perms::owner_read | stdfs::perms::owner_write);
          },
-         "Cannot start the converter <exe>", false, false},
+         "Cannot start the converter <exe>: Permission denied", false, false},
         {"the converter's interpreter missing",
          [](ConversionRun& r) {
              WriteText(r.Converter(), "#!/nonexistent/shell\n");
              stdfs::permissions(r.Converter(), stdfs::perms::owner_all);
          },
-         "Cannot start the converter <exe>", false, false},
+         "Cannot start the converter <exe>: No such file or directory", false, false},
         {"the converter crashing", [](ConversionRun& r) { r.Script("kill -SEGV $$\n"); }, kNoOutput, false, true},
         {"the converter exiting without output", [](ConversionRun& r) { r.Script("exit 0\n"); }, kNoOutput, false,
          true},
@@ -145,19 +145,25 @@ std::vector<RunCase> RunCases() {
              r.RealConverter();
              WriteBytes(r.Overview(), Cut(Ovm(3, 2), 27));
          },
-         kNoOutput, false, false},
+         kNoOutput + kBreak + "ERROR - could not read <maps>Kursk.ovm", false, false},
         {"overflowing dimensions for the real converter",
          [](ConversionRun& r) {
              r.RealConverter();
              WriteBytes(r.Overview(), Ovm(65536, 32768, 0));
          },
-         kNoOutput, false, false},
+         kNoOutput + kBreak + "ERROR - could not read <maps>Kursk.ovm", false, false},
         {"an overview too wide for a TGA",
          [](ConversionRun& r) {
              r.RealConverter();
              WriteBytes(r.Overview(), Ovm(65536, 1));
          },
-         kNoOutput, false, false},
+         kNoOutput + kBreak + "ERROR - <maps>Kursk.ovm is 65536 x 1 pixels, a TGA holds at most 65535 a side",
+         false, false},
+        {"the converter saying more than its error line",
+         [](ConversionRun& r) { r.Script("echo starting\necho \"$1 -> ERROR - no map here\" >&2\necho done\n"); },
+         kNoOutput + kBreak + "ERROR - no map here", false, true},
+        {"the converter printing a flood and no error line",
+         [](ConversionRun& r) { r.Script("yes 'no news' | head -c 2000000\n"); }, kNoOutput, false, true},
         {"the overview missing", [](ConversionRun& r) { stdfs::remove(r.Overview()); }, "Cant find <maps>Kursk.ovm",
          false, false},
         {"the overview a folder",
@@ -166,6 +172,12 @@ std::vector<RunCase> RunCases() {
              stdfs::create_directory(r.Overview());
          },
          "Cant find <maps>Kursk.ovm", false, false},
+        {"the overview a device",
+         [](ConversionRun& r) {
+             stdfs::remove(r.Overview());
+             stdfs::create_symlink("/dev/zero", r.Overview());
+         },
+         "Cannot convert <maps>Kursk.ovm: it is not a regular file", false, false},
         {"a map folder with a double quote",
          [](ConversionRun& r) {
              r.Script("exit 0\n");

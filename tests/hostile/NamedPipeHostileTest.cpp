@@ -104,6 +104,13 @@ std::vector<PipeCase> PipeCases() {
              EXPECT_FALSE(LoadTgaPicture(ui, picture, pipe, 67, 45));
          },
          {"Error in Tga loading process"}},
+        {"an overview to convert", "Kursk.ovm",
+         [](FakeUi& ui, const std::string&, const std::string& folder) {
+             testing::FakeProgress progress;
+             MapPicture picture;
+             EXPECT_FALSE(ConvertOverview(ui, progress, picture, "Kursk", 67, 45, folder));
+         },
+         {"Cannot convert <pipe>: it is not a regular file"}},
         {"the prefix's system.reg", "system.reg",
          [](FakeUi&, const std::string&, const std::string& folder) {
              const char* saved = std::getenv("WINEPREFIX");

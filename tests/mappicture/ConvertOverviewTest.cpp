@@ -214,7 +214,8 @@ TEST_F(ConvertRun, ConverterThatCannotStartIsReported) {
     WriteOverview(maps + "Kursk2.ovm");
     WriteText(Converter(), "not a program");  // present, but not executable
     EXPECT_FALSE(Run("Kursk2"));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot start the converter " + Converter()});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Cannot start the converter " + Converter() + ": Permission denied"});
     ExpectClosed();
 }
 

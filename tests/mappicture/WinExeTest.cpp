@@ -60,20 +60,64 @@ TEST(ExecAndWait, ReturnsMinusOneWhenItCannotStart) {
     testing::WriteText(dir.file("plain.txt"), "#!/bin/sh\nexit 0\n");  // not executable
     const std::string noInterpreter = Script(dir, "orphan", "");
     testing::WriteText(noInterpreter, "#!/nonexistent/interpreter\n");
-    const std::vector<std::string> lines = {
-        Quoted(dir.file("missing")) + " a b",
-        Quoted(dir.path().string()),
-        Quoted(dir.file("plain.txt")),
-        Quoted(noInterpreter),
-        "\"\" x",
-        "",
-        "   ",
+    // With the system's reason when a start was tried; none for a line
+    // that names no program.
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {Quoted(dir.file("missing")) + " a b", "No such file or directory"},
+        {Quoted(dir.path().string()), "Permission denied"},
+        {Quoted(dir.file("plain.txt")), "Permission denied"},
+        {Quoted(noInterpreter), "No such file or directory"},
+        {"\"\" x", ""},
+        {"", ""},
+        {"   ", ""},
     };
-    for (const std::string& line : lines) {
+    for (const auto& [line, reason] : lines) {
         const ExecOutcome outcome = RunAndWait(line, 0, kExecTimeout);
         EXPECT_FALSE(outcome.started) << line;
+        EXPECT_EQ(outcome.startError, reason) << line;
         EXPECT_EQ(ExecAndWait(line, 0), -1) << line;
     }
+}
+
+// A program just copied may still be open for writing when it is started
+// ("Text file busy"): the start waits that out, and names the reason when
+// the file stays busy.
+TEST(ExecAndWait, StartWaitsOutAProgramStillOpenForWriting) {
+    TempDir dir;
+    const std::string program = dir.file("true");
+    std::filesystem::copy_file("/bin/true", program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    for (const bool releasedSoon : {true, false}) {
+        SCOPED_TRACE(releasedSoon ? "released after 20 ms" : "kept open");
+        const int writer = ::open(program.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        std::thread release;
+        if (releasedSoon)
+            release = std::thread([writer] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ::close(writer);
+            });
+        const ExecOutcome outcome = RunAndWait(Quoted(program), 0, kExecTimeout);
+        if (release.joinable()) release.join();
+        else ::close(writer);
+        EXPECT_EQ(outcome.started, releasedSoon);
+        EXPECT_EQ(outcome.exitCode, releasedSoon ? 0 : -1);
+        EXPECT_EQ(outcome.startError, releasedSoon ? "" : "Text file busy");
+    }
+}
+
+TEST(ExecAndWait, OutputFileTakesStandardOutputAndErrorAnew) {
+    TempDir dir;
+    const std::string output = dir.file("said.txt");
+    testing::WriteText(output, "an earlier run's long text\n");
+    const std::string script = Script(dir, "talk", "echo out\necho err >&2\nread line && echo got\nexit 4\n");
+    const ExecOutcome outcome = RunAndWait(Quoted(script), 0, kExecTimeout, output);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, 4);
+    EXPECT_EQ(Lines(output), (std::vector<std::string>{"out", "err"})) << "nothing to read on its input";
+
+    // A folder that takes no file costs the capture only.
+    EXPECT_EQ(RunAndWait(Quoted(script), 0, kExecTimeout, dir.file("missing/said.txt")).exitCode, 4);
 }
 
 TEST(ExecAndWait, RefusesLinesLongerThan512Characters) {
