@@ -142,7 +142,7 @@ bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& b
     std::string temporary;
     bool ok = WriteTemporary(target, bytes, temporary);
     if (ok && Hook()) ok = Hook()(temporary);
-    if (ok) ok = fs::ReplaceFile(temporary, target);
+    if (ok) ok = fs::RenameOver(temporary, target);
     if (!ok) {
         if (!temporary.empty()) fs::RemoveFile(temporary);
         return false;

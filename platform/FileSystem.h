@@ -38,7 +38,7 @@ FileKind KindOf(const std::string& path);
 
 // Renames from over to, replacing a file there in one step (and, on Windows,
 // not before the move is on disk). False, with both as they were, on failure.
-bool ReplaceFile(const std::string& from, const std::string& to);
+bool RenameOver(const std::string& from, const std::string& to);
 
 // A directory exists at path; a trailing separator is allowed.
 bool DirectoryExists(const std::string& path);
