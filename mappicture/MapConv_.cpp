@@ -1,8 +1,6 @@
 // The prerequisite check and the overview conversion run.
 #include "mappicture/MapConv_.h"
 
-#include <fstream>
-
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/RunLayout.h"
@@ -24,23 +22,16 @@ std::string DurationText(std::chrono::milliseconds limit) {
     return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
 }
 
-// What the converter printed goes to this file in the work folder; it is
-// read for the error line, then removed.
-constexpr const char* kConverterOutputName = "Kv2Tga-output.txt";
-constexpr std::size_t kOutputRead = 64 * 1024;  // the converter says a few lines
+// Where the converter's output is kept while it runs, in the work folder.
+constexpr const char* kConverterOutputName = "Kv2Tga-output.tmp";
 
 // The converter's error line ("ERROR - could not read ..."), which follows
 // its progress text on the same line; "" when it printed none.
-std::string ErrorLineIn(const std::string& path) {
-    if (fs::KindOf(path) != fs::FileKind::Regular) return {};
-    std::ifstream in(path, std::ios::binary);
-    std::string text(kOutputRead, '\0');
-    in.read(&text[0], static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    const std::size_t start = text.find("ERROR");
+std::string ErrorLineIn(const std::string& output) {
+    const std::size_t start = output.find("ERROR");
     if (start == std::string::npos) return {};
-    const std::size_t end = text.find_first_of("\r\n", start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::size_t end = output.find_first_of("\r\n", start);
+    return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // What every run ends with, however it ends.
@@ -130,10 +121,8 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
 
     // A TGA left by an earlier run must not pass for this run's output.
     fs::RemoveFile(output);
-    const std::string said = tempDir + kConverterOutputName;
-    const ExecOutcome outcome = RunAndWait(commandLine, 0, converterTimeout, said);
-    const std::string errorLine = ErrorLineIn(said);
-    fs::RemoveFile(said);
+    const ExecOutcome outcome = RunAndWait(commandLine, 0, converterTimeout, tempDir + kConverterOutputName);
+    const std::string errorLine = ErrorLineIn(outcome.output);
     // The converter has ended here: its output is there now or never.
     if (outcome.timedOut) {
         fs::RemoveFile(output);  // possibly half written

@@ -20,19 +20,24 @@ struct ExecOutcome {
     bool timedOut = false;  // it was still running after the limit and has been ended
     int exitCode = -1;      // its exit code, when it ended by itself
     std::string startError; // the system's reason, when it could not be created
+    std::string output;     // what it printed, when asked for: the first kOutputKept bytes
 };
+
+constexpr std::size_t kOutputKept = 64 * 1024;
 
 // Starts the program that the (Windows-quoted) command line names, with the
 // given show-window code (0 hides its console; elsewhere 0 sends its
 // standard streams nowhere), and waits for it to end, at most for timeout;
 // a process still running then is ended with everything it started. A line
-// longer than kMaxCommandLine characters is not started. With outputFile,
-// the process's standard output and error go to that file, made anew. A
+// longer than kMaxCommandLine characters is not started. With scratchFile
+// (a path in a writable folder) the process's standard output and error are
+// kept in outcome.output; the file is gone when the call returns, however
+// the process ended, and a folder that takes no file costs the capture only. A
 // start that fails for a passing reason (the program file still open for
 // writing, a short lack of resources) is tried again a few times.
 // Implemented once per platform.
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& outputFile = {});
+                       std::chrono::milliseconds timeout, const std::string& scratchFile = {});
 
 // The exit code of the process the command line started; -1 when it cannot
 // be started, the line is longer than 512 characters, or it had to be ended

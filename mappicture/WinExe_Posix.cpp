@@ -149,10 +149,24 @@ bool WaitForEnd(pid_t pid, std::chrono::milliseconds timeout) {
     }
 }
 
+// The first kOutputKept bytes of what the process wrote to fd.
+std::string ReadKept(int fd) {
+    std::string text(kOutputKept, '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = pread(fd, &text[done], text.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    text.resize(done);
+    return text;
+}
+
 }  // namespace
 
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& outputFile) {
+                       std::chrono::milliseconds timeout, const std::string& scratchFile) {
     ExecOutcome outcome;
     if (commandLine.size() > kMaxCommandLine) return outcome;
     std::vector<std::string> args = SplitCommandLine(commandLine);
@@ -162,11 +176,13 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    // Made here, not in the child, so that a folder that takes no file
-    // costs only the capture, never the start.
-    const int output = outputFile.empty() ? -1
-                                          : open(outputFile.c_str(),
-                                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Made here, not in the child, so that a folder that takes no file costs
+    // only the capture, never the start; unlinked at once, so that nothing
+    // is left behind, whatever happens next.
+    const int output = scratchFile.empty()
+                           ? -1
+                           : open(scratchFile.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (output >= 0) unlink(scratchFile.c_str());
     SpawnSetup setup(showWindow == 0, output);
     if (!setup.ok) {
         if (output >= 0) close(output);
@@ -181,8 +197,8 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
         error = posix_spawn(&pid, argv.front(), &setup.actions, &setup.attr, argv.data(), environ);
         if (!Passing(error)) break;
     }
-    if (output >= 0) close(output);
     if (error != 0) {
+        if (output >= 0) close(output);
         outcome.startError = std::strerror(error);
         return outcome;
     }
@@ -194,6 +210,10 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     if (outcome.timedOut) kill(-pid, SIGKILL);
     const int code = Reap(pid);
     if (!outcome.timedOut) outcome.exitCode = code;
+    if (output >= 0) {
+        outcome.output = ReadKept(output);
+        close(output);
+    }
     return outcome;
 }
 

@@ -62,17 +62,30 @@ bool Passing(DWORD error) {
 }
 constexpr int kStartAttempts = 6;  // pauses of 5, 10, ... 80 ms: some 150 ms in all
 
-// An inheritable handle to a new, empty file that takes the child's output.
-HANDLE CreateOutputFile(const std::string& path) {
+// An inheritable handle to a new, empty file that takes the child's output
+// and goes when the last handle to it is closed.
+HANDLE CreateScratchFile(const std::string& path) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
+// The first kOutputKept bytes of the file; the child shares its position.
+std::string ReadKept(HANDLE file) {
+    std::string text(kOutputKept, '\0');
+    DWORD done = 0;
+    if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0 ||
+        !ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &done, nullptr))
+        done = 0;
+    text.resize(done);
+    return text;
 }
 
 }  // namespace
 
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& outputFile) {
+                       std::chrono::milliseconds timeout, const std::string& scratchFile) {
     ExecOutcome outcome;
     // A longer line would have to be cut, and a cut line may start something
     // else than was meant: refuse it.
@@ -87,7 +100,7 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     startup.wShowWindow = showWindow;
 
     // The output file is the only handle the child inherits.
-    const HANDLE output = outputFile.empty() ? INVALID_HANDLE_VALUE : CreateOutputFile(outputFile);
+    const HANDLE output = scratchFile.empty() ? INVALID_HANDLE_VALUE : CreateScratchFile(scratchFile);
     if (output != INVALID_HANDLE_VALUE) {
         startup.dwFlags |= STARTF_USESTDHANDLES;
         startup.hStdInput = nullptr;
@@ -95,15 +108,18 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
         startup.hStdError = output;
     }
 
-    // The program is taken from the start of the line; a console of its own,
-    // this process's environment and current directory.
+    // The program is taken from the start of the line; a console of its own
+    // (none when its output is kept: a console's host process would inherit
+    // the scratch file and keep it beyond the run), this process's
+    // environment and current directory.
+    const DWORD console = output != INVALID_HANDLE_VALUE ? DETACHED_PROCESS : CREATE_NEW_CONSOLE;
     PROCESS_INFORMATION process;
     std::memset(&process, 0, sizeof process);
     DWORD error = 0;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         if (attempt > 0) Sleep(5u << (attempt - 1));
         if (CreateProcessA(nullptr, buffer, nullptr, nullptr, output != INVALID_HANDLE_VALUE,
-                           CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup,
+                           console | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup,
                            &process)) {
             error = 0;
             break;
@@ -111,8 +127,8 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
         error = GetLastError();
         if (!Passing(error)) break;
     }
-    if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
     if (error != 0) {
+        if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
         outcome.startError = SystemMessage(error);
         return outcome;
     }
@@ -132,6 +148,10 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
             outcome.exitCode = static_cast<int>(exitCode);
     }
     CloseHandle(process.hProcess);
+    if (output != INVALID_HANDLE_VALUE) {
+        outcome.output = ReadKept(output);
+        CloseHandle(output);
+    }
     return outcome;
 }
 

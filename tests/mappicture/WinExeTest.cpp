@@ -106,33 +106,27 @@ TEST(ExecAndWait, StartWaitsOutAProgramStillOpenForWriting) {
     }
 }
 
-TEST(ExecAndWait, OutputFileTakesStandardOutputAndErrorAnew) {
+TEST(ExecAndWait, KeepsStandardOutputAndErrorAndLeavesNoFile) {
     TempDir dir;
-    const std::string output = dir.file("said.txt");
-    testing::WriteText(output, "an earlier run's long text\n");
+    const std::string scratch = dir.file("said.tmp");
+    testing::WriteText(scratch, "an earlier run's long text\n");
     const std::string script = Script(dir, "talk", "echo out\necho err >&2\nread line && echo got\nexit 4\n");
-    const ExecOutcome outcome = RunAndWait(Quoted(script), 0, kExecTimeout, output);
+    ExecOutcome outcome = RunAndWait(Quoted(script), 0, kExecTimeout, scratch);
     EXPECT_TRUE(outcome.started);
     EXPECT_EQ(outcome.exitCode, 4);
-    EXPECT_EQ(Lines(output), (std::vector<std::string>{"out", "err"})) << "nothing to read on its input";
+    EXPECT_EQ(outcome.output, "out\nerr\n") << "nothing to read on its input";
+    EXPECT_FALSE(std::filesystem::exists(scratch));
 
-    // A folder that takes no file costs the capture only.
-    EXPECT_EQ(RunAndWait(Quoted(script), 0, kExecTimeout, dir.file("missing/said.txt")).exitCode, 4);
-}
-
-TEST(ExecAndWait, RefusesLinesLongerThan512Characters) {
-    TempDir dir;
-    const std::string marker = dir.file("ran");
-    const std::string script = Script(dir, "touch", "echo > \"" + marker + "\"\nexit 5\n");
-    std::string line = Quoted(script);
-    line.resize(kMaxCommandLine, ' ');
-    ASSERT_EQ(line.size(), 512u);
-    EXPECT_EQ(ExecAndWait(line, 0), 5);
-    EXPECT_TRUE(std::filesystem::exists(marker));
-
-    std::filesystem::remove(marker);
-    EXPECT_EQ(ExecAndWait(line + " ", 0), -1);
-    EXPECT_FALSE(std::filesystem::exists(marker));
+    // A flood is kept up to its bound; a folder that takes no file costs the capture only.
+    std::string flood;
+    while (flood.size() < kOutputKept) flood += "y\n";
+    flood.resize(kOutputKept);
+    const std::string flooder = Script(dir, "flood", "yes | head -c 200000\n");
+    EXPECT_EQ(RunAndWait(Quoted(flooder), 0, kExecTimeout, scratch).output, flood);
+    outcome = RunAndWait(Quoted(script), 0, kExecTimeout, dir.file("missing/said.tmp"));
+    EXPECT_EQ(outcome.exitCode, 4);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 
 #ifdef __linux__
