@@ -55,6 +55,7 @@ TEST_F(AboutTest, DialogHasItsCaptionPanelAndLabelsInPlace) {
         EXPECT_EQ(about.size(), QSize(296, 220));
         EXPECT_EQ(about.minimumSize(), about.maximumSize());
         EXPECT_TRUE(about.windowFlags() & Qt::WindowStaysOnTopHint);
+        ExpectFixedBorderAndCloseBoxOnly(about);
         EXPECT_EQ(about.Panel1->geometry(), QRect(8, 8, 281, 205));
         struct Label {
             const char* name;

@@ -64,6 +64,19 @@ inline std::vector<std::uint8_t> Cells(const std::vector<std::uint8_t>& battle) 
                                      battle.begin() + sample::kDeploymentOffset + 625);
 }
 
+// A window with a fixed border and a close box only: the hints a window
+// manager reads offer no minimise or maximise box, and the size is fixed.
+inline void ExpectFixedBorderAndCloseBoxOnly(const QWidget& window) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "the hints below are all there is";
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "no border to drag";
+}
+
 class EditorTest : public ::testing::Test {
 protected:
     TempDir root;

@@ -26,6 +26,13 @@ TEST_F(StartupTest, SessionStartsDisabledOnTheGermanSideWithTheInstallRecord) {
     EXPECT_EQ(w.PaintPoint.Y, 0);
 }
 
+TEST_F(StartupTest, WindowHasAFixedBorderAndACloseBoxOnly) {
+    TfrmMapEdit& w = Start();
+    ExpectFixedBorderAndCloseBoxOnly(w);
+    Load(Battle("Village Raid").path);
+    ExpectFixedBorderAndCloseBoxOnly(w);
+}
+
 TEST_F(StartupTest, WindowHasItsFixedStartSizes) {
     TfrmMapEdit& w = Start();
     EXPECT_EQ(w.windowTitle(), "Kv3 Veldra Editor");
