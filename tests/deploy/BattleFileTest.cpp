@@ -17,6 +17,8 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+
+#include "Unprivileged.h"
 #endif
 
 namespace veldra {
@@ -394,19 +396,26 @@ TEST_F(BattleFile, ReplacedFileKeepsItsPermissionsAndLinks) {
 }
 
 // The rename needs only the folder's permission; a file the user cannot write
-// must still fail as an unwritable target. Root writes any file, so this runs
-// only for ordinary users.
+// must still fail as an unwritable target. Root writes any file, so the save
+// runs as an ordinary user, in a folder that user may write.
 TEST_F(BattleFile, ReadOnlyTargetIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write read-only files";
     Load(MakeBattle());
     cells[0] = "0";
     const Bytes before = MakeBattle(5000);
     WriteBytes(copy, before);
     ASSERT_EQ(chmod(copy.c_str(), 0444), 0);
-    EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});
+    ASSERT_EQ(chmod(games.path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(fs::DirectoryOf(ErrorLogPath()).c_str(), 0777), 0);
+    testing::RunUnprivileged([&] {
+        EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
+        EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});
+    });
     EXPECT_EQ(LoggedMessage(), "Error in final save process" + source);
     EXPECT_TRUE(SameBytes(ReadBytes(copy), before));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(games.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Copy.btl", "Source.btl"})) << "no temporary file left";
     chmod(copy.c_str(), 0644);
 }
 #endif
