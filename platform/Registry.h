@@ -40,8 +40,9 @@ public:
 std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path);
 
 // Turns a path from the registry into a path of this host. Windows: the path
-// itself. Wine: through the prefix's dosdevices/ drive links, each component
-// resolved case-insensitively; empty text when the drive has no link.
+// itself. Wine: in the folder the prefix's dosdevices/ drive link leads to
+// (the link itself when it leads nowhere), each component resolved
+// case-insensitively; empty text when the drive has no link.
 std::string ToHostPath(const std::string& windowsPath);
 
 }  // namespace veldra::registry

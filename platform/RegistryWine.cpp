@@ -78,6 +78,19 @@ bool StartsWithSoftware(const std::string& path) {
     return path.size() > 9 && path[8] == '\\' && wine::FoldName(path.substr(0, 8)) == "software";
 }
 
+// The folder a drive link leads to, so that messages name a folder the user
+// can find, not a link inside the prefix; the link itself when it leads
+// nowhere (or loops). The root folder is "", for components follow with
+// their own separator.
+std::string FolderOfDriveLink(const std::string& link) {
+    char* real = realpath(link.c_str(), nullptr);
+    if (!real) return link;
+    std::string folder = real;
+    std::free(real);
+    if (folder == "/") folder.clear();
+    return folder;
+}
+
 }  // namespace
 
 std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
@@ -110,9 +123,10 @@ std::string ToHostPath(const std::string& windowsPath) {
 
     const std::string prefix = WinePrefix();
     if (prefix.empty()) return std::string();
-    std::string host = prefix + "/dosdevices/" + drive + ":";
+    const std::string link = prefix + "/dosdevices/" + drive + ":";
     struct stat st;
-    if (lstat(host.c_str(), &st) != 0) return std::string();
+    if (lstat(link.c_str(), &st) != 0) return std::string();
+    std::string host = FolderOfDriveLink(link);
 
     // Windows folds "." and ".." away before the file system sees the path.
     std::vector<std::string> components;
@@ -129,6 +143,7 @@ std::string ToHostPath(const std::string& windowsPath) {
         start = stop + 1;
     }
     for (const std::string& component : components) host += "/" + component;
+    if (host.empty()) return "/";  // the root folder itself
     host = fs::ResolveCaseInsensitive(host);
 
     // A stored directory with a trailing backslash keeps its separator.

@@ -118,8 +118,9 @@ protected:
         throw std::runtime_error("no sample battle " + fileName);
     }
 
-    // The game folder as the editor reaches it: through the prefix's drive link.
-    std::string GameDirViaDrive() const { return game.prefix + "dosdevices/c:/Games/Kv3/"; }
+    // The game folder as the editor names it: the folder the prefix's drive
+    // link leads to.
+    std::string GameDirViaDrive() const { return game.prefix + "drive_c/Games/Kv3/"; }
 
     // Runs the Load command with the Open dialog answered by path.
     void Load(const std::string& path) {

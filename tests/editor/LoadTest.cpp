@@ -292,6 +292,39 @@ TEST_F(LoadTest, OpenMapCancelledGoesOnWithTheDefaultFolder) {
     }
 }
 
+// The maps are found through the install record as it is at the Load, not
+// as it was at start-up: here the game became a partial install whose maps
+// stay on the install medium, and the old map folder is gone.
+TEST_F(LoadTest, MapFolderComesFromTheInstallRecordReadAtTheLoad) {
+    TfrmMapEdit& w = Start();
+    const std::string drive = game.prefix + "drive_c/";
+    const std::string medium = drive + "Disc/Data/Maps/";
+    stdfs::create_directories(medium);
+    for (const char* file : {"Steppe.bgm", "Steppe.txt", "Steppe.ovm"}) stdfs::copy_file(Map(file), medium + file);
+    stdfs::remove_all(game.mapsDir);
+    const auto bytes = ReadBytes(game.prefix + "system.reg");
+    std::string record(bytes.begin(), bytes.end());
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"InstalledFrom\"=\"D:\\\\\"",
+                                                                      "\"InstalledFrom\"=\"C:\\\\Disc\""},
+                                   {"\"IType\"=hex:01,00,00,00", "\"IType\"=hex:00,00,00,00"}}) {
+        const std::size_t at = record.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        record.replace(at, from.size(), to);
+    }
+    WriteText(game.prefix + "system.reg", record);
+
+    Load(Battle("Steppe Assault").path);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(w.Session.BattlePath, Battle("Steppe Assault").path);
+    EXPECT_EQ(w.Session.GridColumns, 25);
+
+    // A failure names the folder of the record as read at that Load.
+    stdfs::remove(medium + "Steppe.txt");
+    Load(Battle("Steppe Assault").path);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "Unable to find " + medium + "Steppe.txt") << "the real folder, not the drive link";
+}
+
 TEST_F(LoadTest, CancelledFirstDialogEnablesSaveAndFillAndSaveDoesNothing) {
     TfrmMapEdit& w = Start();
     w.MenuLoadBMClick();

@@ -120,7 +120,7 @@ protected:
         else unsetenv("WINEPREFIX");
     }
     std::string Expand(std::string text) const {
-        for (const auto& [tag, value] : {std::pair<std::string, std::string>{"<drive c>", prefix_ + "/dosdevices/c:"},
+        for (const auto& [tag, value] : {std::pair<std::string, std::string>{"<drive c>", prefix_ + "/drive_c"},
                                          {"<prefix>", prefix_}})
             if (text.rfind(tag, 0) == 0) text.replace(0, tag.size(), value);
         return text;

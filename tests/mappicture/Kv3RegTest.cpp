@@ -52,8 +52,12 @@ protected:
                            "#arch=" + arch + "\n\n" + body);
     }
 
+    // The folder a drive's link leads to: messages name it, not the link.
     std::string Drive(char letter) const {
-        return prefix.path().string() + "/dosdevices/" + letter + ":";
+        const std::string link = prefix.path().string() + "/dosdevices/" + letter + ":";
+        std::error_code ec;
+        const std::string folder = stdfs::canonical(link, ec).string();
+        return ec ? link : folder == "/" ? "" : folder;
     }
     std::string GameDir() const { return Drive('c') + "/GAMES/Kv3/"; }
 };
@@ -202,7 +206,7 @@ TEST_F(WinePrefix, DefaultPrefixIsDotWineInHome) {
                            "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n");
     ScopedEnv noPrefix("WINEPREFIX", std::nullopt);
     ScopedEnv homeDir("HOME", home.path().string());
-    EXPECT_EQ(Read().InstalledTo, home.path().string() + "/.wine/dosdevices/c:/GAMES/Kv3/");
+    EXPECT_EQ(Read().InstalledTo, home.path().string() + "/.wine/drive_c/GAMES/Kv3/");
 }
 
 TEST_F(WinePrefix, HostPathsFollowTheDriveLinksComponentByComponent) {
