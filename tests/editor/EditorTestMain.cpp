@@ -10,7 +10,9 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+#ifdef VELDRA_TEST_FONTCONFIG  // programs that share this main may leave the fonts as they are
     qputenv("FONTCONFIG_FILE", VELDRA_TEST_FONTCONFIG);
+#endif
     veldra::TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
