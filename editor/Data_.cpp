@@ -1,5 +1,7 @@
 #include "editor/Data_.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -40,6 +42,12 @@ void TFileDialog::accept() {
         }
     }
     QFileDialog::accept();
+}
+
+void TFileDialog::done(int result) {
+    for (QCompleter* completer : findChildren<QCompleter*>())
+        if (completer->popup()) completer->popup()->hide();
+    QFileDialog::done(result);
 }
 
 TData::TData() { setObjectName("Data"); }

@@ -27,6 +27,9 @@ public:
     explicit TFileDialog(const QString& name);
     bool NoReadOnly = false;
     void accept() override;
+    // Closes the name's completion list too: it is a window of its own, and
+    // would stay on screen over the main window.
+    void done(int result) override;
 };
 
 // The three dialogs are built when first used: building Qt's file dialog

@@ -3,7 +3,10 @@
 #include "EditorFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -151,6 +154,36 @@ TEST(DataModule, OpenMapNamesTheMapItLooksForAndStartsWhereItIsTold) {
     EXPECT_EQ(ui.ChooseFile(FileDialog::OpenMap, dir.dir(), "Kursk2.bgm"), std::nullopt);
     EXPECT_EQ(title, "Where is map Kursk2?");
     EXPECT_EQ(folder, QDir(QString::fromStdString(dir.path().string())).absolutePath());
+}
+
+// Typing a name and pressing Return closes the dialog with its completion
+// list: nothing of a closed dialog stays on screen over the map.
+TEST(DataModule, ReturnClosesTheCompletionListWithTheDialog) {
+    TempDir dir;
+    WriteText(dir.file("Alpha"), "x");
+    WriteText(dir.file("Bravo"), "x");
+    TData data;
+    QtUi ui(data);
+    QWidget* popup = nullptr;
+    QTimer::singleShot(0, [&] {
+        TFileDialog& open = data.Open();
+        auto* name = open.findChild<QLineEdit*>("fileNameEdit");
+        auto* files = open.findChild<QAbstractItemView*>("listView");
+        if (name && name->completer() && files) {
+            popup = name->completer()->popup();
+            // The folder's entries are read in the background.
+            QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; }, 5000);
+            open.activateWindow();
+            name->setFocus();
+            QTest::keyClicks(name, "Alpha");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000)) << "the list shows";
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        if (open.isVisible()) open.reject();  // a guard: the result below fails the test
+    });
+    EXPECT_EQ(ui.ChooseFile(FileDialog::Open, dir.dir(), ""), dir.file("Alpha"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 using LifecycleTest = EditorTest;
