@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <vector>
 
 #include "mappicture/MapConv_.h"
+#include "platform/FileSystem.h"
 
 namespace veldra {
 
@@ -117,8 +117,7 @@ void Resize(MapPicture& picture, int width, int height, std::size_t bytes) {
 
 bool Load(MapPicture& picture, const std::string& fileName, int width, int height) {
     // Only a regular file: opening a named pipe would wait for a writer.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fileName, ec)) return false;
+    if (fs::KindOf(fileName) != fs::FileKind::Regular) return false;
     std::ifstream file(fileName, std::ios::binary);
     std::uint8_t header[kHeaderSize];
     if (!file || !file.seekg(0, std::ios::end)) return false;
