@@ -63,6 +63,9 @@ TEST_F(LoadTest, ProgressPanelIsCentredAndNamesTheMapWhileTheConverterRuns) {
         if (c != Cursor::Hourglass || !w.ProgressPanel->isVisible() || seen) return;
         seen = true;
         EXPECT_EQ(w.FileCaption->text(), "Executing Kv2Tga with Kursk2");
+        EXPECT_LE(w.FileCaption->fontMetrics().horizontalAdvance(w.FileCaption->text()),
+                  w.FileCaption->width())
+            << "the caption fits its label";
         EXPECT_EQ(w.ProgressPanel->pos(),
                   QPoint((w.width() - 185) / 2, (w.height() - 57) / 2));
     };
