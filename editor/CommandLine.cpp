@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "editor/Languages.h"
 #include "editor/QtUi.h"
@@ -14,6 +15,31 @@ namespace {
 constexpr int kUsageError = 2;  // the usual status of a wrong command line
 
 QString Text(const char* source) { return QCoreApplication::translate("CommandLine", source); }
+
+// The options the toolkit's application object takes out of the line itself
+// (QGuiApplication's, QApplication's and the X11 platform's).
+bool IsToolkitOption(const QString& name) {
+    static const QStringList names = {
+        "platform",   "platformpluginpath", "platformtheme", "plugin",     "qmljsdebugger",
+        "qwindowgeometry", "qwindowicon",   "qwindowtitle",  "reverse",    "session",
+        "display",    "geometry",           "title",         "name",       "style",
+        "stylesheet", "widgetcount",        "dialogs",       "fontengine", "nograb",
+        "dograb",     "sync",               "visual",        "ncols",      "cmap",
+        "im",         "inputstyle",         "noxim"};
+    return names.contains(name);
+}
+
+// Before the application object exists: does the failed line hold an option
+// that the toolkit may still take out? Only then is the verdict left to the
+// second reading, which needs a display; any other unknown option is
+// answered at once, so that a mistyped option works without one too.
+bool MayHoldToolkitOptions(const QStringList& arguments) {
+    QCommandLineParser words;
+    words.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    words.parse(arguments);
+    const QStringList unknown = words.unknownOptionNames();
+    return std::any_of(unknown.begin(), unknown.end(), IsToolkitOption);
+}
 
 }  // namespace
 
@@ -46,7 +72,7 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
     const QString usage =
         Text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [%2]")).arg(program, battle) +
         helpText.mid(helpText.indexOf('\n'));
-    if (!parsed && toolkitOptionsPossible) return request;
+    if (!parsed && toolkitOptionsPossible && MayHoldToolkitOptions(arguments)) return request;
     if (!parsed || parser.positionalArguments().size() > 1) {
         const QString problem =
             parsed ? Text(QT_TRANSLATE_NOOP("CommandLine", "Only one battle file can be loaded."))

@@ -26,7 +26,8 @@ struct StartRequest {
 // Read twice: before the application object exists, so that --help and
 // --version need no display; a line that fails there may still hold the
 // toolkit's own options (-platform, -style, ...), which the application
-// takes out, so with toolkitOptionsPossible a failure decides nothing yet.
+// takes out, so with toolkitOptionsPossible a failure on a line that names
+// one of them decides nothing yet; any other wrong line is final at once.
 // The second reading, of what the application left, is final. The texts
 // are in the installed language: main reads once more for them after it has
 // installed the one the line chose.

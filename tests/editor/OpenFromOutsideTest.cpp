@@ -49,6 +49,10 @@ TEST(CommandLine, HelpVersionBattleAndWrongLines) {
     const StartRequest early = ReadCommandLine({"veldra", "-platform", "offscreen"}, true);
     EXPECT_FALSE(early.exitStatus);
     EXPECT_FALSE(early.battle);
+    // Any other unknown option is answered before the toolkit starts.
+    const StartRequest mistyped = ReadCommandLine({"veldra", "--bogus"}, true);
+    EXPECT_EQ(mistyped.exitStatus, 2);
+    EXPECT_TRUE(mistyped.errors.startsWith("Unknown option 'bogus'."));
 }
 
 TEST(CommandLine, TheProgramPrintsAndEndsWithItsStatus) {
@@ -61,7 +65,7 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithItsStatus) {
     const Case cases[] = {
         {{"--version"}, 0, "Veldra " VELDRA_VERSION, true},
         {{"--help"}, 0, "Usage: veldra", true},
-        {{"--bogus"}, 2, "Unknown option 'bogus'.", false},
+        {{"--bogus"}, 2, "Unknown option 'bogus'.", true},
     };
     for (const Case& c : cases) {
         QProcess program;
