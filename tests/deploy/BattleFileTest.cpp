@@ -404,8 +404,14 @@ TEST_F(BattleFile, ReadOnlyTargetIsNotReplaced) {
     const Bytes before = MakeBattle(5000);
     WriteBytes(copy, before);
     ASSERT_EQ(chmod(copy.c_str(), 0444), 0);
-    ASSERT_EQ(chmod(games.path().c_str(), 0777), 0);
-    ASSERT_EQ(chmod(fs::DirectoryOf(ErrorLogPath()).c_str(), 0777), 0);
+    // The user may read the source and write beside the target and in the
+    // log's folder, whatever the umask made of them.
+    for (const auto& [path, mode] : {std::pair<std::string, mode_t>{root.path().string(), 0755},
+                                     {program, 0755},
+                                     {fs::DirectoryOf(ErrorLogPath()), 0777},
+                                     {games.path().string(), 0777},
+                                     {source, 0644}})
+        ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
     testing::RunUnprivileged([&] {
         EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
         EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});

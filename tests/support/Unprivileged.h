@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 
 #include <grp.h>
@@ -17,7 +18,8 @@ namespace veldra::testing {
 
 // Runs body as the user "nobody" in a forked child when this process is
 // root, and as the user itself otherwise. Whatever body needs to write must
-// be writable by everybody. A failed assertion in the child fails the test;
+// be writable by everybody, and what it reads readable, whatever the umask.
+// A failed assertion in the child fails the test;
 // the child's own report of it is printed above.
 inline void RunUnprivileged(const std::function<void()>& body) {
     if (geteuid() != 0) {
@@ -33,7 +35,14 @@ inline void RunUnprivileged(const std::function<void()>& body) {
         const gid_t gid = nobody ? nobody->pw_gid : 65534;
         if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0 || geteuid() == 0)
             _exit(3);
-        body();
+        // Nothing may unwind out of the child into the test runner's own frames.
+        try {
+            body();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the unprivileged part threw: " << e.what();
+        } catch (...) {
+            ADD_FAILURE() << "the unprivileged part threw";
+        }
         std::fflush(nullptr);
         _exit(::testing::Test::HasFailure() ? 1 : 0);
     }
