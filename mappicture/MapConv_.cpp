@@ -3,6 +3,7 @@
 
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
+#include "platform/MessageText.h"
 #include "platform/RunLayout.h"
 
 namespace veldra {
@@ -16,10 +17,13 @@ constexpr const char* kBreak = "\n\r";
 
 std::string Quoted(const std::string& item) { return "\"" + item + "\""; }
 
-std::string DurationText(std::chrono::milliseconds limit) {
+// One second apart, so that a language with other plural forms can put the
+// many seconds as it says them.
+std::string DurationText(Ui& ui, std::chrono::milliseconds limit) {
     const long long ms = limit.count();
-    if (ms % 1000 != 0) return std::to_string(ms) + " ms";
-    return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+    if (ms % 1000 != 0) return Substitute(ui.Translate("MapConv", "%1 ms"), {std::to_string(ms)});
+    if (ms == 1000) return ui.Translate("MapConv", "1 second");
+    return Substitute(ui.Translate("MapConv", "%1 seconds"), {std::to_string(ms / 1000)});
 }
 
 // Where the converter's output is kept while it runs, in the work folder.
@@ -83,14 +87,15 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     const std::string overviewOnDisk = fs::ResolveCaseInsensitive(overview);
     if (!fs::FileExists(overviewOnDisk)) {
         progress.Hide();
-        ui.ShowMessage("Cant find " + overview);
+        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cant find %1"), {overview}));
         return false;
     }
     // A named pipe would hold the converter, and the Load, until the time
     // limit; a device has no picture to read.
     if (fs::KindOf(overviewOnDisk) != fs::FileKind::Regular) {
         progress.Hide();
-        ui.ShowMessage("Cannot convert " + overview + ": it is not a regular file");
+        ui.ShowMessage(Substitute(
+            ui.Translate("MapConv", "Cannot convert %1: it is not a regular file"), {overview}));
         return false;
     }
     const std::string mapDirOnDisk = found ? mapDir : fs::ResolveCaseInsensitive(mapDir);
@@ -106,16 +111,19 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     // Each item is quoted as a whole; a quote inside one would split it.
     for (const std::string* item : {&converter, &overviewOnDisk}) {
         if (item->find('"') != std::string::npos) {
-            ui.ShowMessage("Cannot start the converter: the path " + *item +
-                           " holds a double quote");
+            ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: the path "
+                                                              "%1 holds a double quote"),
+                                      {*item}));
             return false;
         }
     }
     const std::string commandLine =
         Quoted(converter) + " " + Quoted(overviewOnDisk) + " " + Quoted(outputName);
     if (commandLine.size() > kMaxCommandLine) {
-        ui.ShowMessage("Cannot start the converter: its command line is longer than " +
-                       std::to_string(kMaxCommandLine) + " characters:" + kBreak + commandLine);
+        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: its command "
+                                                          "line is longer than %1 characters:"),
+                                  {std::to_string(kMaxCommandLine)}) +
+                       kBreak + commandLine);
         return false;
     }
 
@@ -126,22 +134,27 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
     // The converter has ended here: its output is there now or never.
     if (outcome.timedOut) {
         fs::RemoveFile(output);  // possibly half written
-        ui.ShowMessage("The converter did not end within " + DurationText(converterTimeout) +
-                       " and has been stopped:" + kBreak + converter);
+        ui.ShowMessage(Substitute(ui.Translate("MapConv", "The converter did not end within %1 "
+                                                          "and has been stopped:"),
+                                  {DurationText(ui, converterTimeout)}) +
+                       kBreak + converter);
         return false;
     }
     if (!fs::FileExists(output)) {
         if (outcome.started)
-            ui.ShowMessage("The converter ended without writing " + output +
-                           (errorLine.empty() ? "" : kBreak + errorLine));
+            ui.ShowMessage(
+                Substitute(ui.Translate("MapConv", "The converter ended without writing %1"),
+                           {output}) +
+                (errorLine.empty() ? "" : kBreak + errorLine));
         else
-            ui.ShowMessage("Cannot start the converter " + converter +
-                           (outcome.startError.empty() ? "" : ": " + outcome.startError));
+            ui.ShowMessage(
+                Substitute(ui.Translate("MapConv", "Cannot start the converter %1"), {converter}) +
+                (outcome.startError.empty() ? "" : ": " + outcome.startError));
         return false;
     }
 
     progress.StepIt();
-    progress.SetCaption("Loading " + outputName);
+    progress.SetCaption(Substitute(ui.Translate("MapConv", "Loading %1"), {outputName}));
     LoadTgaPicture(ui, picture, output, width, height);  // it reports its own failure
     progress.StepIt();
 

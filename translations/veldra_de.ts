@@ -110,6 +110,50 @@
         <source>Cannot Locate The Following Directories :</source>
         <translation>Folgende Ordner wurden nicht gefunden :</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Cant find %1</source>
+        <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot convert %1: it is not a regular file</source>
+        <translation>%1 kann nicht umgewandelt werden: Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter: the path %1 holds a double quote</source>
+        <translation>Der Konverter kann nicht gestartet werden: Der Pfad %1 enthält ein doppeltes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter: its command line is longer than %1 characters:</source>
+        <translation>Der Konverter kann nicht gestartet werden: Seine Befehlszeile ist länger als %1 Zeichen:</translation>
+    </message>
+    <message>
+        <source>The converter did not end within %1 and has been stopped:</source>
+        <translation>Der Konverter ist nicht innerhalb von %1 fertig geworden und wurde beendet:</translation>
+    </message>
+    <message>
+        <source>The converter ended without writing %1</source>
+        <translation>Der Konverter hat sich beendet, ohne %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter %1</source>
+        <translation>Der Konverter %1 kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>%1 wird geladen</translation>
+    </message>
 </context>
 <context>
     <name>MapDescriptor</name>

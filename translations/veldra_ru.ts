@@ -110,6 +110,50 @@
         <source>Cannot Locate The Following Directories :</source>
         <translation>Не найдены следующие папки :</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 секунду</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Cant find %1</source>
+        <translation>Не удалось найти %1</translation>
+    </message>
+    <message>
+        <source>Cannot convert %1: it is not a regular file</source>
+        <translation>Не удалось преобразовать %1: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter: the path %1 holds a double quote</source>
+        <translation>Не удалось запустить конвертер: путь %1 содержит двойную кавычку</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter: its command line is longer than %1 characters:</source>
+        <translation>Не удалось запустить конвертер: его командная строка длиннее %1 символов:</translation>
+    </message>
+    <message>
+        <source>The converter did not end within %1 and has been stopped:</source>
+        <translation>Конвертер не завершился за %1 и был остановлен:</translation>
+    </message>
+    <message>
+        <source>The converter ended without writing %1</source>
+        <translation>Конвертер завершился, не записав %1</translation>
+    </message>
+    <message>
+        <source>Cannot start the converter %1</source>
+        <translation>Не удалось запустить конвертер %1</translation>
+    </message>
+    <message>
+        <source>Loading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
 </context>
 <context>
     <name>MapDescriptor</name>

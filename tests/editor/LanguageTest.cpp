@@ -203,7 +203,8 @@ TEST_F(LanguageTest, ProgressCaptionsFitTheirLabelInEveryLanguage) {
         StartIn(language);
         const QLabel& caption = *window->FileCaption;
         for (const auto& [context, source, value] :
-             {std::tuple{"SessionCommands", "Executing Kv2Tga with %1", "Kursk2"}}) {
+             {std::tuple{"SessionCommands", "Executing Kv2Tga with %1", "Kursk2"},
+              std::tuple{"MapConv", "Loading %1", "Kursk2.tga"}}) {
             const QString shown = QString::fromStdString(ui.Translate(context, source)).arg(value);
             EXPECT_LE(caption.fontMetrics().horizontalAdvance(shown), caption.width())
                 << shown.toStdString();

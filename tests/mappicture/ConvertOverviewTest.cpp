@@ -113,6 +113,34 @@ TEST_F(ConvertRun, RealConverterFillsThePictureAndCleansUp) {
     ExpectClosed();
 }
 
+// The run's texts in another language: the caption, and the time limit
+// put together from its own translated pieces (one second apart from many,
+// for languages with other plural forms).
+TEST_F(ConvertRun, CaptionAndTimeLimitAreTranslated) {
+    ui.translate = [](const char* context, const char* source) {
+        const std::string text = source;
+        if (text == "1 second") return std::string("eine Sekunde");
+        if (text == "%1 seconds") return std::string("%1 Sek.");
+        if (text == "%1 ms") return std::string("%1 Millisek.");
+        return "[" + std::string(context) + "] " + text;
+    };
+    WriteOverview(maps + "Kursk2.ovm");
+    if (InstallRealConverter()) {
+        EXPECT_TRUE(Run("Kursk2"));
+        EXPECT_EQ(progress.caption, "[MapConv] Loading Kursk2.tga");
+    }
+    stdfs::remove(Converter());  // a link to the real one: never written through
+    InstallScript("sleep 30\n");
+    for (const auto& [limit, said] : {std::pair{300, "300 Millisek."}, std::pair{1000, "eine Sekunde"},
+                                      std::pair{2000, "2 Sek."}}) {
+        ui.messages.clear();
+        EXPECT_FALSE(Run("Kursk2", 67, 45, std::chrono::milliseconds(limit)));
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"[MapConv] The converter did not end within " +
+                                                        std::string(said) + " and has been stopped:\n\r" +
+                                                        Converter()});
+    }
+}
+
 TEST_F(ConvertRun, ProgramFolderWithoutTempWorksInTheUsersFolder) {
     if (!InstallRealConverter()) GTEST_SKIP() << "kv2tga is not built";
     const std::string cache = root.file("cache");
