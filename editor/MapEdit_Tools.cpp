@@ -258,6 +258,8 @@ void TfrmMapEdit::ToolPress(Qt::MouseButton button, int x, int y) {
 }
 
 void TfrmMapEdit::ToolDrag(bool leftHeld, int x, int y) {
+    // A drag past the scrolled view's edge brings the map along.
+    if (leftHeld && Session.EditEnabled) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), 0, 0);
     if (tool_ == PaintTool::Brush) {
         ShowChanges(PaintDrag(Session, PaintPoint, brushDrag_, leftHeld, x, y, symmetry_));
         return;

@@ -69,6 +69,14 @@ TEST_F(ScreenTest, AWindowTooTallForTheScreenScrollsAndLiesWhollyOnIt) {
         for (int r = 22; r <= 24; ++r) EXPECT_EQ(w.Session.DeployCells[static_cast<std::size_t>(c * 25 + r)], "0") << c << ", " << r;
     EXPECT_TRUE(ViewIsExact());
 
+    // A drag that goes past the visible part's edge scrolls the map along.
+    down->setValue(0);
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 2));
+    QTest::mouseMove(w.PaintBox, CellCentre(2, 23));
+    EXPECT_GT(down->value(), 0);
+    EXPECT_GE(down->value() + w.ViewScroller->viewport()->height(), CellCentre(2, 23).y());
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 23));
+
     // Zoomed in, it stays on the screen and scrolls both ways.
     w.SetZoom(2);
     Settle();
