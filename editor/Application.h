@@ -31,6 +31,12 @@ void ReportErrors(Handler&& handler) {
     }
 }
 
+// A handler for Qt to call, run through ReportErrors.
+template <class Handler>
+auto Guarded(Handler handler) {
+    return [handler] { ReportErrors(handler); };
+}
+
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);

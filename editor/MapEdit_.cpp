@@ -40,11 +40,6 @@ protected:
     }
 };
 
-template <class Handler>
-auto Guarded(Handler handler) {
-    return [handler] { ReportErrors(handler); };
-}
-
 }  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {

@@ -44,6 +44,7 @@ const ToolInfo kTools[] = {
      QT_TRANSLATE_NOOP("TfrmMapEdit", "Flood fill: click to paint the connected cells of the same kind (F)"), Qt::Key_F},
 };
 
+// A handler that Qt calls: whatever it throws goes to the general error report.
 // The window's texts, translated where a translation is loaded.
 QString Text(const char* source) { return QCoreApplication::translate("TfrmMapEdit", source); }
 
@@ -63,7 +64,7 @@ void TfrmMapEdit::BuildToolButtons() {
         b->setToolTip(Text(info.hint));
         b->setCheckable(true);
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, [this, tool = info.tool] { SetTool(tool); });
+        connect(b, &QToolButton::clicked, this, Guarded([this, tool = info.tool] { SetTool(tool); }));
         *buttons[i] = b;
     }
     ButtonBrush->setChecked(true);
@@ -72,7 +73,7 @@ void TfrmMapEdit::BuildToolButtons() {
 void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     MenuTakeDeployment = edit->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Take Deployment From Battle…")));
     MenuTakeDeployment->setObjectName("MenuTakeDeployment");
-    connect(MenuTakeDeployment, &QAction::triggered, this, [this] { ReportErrors([this] { MenuTakeDeploymentClick(); }); });
+    connect(MenuTakeDeployment, &QAction::triggered, this, Guarded([this] { MenuTakeDeploymentClick(); }));
 
     MenuSymmetry = edit->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "S&ymmetry")));
     MenuSymmetry->setObjectName("MenuSymmetry");
@@ -89,7 +90,7 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
         *action = MenuSymmetry->addAction(Text(mode.first));
         (*action)->setCheckable(true);
         symmetries->addAction(*action);
-        connect(*action, &QAction::triggered, this, [this, symmetry = mode.second] { SetSymmetry(symmetry); });
+        connect(*action, &QAction::triggered, this, Guarded([this, symmetry = mode.second] { SetSymmetry(symmetry); }));
     }
     MenuSymmetryNone->setChecked(true);
 
@@ -103,7 +104,7 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
         a->setShortcut(QKeySequence(info.key));
         a->setCheckable(true);
         tools->addAction(a);
-        connect(a, &QAction::triggered, this, [this, tool = info.tool] { SetTool(tool); });
+        connect(a, &QAction::triggered, this, Guarded([this, tool = info.tool] { SetTool(tool); }));
         *actions[i] = a;
     }
     MenuBrush->setChecked(true);
@@ -116,13 +117,13 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     MenuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     MenuActualSize = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
     MenuActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    connect(MenuZoomIn, &QAction::triggered, this, [this] { SetZoom(Zoom() + 1); });
-    connect(MenuZoomOut, &QAction::triggered, this, [this] { SetZoom(Zoom() - 1); });
-    connect(MenuActualSize, &QAction::triggered, this, [this] { SetZoom(1); });
+    connect(MenuZoomIn, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() + 1); }));
+    connect(MenuZoomOut, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() - 1); }));
+    connect(MenuActualSize, &QAction::triggered, this, Guarded([this] { SetZoom(1); }));
     UpdateZoomCommands();
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { CancelRectangle(); });
+    connect(escape, &QShortcut::activated, this, Guarded([this] { CancelRectangle(); }));
 }
 
 void TfrmMapEdit::SetTool(PaintTool tool) {
