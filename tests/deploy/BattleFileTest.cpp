@@ -397,22 +397,15 @@ TEST_F(BattleFile, ReplacedFileKeepsItsPermissionsAndLinks) {
 
 // The rename needs only the folder's permission; a file the user cannot write
 // must still fail as an unwritable target. Root writes any file, so the save
-// runs as an ordinary user, in a folder that user may write.
+// runs without root's power over files.
 TEST_F(BattleFile, ReadOnlyTargetIsNotReplaced) {
     Load(MakeBattle());
     cells[0] = "0";
     const Bytes before = MakeBattle(5000);
     WriteBytes(copy, before);
     ASSERT_EQ(chmod(copy.c_str(), 0444), 0);
-    // The user may read the source and write beside the target and in the
-    // log's folder, whatever the umask made of them.
-    for (const auto& [path, mode] : {std::pair<std::string, mode_t>{root.path().string(), 0755},
-                                     {program, 0755},
-                                     {fs::DirectoryOf(ErrorLogPath()), 0777},
-                                     {games.path().string(), 0777},
-                                     {source, 0644}})
-        ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
     testing::RunUnprivileged([&] {
+        ASSERT_NE(access(copy.c_str(), W_OK), 0) << "the read-only file is closed to this process";
         EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
         EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});
     });
