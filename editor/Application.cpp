@@ -5,6 +5,8 @@
 #include <QMessageBox>
 
 #include "editor/Fonts.h"
+#include "editor/QtUi.h"
+#include "platform/MessageText.h"
 
 namespace veldra {
 
@@ -15,6 +17,8 @@ Ui* g_reportUi = nullptr;
 std::string TextOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
+    } catch (const MessageError& e) {
+        return Substitute(TranslatedText(e.Context(), e.Source()), e.Values());
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {

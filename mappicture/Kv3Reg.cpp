@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kInstallKey = "Software\\Microsoft\\Microsoft Games\\Varnow\\3.00";
 
 RegistryError InvalidType(const std::string& name) {
-    return RegistryError("Invalid data type for '" + name + "'");
+    return RegistryError("Kv3Reg", QT_TRANSLATE_NOOP("Kv3Reg", "Invalid data type for '%1'"), {name});
 }
 
 // A directory value as a host directory text ending with the separator. An

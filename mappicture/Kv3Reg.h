@@ -1,8 +1,9 @@
 // Where the host game is installed, from its install record in the registry.
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/MessageText.h"
 
 namespace veldra {
 
@@ -13,9 +14,9 @@ struct InstallInfo {
 };
 
 // A registry value of a type that is not accepted.
-class RegistryError : public std::runtime_error {
+class RegistryError : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 // Fills info from HKLM\Software\Microsoft\Microsoft Games\Varnow\3.00.

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 // Marks a text for the translation tools where it is defined apart from the
 // Ui::Translate call that uses it. The core never includes Qt, so the mark is
@@ -22,5 +24,23 @@ namespace veldra {
 // pass: a value that itself holds "%2" stays as it is. A %N without a value,
 // and any other '%', stay as written.
 std::string Substitute(const std::string& text, std::initializer_list<std::string> values);
+std::string Substitute(const std::string& text, const std::vector<std::string>& values);
+
+// An error whose text reaches the user through the general error report:
+// what() is the English text, and the template with its values is kept, so
+// that the report can show it in the user's language.
+class MessageError : public std::runtime_error {
+public:
+    // context and source are string literals marked with QT_TRANSLATE_NOOP.
+    MessageError(const char* context, const char* source, std::vector<std::string> values);
+    const char* Context() const { return context_; }
+    const char* Source() const { return source_; }
+    const std::vector<std::string>& Values() const { return values_; }
+
+private:
+    const char* context_;
+    const char* source_;
+    std::vector<std::string> values_;
+};
 
 }  // namespace veldra

@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>Kv3Reg</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+</context>
+<context>
     <name>MapConv</name>
     <message>
         <source>Cannot Locate The Following Files :</source>

@@ -15,6 +15,7 @@
 #include "editor/About_.h"
 #include "editor/Languages.h"
 #include "editor/QtUi.h"
+#include "mappicture/Kv3Reg.h"
 
 namespace veldra::testing {
 namespace {
@@ -210,6 +211,25 @@ TEST_F(LanguageTest, ProgressCaptionsFitTheirLabelInEveryLanguage) {
                 << shown.toStdString();
         }
     }
+}
+
+// A core error that reaches the general error report, such as a broken
+// install record at start-up, in the language with its value in place.
+TEST_F(LanguageTest, GeneralErrorReportShowsACoreErrorInTheLanguage) {
+    const RegistryError error("Kv3Reg", "Invalid data type for '%1'", {"InstalledTo"});
+    const std::pair<const char*, const char*> shown[] = {
+        {"en", "Invalid data type for 'InstalledTo'"},
+        {"de", "Ungültiger Datentyp für „InstalledTo“"},
+        {"ru", "Недопустимый тип данных для «InstalledTo»"},
+    };
+    for (const auto& [language, text] : shown) {
+        SCOPED_TRACE(language);
+        translations.emplace(language);
+        ui.messages.clear();
+        ReportError(std::make_exception_ptr(error));
+        EXPECT_EQ(ui.messages, std::vector<std::string>{text});
+    }
+    EXPECT_STREQ(error.what(), "Invalid data type for 'InstalledTo'") << "the English text stays";
 }
 
 TEST_F(LanguageTest, QtsOwnDialogTextsAreTranslatedToo) {

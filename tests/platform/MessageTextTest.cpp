@@ -34,5 +34,13 @@ TEST(Substitute, FillsEachPlaceholderWithItsValueOnce) {
     }
 }
 
+TEST(MessageError, SaysTheEnglishTextAndKeepsItsTemplateForTheTranslation) {
+    const MessageError error("Kv3Reg", "Invalid data type for '%1'", {"IType"});
+    EXPECT_STREQ(error.what(), "Invalid data type for 'IType'");
+    EXPECT_STREQ(error.Context(), "Kv3Reg");
+    EXPECT_STREQ(error.Source(), "Invalid data type for '%1'");
+    EXPECT_EQ(error.Values(), std::vector<std::string>{"IType"});
+}
+
 }  // namespace
 }  // namespace veldra
