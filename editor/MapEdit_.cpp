@@ -436,16 +436,6 @@ void TfrmMapEdit::FormResize() {
     AlignControls();
 }
 
-void TfrmMapEdit::ShowCell(const CellChange& change) {
-    // A full redraw that is due draws the cell from the list anyway.
-    if (PaintBox->NeedsRedraw() || PaintBox->Canvas.size() != PaintBox->ViewSize()) {
-        PaintBox->Invalidate();
-        return;
-    }
-    const QRect changed = DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), change, *DeployList);
-    PaintBox->UpdateView(changed);
-}
-
 void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     PaintPoint = veldra::PaintPoint{X, Y};
     ToolPress(button, X, Y);

@@ -211,7 +211,6 @@ private:
     void ToolRelease(int x, int y);
     void ToolClick();
     void UpdateCommands();
-    void ShowCell(const CellChange& change);
     void ShowStep(const EditStep& step);
     // The menus' states and the status bar after any change of the document.
     void DocumentChanged();

@@ -13,6 +13,7 @@
 #include "editor/MapEdit_.h"
 #include "editor/SideCursor.h"
 #include "editor/ToolPictures.h"
+#include "editor/ViewPainter.h"
 #include "editor/WindowFit.h"
 #include "session/TakeDeployment.h"
 
@@ -221,10 +222,20 @@ void TfrmMapEdit::ShowEdits(const CellEdits& edits) {
         PaintBox->Invalidate();
         return;
     }
-    // Each cell as it is now: after painting its after-value, after an undo its before-value.
-    for (const CellEdit& e : edits)
-        ShowCell(CellChange{e.column, e.row,
-                            MarkerFor(Session.DeployCells[static_cast<std::size_t>(CellIndex(e.column, e.row))])});
+    // A full redraw that is due draws the cells from the list anyway.
+    if (PaintBox->NeedsRedraw() || PaintBox->Canvas.size() != PaintBox->ViewSize()) {
+        PaintBox->Invalidate();
+        return;
+    }
+    // Each cell as it is now: after painting its after-value, after an undo
+    // its before-value; one repaint request for all of them.
+    QRegion changed;
+    for (const CellEdit& e : edits) {
+        const Marker marker = MarkerFor(Session.DeployCells[static_cast<std::size_t>(CellIndex(e.column, e.row))]);
+        changed += DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), CellChange{e.column, e.row, marker},
+                            *DeployList);
+    }
+    PaintBox->UpdateView(changed);
 }
 
 QRect TfrmMapEdit::RectangleOutline(GridCell cell) const {

@@ -56,6 +56,16 @@ QPoint TPaintBox::ViewPoint(const QPointF& widgetPoint) const {
 
 void TPaintBox::UpdateView(const QRect& viewRect) { update(WidgetRect(viewRect)); }
 
+void TPaintBox::UpdateView(const QRegion& viewRegion) {
+    if (zoom_ == 1) {
+        update(viewRegion);
+        return;
+    }
+    QRegion widgetRegion;
+    for (const QRect& rect : viewRegion) widgetRegion += WidgetRect(rect);
+    update(widgetRegion);
+}
+
 void TPaintBox::SetOutline(const QRect& viewRect) {
     if (viewRect == outline_) return;
     if (!outline_.isNull()) UpdateView(outline_);

@@ -28,8 +28,9 @@ public:
     bool NeedsRedraw() const { return needsRedraw_; }
     // Rebuilds the canvas now if it is invalid or no longer the view's size.
     void RedrawIfNeeded();
-    // Asks for a repaint of a rectangle of the canvas.
+    // Asks for a repaint of a part of the canvas.
     void UpdateView(const QRect& viewRect);
+    void UpdateView(const QRegion& viewRegion);
 
     // An outline drawn over the view, in canvas pixels; none when null. It
     // is no part of the canvas: setting it repaints only what it covered

@@ -88,13 +88,15 @@ QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
     const QPoint corner = MarkerCorner(change.column, change.row);
     const QRect square = QRect(corner, QSize(kMarkerSize, kMarkerSize)) & view.rect();
     const QRgb fill = background.rgb();
+    const int pictureWidth = picture.width();
+    const int pictureHeight = picture.height();
     for (int y = square.top(); y <= square.bottom(); ++y) {
         auto* target = reinterpret_cast<QRgb*>(view.scanLine(y));
-        const bool pictureRow = y < picture.height();
+        const bool pictureRow = y < pictureHeight;
         const auto* source =
             pictureRow ? reinterpret_cast<const QRgb*>(picture.constScanLine(y)) : nullptr;
         for (int x = square.left(); x <= square.right(); ++x)
-            target[x] = pictureRow && x < picture.width() ? source[x] : fill;
+            target[x] = pictureRow && x < pictureWidth ? source[x] : fill;
     }
     if (const QImage* image = MarkerImage(markers, change.marker))
         DrawMasked(view, *image, corner.x(), corner.y());
