@@ -270,8 +270,11 @@ void TfrmMapEdit::ToolPress(Qt::MouseButton button, int x, int y) {
 }
 
 void TfrmMapEdit::ToolDrag(bool leftHeld, int x, int y) {
-    // A drag past the scrolled view's edge brings the map along.
-    if (leftHeld && Session.EditEnabled) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), 0, 0);
+    // A drag past the scrolled view's edge brings the map along (when it
+    // scrolls at all: most windows show the whole map).
+    const bool scrolls = ViewScroller->horizontalScrollBar()->maximum() > 0 ||
+                         ViewScroller->verticalScrollBar()->maximum() > 0;
+    if (leftHeld && Session.EditEnabled && scrolls) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), 0, 0);
     if (tool_ == PaintTool::Brush) {
         ShowChanges(PaintDrag(Session, PaintPoint, brushDrag_, leftHeld, x, y, symmetry_));
         return;
