@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool read = veldra::GetDepSize(ui, path, columns, rows);
 
     int expectedColumns = 0, expectedRows = 0;
-    const bool readable = Extent(text, 2, expectedColumns) && Extent(text, 3, expectedRows);
+    // An extent that covers no cell is no extent: the read fails.
+    const bool readable = Extent(text, 2, expectedColumns) && Extent(text, 3, expectedRows) &&
+                          expectedColumns > 0 && expectedRows > 0;
     FUZZ_CHECK(read == readable, "the reader's verdict differs from the descriptor's lines");
     if (read) {
         FUZZ_CHECK(ui.messages.empty(), "a read that worked showed a message");
