@@ -39,20 +39,29 @@ public:
         stdfs::create_symlink("d:", root_ / "dosdevices" / "d:");
         stdfs::create_symlink("../nowhere", root_ / "dosdevices" / "e:");
         setenv("WINEPREFIX", root_.c_str(), 1);
-        drives_ = (root_ / "dosdevices").string() + "/";
+        // A path names the folder its drive link leads to, or the link
+        // itself when it leads nowhere.
+        for (const char* drive : {"c:", "d:", "e:"}) {
+            const stdfs::path link = root_ / "dosdevices" / drive;
+            std::error_code error;
+            const stdfs::path folder = stdfs::canonical(link, error);
+            drives_.push_back((error ? link : folder).string() + "/");
+        }
     }
     std::string File() const { return (root_ / "system.reg").string(); }
-    // A translated path: empty, or under a drive link with no ".." in it.
+    // A translated path: empty, or under a drive's folder with no ".." in it.
     bool Inside(const std::string& host) const {
         if (host.empty()) return true;
-        if (host.compare(0, drives_.size(), drives_) != 0) return false;
-        const std::string rest = "/" + host.substr(drives_.size()) + "/";
-        return rest.find("/../") == std::string::npos;
+        const std::string dir = host + "/";
+        for (const std::string& drive : drives_)
+            if (dir.compare(0, drive.size(), drive) == 0)
+                return ("/" + dir.substr(drive.size())).find("/../") == std::string::npos;
+        return false;
     }
 
 private:
     stdfs::path root_;
-    std::string drives_;
+    std::vector<std::string> drives_;
 };
 
 bool SameValues(const wine::KeyValues& a, const wine::KeyValues& b) {
