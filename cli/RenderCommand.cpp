@@ -40,7 +40,9 @@ RenderEntry LoadRenderModule() {
         Report("Cannot render: the picture module " + path + " cannot be loaded");
         return nullptr;
     }
-    auto entry = reinterpret_cast<RenderEntry>(GetProcAddress(module, kRenderEntryName));
+    // Through void (*)(), the type that stands for any function, as GetProcAddress's answer does.
+    auto entry = reinterpret_cast<RenderEntry>(
+        reinterpret_cast<void (*)()>(GetProcAddress(module, kRenderEntryName)));
 #else
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {

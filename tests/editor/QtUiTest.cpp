@@ -172,7 +172,8 @@ TEST(DataModule, ReturnClosesTheCompletionListWithTheDialog) {
         if (name && name->completer() && files) {
             popup = name->completer()->popup();
             // The folder's entries are read in the background.
-            QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; }, 5000))
+                << "the folder's two battles are listed";
             open.activateWindow();
             name->setFocus();
             QTest::keyClicks(name, "Alpha");

@@ -118,7 +118,9 @@ TEST_F(UndoTest, TheViewStaysExactThroughUndoAndRedo) {
     for (const Step& step : steps) {
         step.action->trigger();
         EXPECT_TRUE(ViewIsExact()) << step.what;
-        if (step.expected) EXPECT_EQ(Grab(), *step.expected) << step.what;
+        if (step.expected) {
+            EXPECT_EQ(Grab(), *step.expected) << step.what;
+        }
     }
 }
 

@@ -73,14 +73,17 @@ TEST_F(UnsavedTest, EachWayOutAsksAndFollowsTheAnswer) {
                 ASSERT_GT(ui.dialogs.size(), dialogs);
                 EXPECT_EQ(ui.dialogs[dialogs].dialog, FileDialog::Save);
                 EXPECT_EQ(stdfs::exists(copy), c.saveWorks);
-                if (c.saveWorks) EXPECT_EQ(Cells(ReadBytes(copy))[5 * 25], 1) << "the edit was saved";
+                if (c.saveWorks) {
+                    EXPECT_EQ(Cells(ReadBytes(copy))[5 * 25], 1) << "the edit was saved";
+                }
             }
             if (!c.goesOn) {
                 EXPECT_TRUE(w.isVisible());
                 EXPECT_EQ(w.Session.DeployCells, edited);
                 EXPECT_TRUE(w.Session.Modified());
-                if (leave == Leave::Load && c.answer == SaveAnswer::Cancel)
+                if (leave == Leave::Load && c.answer == SaveAnswer::Cancel) {
                     EXPECT_EQ(ui.dialogs.size(), dialogs) << "no Open dialog after Cancel";
+                }
             }
             window.reset();
         }
