@@ -110,11 +110,16 @@ xdotool key Return
 sleep 0.5
 shot 09-filled
 
-# The About dialog, from the Help menu (by its key: the menus before it vary).
-xdotool key alt+h
+# The Help menu, opened by a click on its title (the last one, at the menu
+# bar's right end of its titles), then the About dialog by its key F1:
+# without a window manager, Alt and a menu's letter reach no menu here.
+geometry
+xdotool mousemove $((X + 170)) $((Y + CLIENT_TOP / 2)) click 1
 sleep 0.5
 shot 10-help-menu
-xdotool key Down Return
+xdotool key Escape
+sleep 0.3
+xdotool key F1
 sleep 1
 shot 11-about
 xdotool key Escape
