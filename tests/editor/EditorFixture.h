@@ -130,6 +130,20 @@ protected:
 
     std::string Map(const std::string& fileName) const { return game.mapsDir + fileName; }
 
+    // A window with a battle loaded and nothing said: "Steppe Assault", 25 x 25, German west of
+    // column 7, Russian east of 17, neutral between; "Village Raid", 10 x 8, a corner each.
+    TfrmMapEdit& StartLoaded(const std::string& battle = "Steppe Assault") {
+        Start();
+        Load(Battle(battle).path);
+        EXPECT_TRUE(ui.messages.empty());
+        return *window;
+    }
+
+    // The loaded battle's entry of (column, row); checked, so a short cell list fails, not crashes.
+    std::string& Entry(int column, int row) {
+        return window->Session.DeployCells.at(static_cast<std::size_t>(column * 25 + row));
+    }
+
     // The view's place and size in the client area, below the toolbar.
     QRect ViewGeometry() const {
         return QRect(window->PaintBox->mapTo(window->ClientArea(), QPoint(0, 0)), window->PaintBox->size());

@@ -9,16 +9,6 @@ namespace {
 
 class PaintingTest : public EditorTest {
 protected:
-    // "Steppe Assault": German west of column 7, Russian east of 17.
-    TfrmMapEdit& StartLoaded(const std::string& battle = "Steppe Assault") {
-        Start();
-        Load(Battle(battle).path);
-        EXPECT_TRUE(ui.messages.empty());
-        return *window;
-    }
-    std::string& Entry(int column, int row) {
-        return window->Session.DeployCells.at(static_cast<std::size_t>(column * 25 + row));
-    }
     void SelectSide(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 };
 

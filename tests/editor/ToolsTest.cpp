@@ -15,17 +15,6 @@ namespace {
 
 class ToolsTest : public EditorTest {
 protected:
-    // "Steppe Assault", 25 x 25: German west of column 7, Russian east of
-    // 17, neutral between. "Village Raid", 10 x 8: a corner each.
-    TfrmMapEdit& StartLoaded(const std::string& battle = "Steppe Assault") {
-        Start();
-        Load(Battle(battle).path);
-        EXPECT_TRUE(ui.messages.empty());
-        return *window;
-    }
-    std::string& Entry(int column, int row) {
-        return window->Session.DeployCells[static_cast<std::size_t>(column * 25 + row)];
-    }
     // The cells that differ from before, as (column, row) pairs.
     std::set<std::pair<int, int>> ChangedCells(const DeployCells& before) const {
         std::set<std::pair<int, int>> changed;
