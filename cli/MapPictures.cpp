@@ -7,20 +7,6 @@
 
 namespace veldra::cli {
 
-namespace {
-
-class NoProgress : public ProgressDisplay {
-public:
-    void SetMax(int) override {}
-    void SetMin(int) override {}
-    void SetPosition(int) override {}
-    void StepIt() override {}
-    void SetCaption(const std::string&) override {}
-    void Hide() override {}
-};
-
-}  // namespace
-
 QImage MapPictures::Get(Ui& ui, const std::string& mapName, const MapExtent& extent) {
     const std::string key = extent.mapDir + '\0' + mapName + '\0' + std::to_string(extent.columns) +
                             'x' + std::to_string(extent.rows);
@@ -31,7 +17,7 @@ QImage MapPictures::Get(Ui& ui, const std::string& mapName, const MapExtent& ext
     }
 
     MapPicture picture;
-    NoProgress progress;
+    NullProgress progress;
     const std::string current = fs::CurrentDir();
     const bool converted =
         ConvertOverview(ui, progress, picture, mapName, extent.columns * kCellPitch + 1,

@@ -28,6 +28,18 @@ public:
     virtual void Hide() = 0;
 };
 
+// A progress display that shows nothing, for callers with no panel to show
+// it on (the console tool, benchmarks).
+class NullProgress : public ProgressDisplay {
+public:
+    void SetMax(int) override {}
+    void SetMin(int) override {}
+    void SetPosition(int) override {}
+    void StepIt() override {}
+    void SetCaption(const std::string&) override {}
+    void Hide() override {}
+};
+
 class Ui {
 public:
     virtual ~Ui() = default;

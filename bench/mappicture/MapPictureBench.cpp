@@ -45,15 +45,6 @@ struct NullUi : Ui {
     void SetCursor(Cursor) override {}
 };
 
-struct NullProgress : ProgressDisplay {
-    void SetMax(int) override {}
-    void SetMin(int) override {}
-    void SetPosition(int) override {}
-    void StepIt() override {}
-    void SetCaption(const std::string&) override {}
-    void Hide() override {}
-};
-
 void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
