@@ -1,9 +1,9 @@
 #include "cli/MapPictures.h"
 
-#include "editor/ViewPainter.h"
 #include "mappicture/MapConv_.h"
 #include "platform/FileSystem.h"
 #include "session/EditorSession.h"
+#include "view/ViewPainter.h"
 
 namespace veldra::cli {
 

@@ -16,10 +16,11 @@
 #include "cli/BattleRoad.h"
 #include "cli/ConsoleUi.h"
 #include "cli/MapPictures.h"
+#include "cli/PngBytes.h"
 #include "cli/RenderRequest.h"
-#include "cli/ViewImage.h"
 #include "deploy/SafeSave.h"
-#include "editor/Markers.h"
+#include "view/Markers.h"
+#include "view/ViewPainter.h"
 
 namespace veldra::cli {
 
@@ -29,14 +30,12 @@ namespace {
 struct Shared {
     Shared(const RenderRequest& request, const QColor& background)
         : request(request), maps(request.game), pictures(static_cast<std::size_t>(request.jobs)),
-          background(background) {
-        markers.Images = {CrossMarker(), StarMarker()};
-    }
+          background(background) {}
 
     const RenderRequest& request;
     MapLocator maps;
     MapPictures pictures;
-    TImageList markers{"DeployList", kMarkerSize, kMarkerSize, nullptr};
+    const MarkerImages markers = StandardMarkers();
     QColor background;
     std::mutex core;  // the battle's road through the core, one at a time
     std::atomic<std::size_t> next{0};
@@ -44,20 +43,16 @@ struct Shared {
     std::atomic<bool> failed{false};
 };
 
-// The battle at path read, its map found and its picture made: the session
+// The battle at path read, its map found and its picture made: the cells
 // and picture the view draws.
-bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, EditorSession& session) {
+bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, ViewCells& cells) {
     std::lock_guard<std::mutex> lock(shared.core);
     ConsoleUi ui;
     Battle battle;
     MapExtent extent;
     if (!ReadBattle(ui, path, battle) || !FindMap(ui, shared.maps, battle.mapName, extent))
         return false;
-    session.GridColumns = extent.columns;
-    session.GridRows = extent.rows;
-    session.MapName = battle.mapName;
-    session.BattlePath = path;
-    session.DeployCells = BytesToCells(battle.cells);
+    cells = ViewCellsOf(extent.columns, extent.rows, battle.cells);
     picture = shared.pictures.Get(ui, battle.mapName, extent);
     return !picture.isNull();
 }
@@ -65,10 +60,10 @@ bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, Editor
 bool RenderBattle(Shared& shared, std::size_t index) {
     const std::string& output = shared.request.outputs[index];
     QImage picture;
-    EditorSession session;
-    if (!LoadBattle(shared, shared.request.battles[index], picture, session)) return false;
+    ViewCells cells;
+    if (!LoadBattle(shared, shared.request.battles[index], picture, cells)) return false;
     const std::vector<std::uint8_t> bytes = PngBytes(
-        DrawBattleView(picture, session, shared.markers, shared.background, shared.request.zoom));
+        DrawView(picture, cells, shared.markers, shared.background, shared.request.zoom));
     if (bytes.empty()) {
         Report("Cannot encode the picture of " + shared.request.battles[index]);
         return false;

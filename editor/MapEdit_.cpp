@@ -19,10 +19,10 @@
 #include "editor/About_.h"
 #include "editor/Application.h"
 #include "editor/Fonts.h"
-#include "editor/Markers.h"
 #include "editor/ToolbarPictures.h"
-#include "editor/ViewPainter.h"
 #include "editor/WindowSizes.h"
+#include "view/Markers.h"
+#include "view/ViewPainter.h"
 
 namespace veldra {
 
@@ -127,7 +127,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
         ImageList->Images.push_back(ToolbarPicture(i));
         ImageList1->Images.push_back(HotToolbarPicture(i));
     }
-    DeployList->Images = {CrossMarker(), StarMarker()};
+    DeployList->Images = StandardMarkers();
 
     BuildToolBar();
     BuildMenus();
@@ -426,7 +426,9 @@ void TfrmMapEdit::FormClose() {
 void TfrmMapEdit::FormPaint(QImage& view) { DrawMapPicture(view, MapImage->Image(), Background()); }
 
 void TfrmMapEdit::PaintBoxPaint(QImage& view) {
-    DrawGridAndMarkers(view, MapImage->Image(), Session, *DeployList);
+    DrawGridAndMarkers(view, MapImage->Image(),
+                       ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells),
+                       DeployList->Images);
 }
 
 void TfrmMapEdit::FormResize() {

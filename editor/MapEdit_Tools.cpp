@@ -13,9 +13,9 @@
 #include "editor/MapEdit_.h"
 #include "editor/SideCursor.h"
 #include "editor/ToolPictures.h"
-#include "editor/ViewPainter.h"
 #include "editor/WindowFit.h"
 #include "session/TakeDeployment.h"
+#include "view/ViewPainter.h"
 
 namespace veldra {
 
@@ -233,7 +233,7 @@ void TfrmMapEdit::ShowEdits(const CellEdits& edits) {
     for (const CellEdit& e : edits) {
         const Marker marker = MarkerFor(Session.DeployCells[static_cast<std::size_t>(CellIndex(e.column, e.row))]);
         changed += DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), CellChange{e.column, e.row, marker},
-                            *DeployList);
+                            DeployList->Images);
     }
     PaintBox->UpdateView(changed);
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "editor/Application.h"
-#include "editor/ViewPainter.h"
+#include "view/ViewPainter.h"
 
 namespace veldra {
 

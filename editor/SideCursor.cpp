@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "deploy/DeployCells.h"
-#include "editor/Markers.h"
 #include "editor/ToolbarPictures.h"
+#include "view/Markers.h"
 
 namespace veldra {
 

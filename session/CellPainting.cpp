@@ -7,10 +7,14 @@
 
 namespace veldra {
 
+Marker MarkerOfValue(std::int32_t value) {
+    return value == kRussian ? Marker::Star : value == kGerman ? Marker::Cross : Marker::None;
+}
+
 Marker MarkerFor(const std::string& entry) {
     std::int32_t value = 0;
     if (entry.empty() || entry == "2" || !TextToInt(entry, value)) return Marker::None;
-    return value == kRussian ? Marker::Star : value == kGerman ? Marker::Cross : Marker::None;
+    return MarkerOfValue(value);
 }
 
 std::optional<int> CellEntryAt(const EditorSession& session, int x, int y) {

@@ -2,6 +2,7 @@
 // click or a drag step does to it, what each entry shows, and Fill.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ inline const std::string kPaintStep = QT_TRANSLATE_NOOP("EditStep", "Paint");
 inline const std::string kFillStep = QT_TRANSLATE_NOOP("EditStep", "Fill");
 
 enum class Marker { None, Cross, Star };
+
+// The marker a cell's value shows: 0 the star, 1 the cross, any other none.
+Marker MarkerOfValue(std::int32_t value);
 
 // The marker an entry shows: "0" the star, "1" the cross, anything else
 // (neutral "2", other byte values, empty text) none.

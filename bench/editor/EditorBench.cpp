@@ -49,7 +49,7 @@
 #include "editor/Languages.h"
 #include "editor/QtUi.h"
 #include "editor/MapEdit_.h"
-#include "editor/ViewPainter.h"
+#include "view/ViewPainter.h"
 #include "platform/FileSystem.h"
 
 extern char** environ;

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "editor/ViewPainter.h"
+#include "view/ViewPainter.h"
 
 namespace veldra::testing {
 namespace {

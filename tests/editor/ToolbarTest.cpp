@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "editor/Markers.h"
 #include "editor/ToolbarPictures.h"
+#include "view/Markers.h"
 
 namespace veldra::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 #include <set>
 
-#include "editor/Markers.h"
-#include "editor/ViewPainter.h"
+#include "view/Markers.h"
+#include "view/ViewPainter.h"
 
 namespace veldra::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The view's zoom: pixel replication by whole factors, also of a part.
 #include <gtest/gtest.h>
 
-#include "editor/ViewPainter.h"
+#include "view/ViewPainter.h"
 
 namespace veldra {
 namespace {

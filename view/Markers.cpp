@@ -1,4 +1,4 @@
-#include "editor/Markers.h"
+#include "view/Markers.h"
 
 namespace veldra {
 
@@ -36,5 +36,6 @@ QImage Build(const char* const (&rows)[kMarkerSize]) {
 
 QImage CrossMarker() { return Build(kCross); }
 QImage StarMarker() { return Build(kStar); }
+MarkerImages StandardMarkers() { return {CrossMarker(), StarMarker()}; }
 
 }  // namespace veldra

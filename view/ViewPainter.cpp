@@ -1,17 +1,17 @@
-#include "editor/ViewPainter.h"
+#include "view/ViewPainter.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "editor/Markers.h"
+#include "session/EditorSession.h"
 
 namespace veldra {
 
 namespace {
 
-const QImage* MarkerImage(const TImageList& markers, Marker marker) {
+const QImage* MarkerImage(const MarkerImages& markers, Marker marker) {
     const std::size_t index = marker == Marker::Cross ? 0 : marker == Marker::Star ? 1 : 2;
-    return index < markers.Images.size() ? &markers.Images[index] : nullptr;
+    return index < markers.size() ? &markers[index] : nullptr;
 }
 
 QPoint MarkerCorner(int column, int row) {
@@ -41,26 +41,26 @@ void DrawMapPicture(QImage& view, const QImage& picture, const QColor& backgroun
         std::memcpy(view.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(width) * 4);
 }
 
-void DrawGridAndMarkers(QImage& view, const QImage& picture, const EditorSession& session,
-                        const TImageList& markers) {
+void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells,
+                        const MarkerImages& markers) {
     // Until the first map is loaded the view shows neither grid nor markers.
     if (picture.isNull()) return;
     const QRgb black = qRgb(0, 0, 0);
-    for (int i = 0; i <= session.GridColumns; ++i) {
+    for (int i = 0; i <= cells.columns; ++i) {
         const int x = i * kCellPitch;
         if (x < 0 || x >= view.width()) continue;
         for (int y = 0; y < view.height(); ++y) reinterpret_cast<QRgb*>(view.scanLine(y))[x] = black;
     }
-    for (int j = 0; j <= session.GridRows; ++j) {
+    for (int j = 0; j <= cells.rows; ++j) {
         const int y = j * kCellPitch;
         if (y < 0 || y >= view.height()) continue;
         std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), view.width(), black);
     }
     // Every entry, also those outside the grid extent: their markers fall
     // outside the grid and the view clips them.
-    const int count = static_cast<int>(session.DeployCells.size());
+    const int count = static_cast<int>(cells.markers.size());
     for (int i = 0; i < count; ++i) {
-        const Marker marker = MarkerFor(session.DeployCells[static_cast<std::size_t>(i)]);
+        const Marker marker = cells.markers[static_cast<std::size_t>(i)];
         if (marker == Marker::None) continue;
         if (const QImage* image = MarkerImage(markers, marker)) {
             const QPoint corner = MarkerCorner(i / kGridSize, i % kGridSize);
@@ -84,7 +84,7 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y) {
 }
 
 QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
-               const CellChange& change, const TImageList& markers) {
+               const CellChange& change, const MarkerImages& markers) {
     const QPoint corner = MarkerCorner(change.column, change.row);
     const QRect square = QRect(corner, QSize(kMarkerSize, kMarkerSize)) & view.rect();
     const QRgb fill = background.rgb();
@@ -117,6 +117,19 @@ QImage ScaleView(const QImage& view, int factor, QRect source) {
         for (int k = 1; k < factor; ++k) std::memcpy(scaled.scanLine(y * factor + k), first, rowBytes);
     }
     return scaled;
+}
+
+QSize ViewSize(int columns, int rows) {
+    return QSize(columns * kCellPitch + 2, rows * kCellPitch + 2);
+}
+
+QImage DrawView(const QImage& picture, const ViewCells& cells, const MarkerImages& markers,
+                const QColor& background, int zoom) {
+    QImage view(ViewSize(cells.columns, cells.rows), QImage::Format_RGB32);
+    // The window's paint, then the view's, as in every paint cycle of the editor.
+    DrawMapPicture(view, picture, background);
+    DrawGridAndMarkers(view, picture, cells, markers);
+    return zoom > 1 ? ScaleView(view, zoom) : view;
 }
 
 }  // namespace veldra
