@@ -19,6 +19,7 @@ struct CommandInfo {
 
 const CommandInfo kCommands[] = {
     {Command::Show, "show", 1, 0, false, false, true, false},
+    {Command::List, "list", 0, 1, false, false, true, false},
     {Command::Export, "export", 1, 1, true, false, false, false},
     {Command::Import, "import", 2, 2, true, false, false, false},
     {Command::Copy, "copy", 2, 2, true, false, false, false},
@@ -143,7 +144,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
         throw UsageError(command + (info.minOperands == 1 ? " needs a battle file"
                                                           : " needs two files"));
     if (info.maxOperands != 0 && result.operands.size() > info.maxOperands)
-        throw UsageError("too many files for " + command);
+        throw UsageError(result.command == Command::List ? "list takes one folder"
+                                                         : "too many files for " + command);
 
     result.output = seen.output.value_or("");
     result.json = seen.json;

@@ -7,7 +7,7 @@
 
 namespace veldra::cli {
 
-enum class Command { None, Show, Export, Import, Copy, Render };
+enum class Command { None, Show, List, Export, Import, Copy, Render };
 
 // Where the game and its maps are, when the install record is not to be used.
 struct GameOptions {

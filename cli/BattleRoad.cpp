@@ -75,6 +75,24 @@ std::optional<std::string> MapLocator::MapDirectory(Ui& ui) {
     return mapDir_;
 }
 
+std::optional<std::string> BattlesFolder(Ui& ui, const GameOptions& options) {
+    if (!options.gameDir.empty()) {
+        const std::string game = AsDirectory(options.gameDir);
+        return BattlesDirectory(InstallInfo{game, game, true});
+    }
+    try {
+        InstallInfo info;
+        ReadInstallInfo(info);
+        if (info.InstalledTo != fs::kSepStr) return AsDirectory(BattlesDirectory(info));
+        ui.ShowMessage("Cannot find the battles: no install record of the game was found; name the "
+                       "folder, or give the game folder with --game DIR");
+    } catch (const RegistryError& e) {
+        ui.ShowMessage("Cannot find the battles: the game's install record cannot be read (" +
+                       std::string(e.what()) + "); name the folder, or give the game folder with --game DIR");
+    }
+    return std::nullopt;
+}
+
 bool FindMap(Ui& ui, MapLocator& maps, const std::string& mapName, MapExtent& extent) {
     // The name comes from the battle file: refused before any path is built from it.
     if (!IsSafeMapName(mapName)) {

@@ -41,6 +41,11 @@ private:
     std::string why_;
 };
 
+// The install's battles folder, as the editor's Load opens it: the game
+// folder's (--game), else the install record's. Nothing, after telling the
+// user why, when there is no install record.
+std::optional<std::string> BattlesFolder(Ui& ui, const GameOptions& options);
+
 struct MapExtent {
     std::string mapDir;  // where the map's files are
     int columns = 0;

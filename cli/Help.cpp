@@ -5,7 +5,7 @@ namespace veldra::cli {
 namespace {
 
 const char* const kGameOptions =
-    "Where the game is (show, render):\n"
+    "Where the game is (show, list, render):\n"
     "  --game DIR       the game folder itself; its maps are in DIR/Maps\n"
     "  --map-dir DIR    the folder that holds the maps, wherever the game is\n"
     "Without them, the game's install record is read: from the registry on\n"
@@ -22,6 +22,8 @@ std::string Program() {
                "\n"
                "Commands:\n"
                "  show BATTLE...                 map, extent, deployment grid and cell counts\n"
+               "  list [FOLDER]                  a line per battle of the folder: map, extent,\n"
+               "                                 counts, or why it cannot be shown\n"
                "  export BATTLE [-o FILE]        the deployment as an editable text file\n"
                "  import BATTLE DEPLOYMENT [-o OUT]\n"
                "                                 the cells of a deployment file into the battle\n"
@@ -56,6 +58,24 @@ std::string HelpText(Command command) {
                    "  --json           one JSON document; cells as numbers, cells[row][column]\n"
                    "\n") +
                kGameOptions + "\n" + kExitStatus;
+    case Command::List:
+        return std::string(
+                   "Usage: veldra-cli list [FOLDER] [--json]\n"
+                   "A line per battle file of FOLDER (by default the game's battles folder,\n"
+                   "as the editor's Load opens it), as the editor's battles browser shows\n"
+                   "it: the file, its map's name, the map's extent and the count of each\n"
+                   "side's cells inside the extent; or \"error:\" and the reason it cannot be\n"
+                   "shown (not a battle file, an unsafe map name, the map not found, its\n"
+                   "picture not made). Every file of the folder is taken for a battle, but\n"
+                   "for names beginning with a dot. Each map is converted once; the pictures\n"
+                   "are kept in the work folder for the next list and the browser.\n"
+                   "\n"
+                   "  --json           one JSON document; a battle that cannot be shown has\n"
+                   "                   its \"error\"\n"
+                   "\n") +
+               kGameOptions + "\n" +
+               "Exit status: 0 when every battle was shown, 1 when any could not be (the\n"
+               "others are still listed), 2 on a usage error.\n";
     case Command::Export:
         return std::string(
                    "Usage: veldra-cli export BATTLE [-o FILE]\n"

@@ -20,20 +20,6 @@ std::uint8_t Cell(const DeploymentBytes& cells, int column, int row) {
 
 }  // namespace
 
-CellCounts CountCells(const DeploymentBytes& cells, int columns, int rows) {
-    CellCounts counts;
-    for (int column = 0; column < columns && column < kGridSize; ++column)
-        for (int row = 0; row < rows && row < kGridSize; ++row) {
-            switch (Cell(cells, column, row)) {
-            case kGerman: ++counts.german; break;
-            case kRussian: ++counts.russian; break;
-            case kNeutral: ++counts.neutral; break;
-            default: ++counts.other; break;
-            }
-        }
-    return counts;
-}
-
 char CellMark(std::uint8_t value) {
     switch (value) {
     case kGerman: return 'G';

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/BattleSummary.h"
 #include "cli/BattleRoad.h"
 
 namespace veldra::cli {
@@ -15,16 +16,6 @@ struct ShownBattle {
     std::optional<MapExtent> extent;  // nothing when the map was not found
     std::string error;                // why it could not be read
 };
-
-struct CellCounts {
-    int german = 0;
-    int russian = 0;
-    int neutral = 0;
-    int other = 0;
-};
-
-// The cells of columns 0..columns-1 and rows 0..rows-1 by their value.
-CellCounts CountCells(const DeploymentBytes& cells, int columns, int rows);
 
 // One character per cell: G German, R Russian, . neutral, ? anything else.
 char CellMark(std::uint8_t value);

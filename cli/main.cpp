@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleUi.h"
 #include "cli/Help.h"
+#include "cli/ListCommand.h"
 #include "cli/RenderCommand.h"
 
 namespace {
@@ -24,6 +25,7 @@ int Run(const veldra::cli::Arguments& args) {
     using veldra::cli::Command;
     switch (args.command) {
     case Command::Show: return veldra::cli::RunShow(args);
+    case Command::List: return veldra::cli::RunList(args);
     case Command::Export: return veldra::cli::RunExport(args);
     case Command::Import: return veldra::cli::RunImport(args);
     case Command::Copy: return veldra::cli::RunCopy(args);

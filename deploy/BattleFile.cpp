@@ -128,7 +128,7 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
 
 }  // namespace
 
-bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells) {
+bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells) {
     const ReadOutcome outcome = ReadBattleFile(path, mapName, cells);
     if (outcome == ReadOutcome::Read) return true;
 
@@ -138,6 +138,11 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
                        ui.Translate("BattleFile", "File may be locked by another application"));
     else if (outcome == ReadOutcome::TooShort)
         ui.ShowMessage(failed + kBreak + ui.Translate("BattleFile", kNotBattleFile));
+    return false;
+}
+
+bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells) {
+    if (ReadDeployment(ui, path, mapName, cells)) return true;
     LogError("Error loading deployment : " + path);
     return false;
 }

@@ -15,6 +15,11 @@ namespace veldra {
 // fails like an unreadable one, with a message box of its own.
 bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells);
 
+// LoadDeployment without the error log's line: for a survey of many files
+// (the battles browser, veldra-cli list), where a file that does not read
+// is one tile's or line's reason, not a failed command.
+bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells);
+
 // Writes a copy of the battle file at sourcePath, its deployment block
 // replaced by cells, to newPath (which may equal sourcePath). Failures are
 // reported by message box and error log only; a failed write leaves the file

@@ -1,6 +1,8 @@
 // The prerequisite check and the overview conversion run.
 #include "mappicture/MapConv_.h"
 
+#include <mutex>
+
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
@@ -167,7 +169,12 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::
 bool ConversionRun(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::string& mapName,
                    int width, int height, const std::string& mapDir, bool found,
                    std::chrono::milliseconds converterTimeout) {
+    // One run at a time in the process: the run names its work files after
+    // the map in the one work folder and makes that folder current, and the
+    // battles browser converts beside the main window's Load.
+    static std::mutex running;
     try {
+        std::lock_guard<std::mutex> one(running);
         ClosingSteps closing(ui, progress);
         return Convert(ui, progress, picture, mapName, width, height, mapDir, found, converterTimeout);
     } catch (...) {
