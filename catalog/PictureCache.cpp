@@ -1,5 +1,6 @@
 #include "catalog/PictureCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>

@@ -11,7 +11,9 @@ TEST_F(Usage, CommandLinesThatCannotBeCarriedOutExitWithTwo) {
         std::string message;
     } cases[] = {
         {{}, "no command given"},
-        {{"list", "a"}, "unknown command \"list\""},
+        {{"frob", "a"}, "unknown command \"frob\""},
+        {{"list", "a", "b"}, "list takes one folder"},
+        {{"list", "-o", "x"}, "list takes no -o"},
         {{"show"}, "show needs a battle file"},
         {{"show", "a", "--frobnicate"}, "unknown option --frobnicate"},
         {{"show", "-x", "a"}, "unknown option -x"},
@@ -48,7 +50,7 @@ TEST_F(Usage, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.find("Usage: veldra-cli COMMAND"), 0u);
-    for (const char* command : {"show", "export", "import", "copy", "render"}) {
+    for (const char* command : {"show", "list", "export", "import", "copy", "render"}) {
         EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
         // Each command's own help, also when its operands are missing or wrong.
         const CliRun own = RunCli({command, "--help", "--zoom", "0"});
