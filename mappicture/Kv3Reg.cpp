@@ -29,7 +29,12 @@ std::string ReadDirectory(const registry::Key* key, const std::string& name) {
         auto end = std::find(value.data.begin(), value.data.end(), std::uint8_t{0});
         text.assign(value.data.begin(), end);
     }
-    return registry::ToHostPath(text) + fs::kSep;
+    // The directory with the separator it is read with, as the record's
+    // reader builds it on Windows ("D:\\" from "D:\"). The translation to a
+    // host path folds a doubled separator, so that Wine's host paths, and
+    // the messages that name them, have one.
+    const std::string host = registry::ToHostPath(text + '\\');
+    return host.empty() ? fs::kSepStr : host;
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path);
 // Turns a path from the registry into a path of this host. Windows: the path
 // itself. Wine: in the folder the prefix's dosdevices/ drive link leads to
 // (the link itself when it leads nowhere), each component resolved
-// case-insensitively; empty text when the drive has no link.
+// case-insensitively, a doubled separator folded into one, a trailing one
+// kept; empty text when the drive has no link.
 std::string ToHostPath(const std::string& windowsPath);
 
 }  // namespace veldra::registry

@@ -308,7 +308,7 @@ TEST_F(LoadTest, MapFolderComesFromTheInstallRecordReadAtTheLoad) {
     const auto bytes = ReadBytes(game.prefix + "system.reg");
     std::string record(bytes.begin(), bytes.end());
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"InstalledFrom\"=\"D:\\\\\"",
-                                                                      "\"InstalledFrom\"=\"C:\\\\Disc\""},
+                                                                      "\"InstalledFrom\"=\"C:\\\\Disc\\\\\""},
                                    {"\"IType\"=hex:01,00,00,00", "\"IType\"=hex:00,00,00,00"}}) {
         const std::size_t at = record.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -321,7 +321,8 @@ TEST_F(LoadTest, MapFolderComesFromTheInstallRecordReadAtTheLoad) {
     EXPECT_EQ(w.Session.BattlePath, Battle("Steppe Assault").path);
     EXPECT_EQ(w.Session.GridColumns, 25);
 
-    // A failure names the folder of the record as read at that Load.
+    // A failure names the folder of the record as read at that Load, with
+    // one separator where the record's directory ends with a backslash.
     stdfs::remove(medium + "Steppe.txt");
     Load(Battle("Steppe Assault").path);
     ASSERT_EQ(ui.messages.size(), 1u);

@@ -85,7 +85,8 @@ TEST_F(WinePrefix, ThirtyTwoBitPrefixGivesHostDirectoriesThroughTheDriveLinks) {
                                 "\"IType\"=hex:01,00,00,00\n");
     const InstallInfo info = Read();
     EXPECT_EQ(info.InstalledTo, GameDir());  // found whatever the case on disk
-    EXPECT_EQ(info.InstalledFrom, Drive('d') + "//");  // E:\ style: a second separator
+    // "D:\", as the game writes it: one separator in the host path, not two.
+    EXPECT_EQ(info.InstalledFrom, Drive('d') + "/");
     EXPECT_TRUE(info.FullInstall);
     EXPECT_TRUE(fs::DirectoryExists(info.InstalledTo + "Maps"));
     EXPECT_TRUE(fs::DirectoryExists(info.InstalledFrom + "Data/Maps/"));
@@ -132,7 +133,7 @@ TEST_F(WinePrefix, ITypeMustBeBinaryOfAtMostFourBytes) {
         EXPECT_EQ(ReadError(info), c.valid ? "" : "Invalid data type for 'IType'") << c.line;
         // The directories are read before IType, whatever becomes of it.
         EXPECT_EQ(info.InstalledTo, GameDir()) << c.line;
-        EXPECT_EQ(info.InstalledFrom, Drive('d') + "//") << c.line;
+        EXPECT_EQ(info.InstalledFrom, Drive('d') + "/") << c.line;
         EXPECT_EQ(info.FullInstall, c.fullInstall) << c.line;
     }
 }
@@ -142,6 +143,7 @@ TEST_F(WinePrefix, DirectoriesMustBeStringsAndAreCutAtTheFirstNul) {
     const std::vector<std::pair<std::string, std::string>> accepted = {
         {"str(2):\"C:\\\\Games\\\\Kv3\"", c + "/GAMES/Kv3/"},  // expandable, taken literally
         {"str:\"C:\\\\Games\\\\Kv3\"", c + "/GAMES/Kv3/"},
+        {"\"C:\\\\Games\\\\Kv3\\\\\"", c + "/GAMES/Kv3/"},  // a trailing backslash: still one separator
         {"\"C:\\\\Games\\\\Kv3\\0junk\"", c + "/GAMES/Kv3/"},
         // Wine writes a text without its terminator as UTF-16LE bytes.
         {"hex(1):43,00,3a,00,5c,00,67,00,61,00,6d,00,65,00,73,00", c + "/GAMES/"},
