@@ -33,7 +33,8 @@ bool StderrIsTerminal() {
 
 // The module's entry point, or nothing after telling the user.
 RenderEntry LoadRenderModule() {
-    const std::string path = fs::ProgramDirectory() + fs::kSep + kRenderModuleName;
+    const std::string path =
+        fs::ProgramDirectory() + fs::kSep + kRenderModuleFolder + fs::kSep + kRenderModuleName;
 #ifdef _WIN32
     HMODULE module = LoadLibraryA(path.c_str());
     if (!module) {

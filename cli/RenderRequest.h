@@ -23,6 +23,11 @@ struct RenderRequest {
 using RenderEntry = int (*)(const RenderRequest* request);
 constexpr const char* kRenderEntryName = "VeldraRenderBattles";
 
+// The module's folder inside the program folder. A folder of its own keeps
+// it out of the system's library folders' direct subfolders, where the
+// package tools take any shared object for a public library and add
+// ldconfig calls for it; it is loaded by its full path, never looked up.
+constexpr const char* kRenderModuleFolder = "Modules";
 #ifdef _WIN32
 constexpr const char* kRenderModuleName = "veldra-cli-render.dll";
 #else

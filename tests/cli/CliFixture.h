@@ -113,8 +113,9 @@ public:
     CliFolder() {
         std::filesystem::create_directories(folder + "/Exe");
         std::filesystem::create_directories(folder + "/Temp");
+        std::filesystem::create_directories(folder + "/Modules");
         PlaceFile(VELDRA_CLI, folder);
-        PlaceFile(VELDRA_CLI_RENDER, folder);
+        PlaceFile(VELDRA_CLI_RENDER, folder + "/Modules");
         std::filesystem::create_symlink(VELDRA_KV2TGA, folder + "/Exe/kv2tga");
         env = {{"WINEPREFIX", root.file("no-prefix")}, {"LC_ALL", "C"}};
     }
