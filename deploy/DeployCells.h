@@ -16,6 +16,10 @@ constexpr int kCellCount = kGridSize * kGridSize;   // 625 entries
 // entry column * 25 + row. Empty until a battle file has been read.
 using DeployCells = std::vector<std::string>;
 
+// The entry of cell (column, row) and back: the one place that knows the
+// list's order.
 constexpr int CellIndex(int column, int row) { return column * kGridSize + row; }
+constexpr int EntryColumn(int entry) { return entry / kGridSize; }
+constexpr int EntryRow(int entry) { return entry % kGridSize; }
 
 }  // namespace veldra

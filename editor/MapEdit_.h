@@ -1,7 +1,13 @@
 // The main window TfrmMapEdit: the session, the map view, the toolbar, the
 // menus and the progress panel, with the handlers bound to their events.
 // The handlers keep their form-definition names; the commands' logic lives
-// in the toolkit-free SessionCommands and CellPainting.
+// in the toolkit-free session, which the window hears as its listener. The
+// window's parts are defined by job: MapEdit_.cpp (the form and its
+// handlers), MapEdit_Menus.cpp (toolbar and menus, made from the tables of
+// tools and symmetries), MapEdit_View.cpp (the view: the mouse forwarded
+// to the tool in force, its preview, changed cells), MapEdit_Fit.cpp (zoom
+// and the window on its screen), MapEdit_Commands.cpp (Load, Save, Undo,
+// Redo, Fill, Take Deployment and a drop).
 #pragma once
 
 #include <QAction>
@@ -9,6 +15,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -22,13 +29,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "session/CellPainting.h"
 #include "session/EditorSession.h"
 #include "editor/ImageList.h"
 #include "editor/PaintBox.h"
 #include "editor/QtUi.h"
-#include "session/PaintTools.h"
 #include "session/SessionCommands.h"
 #include "editor/StatusLine.h"
 #include "editor/ToolBar.h"
@@ -50,7 +58,7 @@ private:
     QImage image_;
 };
 
-class TfrmMapEdit : public QMainWindow, private LoadWindow {
+class TfrmMapEdit : public QMainWindow, private LoadWindow, private SessionListener {
 public:
     explicit TfrmMapEdit(Ui& ui, QWidget* parent = nullptr);
     ~TfrmMapEdit() override;
@@ -75,9 +83,6 @@ public:
     QToolButton* ToolButton3;  // neutral
     QButtonGroup* SideGroup;
     QWidget* ToolSeparator;
-    QToolButton* ButtonBrush;
-    QToolButton* ButtonRectangle;
-    QToolButton* ButtonFloodFill;
     QMenu* popTextLabels;
     QAction* TextLabels;
     QMenuBar* Main;
@@ -91,18 +96,11 @@ public:
     QAction* MenuRedo;
     QAction* MenuTakeDeployment;
     QMenu* MenuTools;
-    QAction* MenuBrush;
-    QAction* MenuRectangle;
-    QAction* MenuFloodFill;
     QMenu* MenuView;
     QAction* MenuZoomIn;
     QAction* MenuZoomOut;
     QAction* MenuActualSize;
     QMenu* MenuSymmetry;
-    QAction* MenuSymmetryNone;
-    QAction* MenuMirrorLeftRight;
-    QAction* MenuMirrorTopBottom;
-    QAction* MenuRotate180;
     QMenu* MenuHelp;
     QAction* MenuAbout;
     QStatusBar* StatusBar;
@@ -111,20 +109,36 @@ public:
     TImageList* DeployList;
     TImageList* ImageList1;
 
+    // The tools' buttons and Tools menu items, and the Symmetry menu's items,
+    // in the order of their tables (editor/ToolTable, editor/SymmetryTable).
+    std::vector<QToolButton*> ToolButtons;
+    std::vector<QAction*> ToolActions;
+    std::vector<QAction*> SymmetryActions;
+    // The button and the menu item of the tool of that name; null for none.
+    QToolButton* ToolButton(std::string_view toolName) const;
+    QAction* ToolAction(std::string_view toolName) const;
+    QAction* SymmetryAction(veldra::Symmetry symmetry) const;
+
     // The client area: the toolbar above the view.
     QWidget* ClientArea() const { return client_; }
     // The view's scroll area below the toolbar; the view is its widget.
     QScrollArea* ViewScroller;
 
     // The painting tool, the symmetry and the zoom in force.
-    PaintTool Tool() const { return tool_; }
-    veldra::Symmetry Symmetry() const { return symmetry_; }
+    std::string ToolName() const;
+    veldra::Symmetry Symmetry() const { return Session.SymmetryInForce(); }
     int Zoom() const { return PaintBox->Zoom(); }
-    void SetTool(PaintTool tool);
+    void SetTool(std::string_view name);
     void SetSymmetry(veldra::Symmetry symmetry);
     // 1 to 4; the window is fitted to its screen again.
     void SetZoom(int zoom);
     static constexpr int kMaxZoom = 4;
+
+    // For a feature of its own file: a menu item that runs run through the
+    // general error report, with an optional shortcut. To hear of the
+    // document's changes, add a listener to Session.
+    QAction* AddCommand(QMenu* menu, const QString& text, std::function<void()> run,
+                        const QKeySequence& key = QKeySequence());
 
     // Event handlers.
     void FormCreate();
@@ -174,16 +188,18 @@ protected:
 private:
     // LoadWindow
     ProgressDisplay& Progress() override { return *progress_; }
-    MapPicture& Picture() override { return MapImage->Picture; }
-    void ScheduleRepaint() override;
-    void PictureChanged() override;
-    void PictureNotMade(const std::string& mapName) override;
     void ShowProgressPanel(const std::string& caption) override;
     void HideProgressPanel() override;
+    MapPicture& Picture() override { return MapImage->Picture; }
+    void PictureChanged() override;
+    void PictureNotMade(const std::string& mapName) override;
     void SizeToGrid(int columns, int rows) override;
-    void EnableSaveAndFill() override;
-    void LockCommands(bool locked) override;
 
+    // SessionListener
+    void CellsChanged(const CellEdits& edits, bool wholeView) override;
+    void StateChanged() override;
+
+    void BuildProgressPanel();
     void BuildToolBar();
     void BuildToolButtons();
     void BuildMenus();
@@ -196,24 +212,12 @@ private:
     void AlignControls();
     void UpdatePointerCursor();
     void UpdateZoomCommands();
-    // A tool's changes as a whole stroke of their own, or changes already
-    // made, shown: the view's cells redrawn and the status bar brought up to date.
-    void PaintStroke(const std::string& name, const CellEdits& edits);
-    void ShowChanges(const CellEdits& edits);
-    void ShowEdits(const CellEdits& edits);
-    GridExtent Extent() const;
-    // The rectangle being dragged, from its press cell to cell, in view pixels.
-    QRect RectangleOutline(GridCell cell) const;
-    void CancelRectangle();
-    // The tools' share of the view's mouse handlers, in view pixels.
-    void ToolPress(Qt::MouseButton button, int x, int y);
-    void ToolDrag(bool leftHeld, int x, int y);
-    void ToolRelease(int x, int y);
-    void ToolClick();
+    // The menus' and buttons' states from the session's.
     void UpdateCommands();
-    void ShowStep(const EditStep& step);
-    // The menus' states and the status bar after any change of the document.
-    void DocumentChanged();
+    // The view's overlay: what the tool in force wants drawn.
+    void ShowPreview();
+    // A drag past the scrolled view's edge brings the map along.
+    void FollowDrag(int x, int y);
     void Load(const std::optional<std::string>& path);
     bool SaveCommand();
     // Asks about unsaved edits; true when the cells may be given up.
@@ -224,13 +228,7 @@ private:
     Ui& ui_;
     QWidget* client_;
     QSize gridClient_;  // the client area at zoom 1, unfitted: what the window's sizes give
-    PaintTool tool_ = PaintTool::Brush;
-    veldra::Symmetry symmetry_ = veldra::Symmetry::None;
-    BrushDrag brushDrag_;
-    std::optional<GridCell> rectanglePress_;
     std::unique_ptr<QtProgress> progress_;
-    bool saveFillEnabled_ = false;
-    bool commandsLocked_ = false;
     bool shown_ = false;
     bool exitConfirmed_ = false;
     QPoint pointer_{-1, -1};  // the last pointer position over the view

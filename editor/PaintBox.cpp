@@ -66,11 +66,19 @@ void TPaintBox::UpdateView(const QRegion& viewRegion) {
     update(widgetRegion);
 }
 
-void TPaintBox::SetOutline(const QRect& viewRect) {
-    if (viewRect == outline_) return;
-    if (!outline_.isNull()) UpdateView(outline_);
-    outline_ = viewRect;
-    if (!outline_.isNull()) UpdateView(outline_);
+void TPaintBox::SetPreview(const std::vector<QRect>& outlines) {
+    if (outlines == preview_) return;
+    QRegion changed;
+    for (const QRect& rect : preview_) changed += rect;
+    preview_ = outlines;
+    for (const QRect& rect : preview_) changed += rect;
+    UpdateView(changed);
+}
+
+QRect TPaintBox::PreviewBounds() const {
+    QRect bounds;
+    for (const QRect& rect : preview_) bounds |= rect;
+    return bounds;
 }
 
 void TPaintBox::SetPointerCursor(const QCursor& cursor) {
@@ -117,15 +125,17 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
             painter.setClipRect(rect);
             painter.drawImage(source.topLeft() * zoom_, scaled);
         }
-        if (!outline_.isNull()) {
+        if (!preview_.empty()) {
             painter.setClipRegion(event->region());
             const int width = kOutlineWidth * zoom_;
-            const QRect frame = WidgetRect(outline_);
             const QColor colour = QColor::fromRgb(kOutlineColour);
-            painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), colour);
-            painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
-            painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), colour);
-            painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
+            for (const QRect& outline : preview_) {
+                const QRect frame = WidgetRect(outline);
+                painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), colour);
+                painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
+                painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), colour);
+                painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
+            }
         }
     });
 }
@@ -156,7 +166,6 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     leftPressedHere_ = false;
     ReportErrors([&] {
         if (click && OnClick) OnClick();
-        if (OnLeftRelease) OnLeftRelease();
     });
 }
 

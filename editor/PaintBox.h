@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace veldra {
 
@@ -32,11 +33,13 @@ public:
     void UpdateView(const QRect& viewRect);
     void UpdateView(const QRegion& viewRegion);
 
-    // An outline drawn over the view, in canvas pixels; none when null. It
-    // is no part of the canvas: setting it repaints only what it covered
-    // and covers.
-    void SetOutline(const QRect& viewRect);
-    QRect Outline() const { return outline_; }
+    // The preview a tool asks for, drawn over the view: each rectangle (in
+    // canvas pixels) outlined on its edge. It is no part of the canvas:
+    // setting it repaints only what it covered and covers.
+    void SetPreview(const std::vector<QRect>& outlines);
+    const std::vector<QRect>& Preview() const { return preview_; }
+    // All that the preview covers; null for none.
+    QRect PreviewBounds() const;
     static constexpr QRgb kOutlineColour = 0xffffff00;  // yellow over any map
     static constexpr int kOutlineWidth = 2;
 
@@ -49,8 +52,6 @@ public:
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;
     std::function<void()> OnClick;
-    // The left button was released, wherever it was pressed; after OnClick.
-    std::function<void()> OnLeftRelease;
     // Ctrl+wheel: +1 a step in, -1 a step out.
     std::function<void(int)> OnZoomWheel;
 
@@ -71,7 +72,7 @@ private:
     int zoom_ = 1;
     bool needsRedraw_ = true;
     bool leftPressedHere_ = false;
-    QRect outline_;
+    std::vector<QRect> preview_;
     QCursor cursor_;
     bool cursorOverridden_ = false;
     int wheelAngle_ = 0;

@@ -152,23 +152,12 @@ void TStatusLine::ShowPointer(const EditorSession& session, int x, int y) {
     }
     shownValue_ = session.DeployCells[static_cast<std::size_t>(*entry)];
     Cell->setText(QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3")
-                      .arg(*entry / kGridSize + 1)
-                      .arg(*entry % kGridSize + 1)
+                      .arg(EntryColumn(*entry) + 1)
+                      .arg(EntryRow(*entry) + 1)
                       .arg(SideName(shownValue_)));
 }
 
-void TStatusLine::ShowSymmetry(veldra::Symmetry symmetry) {
-    const char* text = nullptr;
-    switch (symmetry) {
-    case veldra::Symmetry::None: break;
-    case veldra::Symmetry::MirrorLeftRight:
-        text = QT_TRANSLATE_NOOP("TStatusLine", "Mirrored left–right");
-        break;
-    case veldra::Symmetry::MirrorTopBottom:
-        text = QT_TRANSLATE_NOOP("TStatusLine", "Mirrored top–bottom");
-        break;
-    case veldra::Symmetry::Rotate180: text = QT_TRANSLATE_NOOP("TStatusLine", "Rotated 180°"); break;
-    }
+void TStatusLine::ShowSymmetry(const char* text) {
     if (text)
         Symmetry->setText(QCoreApplication::translate("TStatusLine", text));
     else

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "session/EditorSession.h"
-#include "session/Symmetry.h"
 
 namespace veldra {
 
@@ -32,8 +31,9 @@ public:
     // The cell under view point (x, y), 1-based as a player counts; nothing
     // outside the grid.
     void ShowPointer(const EditorSession& session, int x, int y);
-    // The symmetry that painting keeps to; nothing when there is none.
-    void ShowSymmetry(veldra::Symmetry symmetry);
+    // The symmetry that painting keeps to, its untranslated text from the
+    // table of symmetries; nothing when there is none (null).
+    void ShowSymmetry(const char* text);
     void ShowSaved(const std::string& path);
     void ShowPictureNotMade(const std::string& mapName);
     // Lays the texts out for a window whose client area is width pixels

@@ -37,18 +37,18 @@ void Bucket(QPainter& p) {
     p.drawPolygon(QPolygon({QPoint(6, 4), QPoint(9, 13), QPoint(5, 15), QPoint(3, 15), QPoint(3, 8)}));
 }
 
-}  // namespace
-
-QImage ToolPicture(PaintTool tool) {
+QImage Drawn(void (*draw)(QPainter&)) {
     QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    switch (tool) {
-    case PaintTool::Brush: Brush(p); break;
-    case PaintTool::Rectangle: Rectangle(p); break;
-    case PaintTool::FloodFill: Bucket(p); break;
-    }
+    draw(p);
     return image;
 }
+
+}  // namespace
+
+QImage BrushPicture() { return Drawn(Brush); }
+QImage RectanglePicture() { return Drawn(Rectangle); }
+QImage FloodFillPicture() { return Drawn(Bucket); }
 
 }  // namespace veldra

@@ -27,4 +27,13 @@ constexpr ToolBarSizes kToolBarLabelsOn{44, 54, 40};
 // not 29 x 25. Users know the toolbar this way, and it stays so.
 constexpr ToolBarSizes kToolBarLabelsOff{kStartToolBarHeight, 31, 29};
 
+// The progress panel of a Load: its place before the Load centres it, its
+// size, and the caption and bar inside it.
+struct PanelPart {
+    int x, y, width, height;
+};
+constexpr PanelPart kProgressPanel{136, 160, 185, 57};
+constexpr PanelPart kProgressCaption{4, 6, 173, 13};
+constexpr PanelPart kProgressBar{12, 24, 157, 17};
+
 }  // namespace veldra

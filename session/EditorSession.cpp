@@ -1,5 +1,6 @@
 #include "session/EditorSession.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "deploy/TextNumber.h"
@@ -40,13 +41,19 @@ void EditorSession::SetEntry(const CellEdit& edit, const std::string& value) {
     if (entry >= 0) DeployCells[static_cast<std::size_t>(entry)] = value;
 }
 
-void EditorSession::Paint(const std::string& name, const CellEdits& edits) {
-    if (stroke_.empty()) strokeName_ = name;
+void EditorSession::Paint(const std::string& name, const CellEdits& edits, bool wholeView) {
+    if (stroke_.empty()) {
+        strokeName_ = name;
+        strokeWholeView_ = false;
+    }
+    strokeWholeView_ = strokeWholeView_ || wholeView;
     inStroke_.resize(static_cast<std::size_t>(kCellCount), -1);
+    CellEdits changed;  // what the listeners hear: the cells whose entry changed now
     for (const CellEdit& edit : edits) {
         const int entry = ListEntry(DeployCells, edit.column, edit.row);
         if (entry < 0) continue;
         std::string& cell = DeployCells[static_cast<std::size_t>(entry)];
+        if (cell != edit.after) changed.push_back(CellEdit{edit.column, edit.row, cell, edit.after});
         int& index = inStroke_[static_cast<std::size_t>(entry)];
         // A cell touched again keeps its first before-value.
         if (index < 0) {
@@ -57,9 +64,14 @@ void EditorSession::Paint(const std::string& name, const CellEdits& edits) {
         }
         cell = edit.after;
     }
+    if (!changed.empty() || wholeView) {
+        AnnounceCells(changed, wholeView);
+        AnnounceState();
+    }
 }
 
 void EditorSession::EndStroke() {
+    if (stroke_.empty()) return;
     CellEdits changed;
     changed.reserve(stroke_.size());
     for (CellEdit& edit : stroke_) {
@@ -67,13 +79,15 @@ void EditorSession::EndStroke() {
         if (edit.before != edit.after) changed.push_back(std::move(edit));
     }
     stroke_.clear();
-    if (!changed.empty()) History.Add(EditStep{std::move(strokeName_), std::move(changed)});
+    if (!changed.empty()) History.Add(EditStep{std::move(strokeName_), std::move(changed), strokeWholeView_});
     strokeName_.clear();
+    strokeWholeView_ = false;
+    AnnounceState();
 }
 
-void EditorSession::ApplyStroke(const std::string& name, const CellEdits& edits) {
+void EditorSession::ApplyStroke(const std::string& name, const CellEdits& edits, bool wholeView) {
     EndStroke();
-    Paint(name, edits);
+    Paint(name, edits, wholeView);
     EndStroke();
 }
 
@@ -81,9 +95,10 @@ const EditStep* EditorSession::Undo() {
     if (Loading) return nullptr;
     EndStroke();
     const EditStep* step = History.Undo();
-    if (step)
-        for (auto edit = step->edits.rbegin(); edit != step->edits.rend(); ++edit)
-            SetEntry(*edit, edit->before);
+    if (!step) return nullptr;
+    for (auto edit = step->edits.rbegin(); edit != step->edits.rend(); ++edit) SetEntry(*edit, edit->before);
+    AnnounceCells(step->edits, step->wholeView);
+    AnnounceState();
     return step;
 }
 
@@ -91,8 +106,10 @@ const EditStep* EditorSession::Redo() {
     if (Loading) return nullptr;
     EndStroke();
     const EditStep* step = History.Redo();
-    if (step)
-        for (const CellEdit& edit : step->edits) SetEntry(edit, edit.after);
+    if (!step) return nullptr;
+    for (const CellEdit& edit : step->edits) SetEntry(edit, edit.after);
+    AnnounceCells(step->edits, step->wholeView);
+    AnnounceState();
     return step;
 }
 
@@ -106,13 +123,62 @@ bool EditorSession::Modified() const {
 void EditorSession::MarkSaved() {
     EndStroke();
     History.MarkSaved();
+    AnnounceState();
 }
 
 void EditorSession::StartHistory() {
     stroke_.clear();
     strokeName_.clear();
+    strokeWholeView_ = false;
     inStroke_.assign(static_cast<std::size_t>(kCellCount), -1);
     History.Clear();
+    AnnounceState();
+}
+
+void EditorSession::SetSymmetry(veldra::Symmetry symmetry) {
+    symmetry_ = symmetry;
+    AnnounceState();
+}
+
+Tool& EditorSession::AddTool(std::unique_ptr<Tool> tool) {
+    tools_.push_back(std::move(tool));
+    if (!current_) current_ = tools_.front().get();
+    return *tools_.back();
+}
+
+bool EditorSession::SetTool(std::string_view name) {
+    const auto found = std::find_if(tools_.begin(), tools_.end(),
+                                    [&](const std::unique_ptr<Tool>& tool) { return tool->Name() == name; });
+    if (found == tools_.end()) return false;
+    if (current_) current_->Cancel();
+    current_ = found->get();
+    AnnounceState();
+    return true;
+}
+
+void EditorSession::CancelTool() {
+    if (!current_) return;
+    current_->Cancel();
+    AnnounceState();
+}
+
+void EditorSession::AddListener(SessionListener& listener) { listeners_.push_back(&listener); }
+
+void EditorSession::RemoveListener(SessionListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+// A copy of the list: a listener may add or remove listeners while told.
+void EditorSession::AnnounceCells(const CellEdits& edits, bool wholeView) {
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->CellsChanged(edits, wholeView);
+}
+
+void EditorSession::AnnounceState() {
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->StateChanged();
+}
+
+void EditorSession::AnnounceBattleLoaded() {
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->BattleLoaded();
 }
 
 }  // namespace veldra

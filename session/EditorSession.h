@@ -1,21 +1,47 @@
 // The editor's one session, and the loaded battle as a document: its cells,
-// path and extent, the undo history of its cells and whether they are saved.
-// Toolkit-free: the window only shows it and forwards commands.
+// path and extent, the undo history of its cells and whether they are saved,
+// the painting tools and the symmetry in force. Toolkit-free: the window
+// only shows it and forwards commands; the document tells its listeners
+// what changed.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "deploy/DeployCells.h"
 #include "mappicture/Kv3Reg.h"
 #include "session/CellEdits.h"
+#include "session/Symmetry.h"
 #include "session/UndoHistory.h"
+#include "session/tools/Tool.h"
 
 namespace veldra {
 
 // Pixel scale of the map view: one grid cell is this many pixels square.
 constexpr int kCellPitch = 22;
+
+// Whoever shows the session hears of every change here, so that nobody
+// refreshes by hand. A listener is told after the change is made.
+class SessionListener {
+public:
+    virtual ~SessionListener() = default;
+    // These cells hold new entries (read them from the session); with
+    // wholeView every cell may have changed and the whole view is drawn
+    // afresh (a Fill, a Load), whatever edits holds.
+    virtual void CellsChanged(const CellEdits& edits, bool wholeView) {
+        (void)edits;
+        (void)wholeView;
+    }
+    // Anything else the window shows may have changed: modified, what Undo
+    // and Redo would do, the symmetry, the tool and its preview, a Load
+    // running, Save and Fill enabled.
+    virtual void StateChanged() {}
+    // A battle was loaded: a fresh history, another battle path.
+    virtual void BattleLoaded() {}
+};
 
 struct EditorSession {
     int CurrentSide = kGerman;        // the SideCode that painting and Fill apply
@@ -57,13 +83,14 @@ struct EditorSession {
     // Sets each edit's cell to its after-value, as part of the open stroke
     // named name. The before-values are taken from the cells themselves, so
     // no list can make an undo write what the cell never held; edits naming
-    // no entry of the list are skipped.
-    void Paint(const std::string& name, const CellEdits& edits);
+    // no entry of the list are skipped. With wholeView the step, and its
+    // undo and redo, redraw the whole view.
+    void Paint(const std::string& name, const CellEdits& edits, bool wholeView = false);
     // Closes the open stroke into one step; a stroke whose cells all ended
     // as they began adds none.
     void EndStroke();
     // A whole stroke at once: Paint, then EndStroke.
-    void ApplyStroke(const std::string& name, const CellEdits& edits);
+    void ApplyStroke(const std::string& name, const CellEdits& edits, bool wholeView = false);
 
     // One step back or forward (the open stroke is closed first): the step
     // whose cells changed, or null when refused during a Load or when there
@@ -78,9 +105,42 @@ struct EditorSession {
     // A Load succeeded: a fresh history, its empty state the saved one.
     void StartHistory();
 
+    // Save and Fill may run: a Load has ended without failing (it stays so).
+    bool SaveAndFillEnabled = false;
+
+    // The symmetry every tool keeps to.
+    veldra::Symmetry SymmetryInForce() const { return symmetry_; }
+    void SetSymmetry(veldra::Symmetry symmetry);
+
+    // The painting tools, in the order they were added; the first added is
+    // in force until another is chosen.
+    Tool& AddTool(std::unique_ptr<Tool> tool);
+    const std::vector<std::unique_ptr<Tool>>& Tools() const { return tools_; }
+    Tool* CurrentTool() const { return current_; }
+    // Chooses the tool of that name, after giving up what the tool in force
+    // was doing. False, and nothing changes, for a name no tool has.
+    bool SetTool(std::string_view name);
+    // Gives up what the tool in force is doing (a rectangle being dragged).
+    void CancelTool();
+
+    // Listeners are told in the order they were added; each must outlive
+    // its place here or be removed.
+    void AddListener(SessionListener& listener);
+    void RemoveListener(SessionListener& listener);
+    // For the commands that change the session's fields directly (a Load).
+    void AnnounceCells(const CellEdits& edits, bool wholeView);
+    void AnnounceState();
+    void AnnounceBattleLoaded();
+
 private:
     void SetEntry(const CellEdit& edit, const std::string& value);
 
+    veldra::Symmetry symmetry_ = veldra::Symmetry::None;
+    std::vector<std::unique_ptr<Tool>> tools_;
+    Tool* current_ = nullptr;
+    std::vector<SessionListener*> listeners_;
+
+    bool strokeWholeView_ = false;
     std::string strokeName_;
     CellEdits stroke_;           // one edit per cell touched by the open stroke
     std::vector<int> inStroke_;  // per entry: its index in stroke_, or -1

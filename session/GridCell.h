@@ -1,4 +1,5 @@
-// A cell of the deployment grid and the grid extent that painting keeps to.
+// A cell of the deployment grid, the grid extent that painting keeps to,
+// and a point of the view.
 #pragma once
 
 #include <algorithm>
@@ -28,8 +29,20 @@ struct GridExtent {
     bool Contains(GridCell cell) const {
         return cell.column >= 0 && cell.row >= 0 && cell.column < columns && cell.row < rows;
     }
+    // The cell of the extent nearest to cell.
+    GridCell Clamp(GridCell cell) const {
+        return GridCell{std::clamp(cell.column, 0, std::max(0, columns - 1)),
+                        std::clamp(cell.row, 0, std::max(0, rows - 1))};
+    }
 };
 
 inline int EntryOf(GridCell cell) { return CellIndex(cell.column, cell.row); }
+inline GridCell CellOfEntry(int entry) { return GridCell{EntryColumn(entry), EntryRow(entry)}; }
+
+// A point of the map view, in its pixels at actual size.
+struct PaintPoint {
+    int X = 0;
+    int Y = 0;
+};
 
 }  // namespace veldra

@@ -17,10 +17,12 @@ namespace {
 // The worker's closing steps, on every way out, also when an error escapes.
 class LoadEnd {
 public:
-    LoadEnd(Ui& ui, LoadWindow& window) : ui_(ui), window_(window) {}
+    LoadEnd(EditorSession& session, Ui& ui, LoadWindow& window) : session_(session), ui_(ui), window_(window) {}
     ~LoadEnd() {
         window_.HideProgressPanel();
-        window_.ScheduleRepaint();
+        // The whole view afresh: other cells, or the old ones back, and
+        // where the panel was.
+        session_.AnnounceCells({}, true);
         // The arrow itself, not the default that lets each control choose.
         ui_.SetCursor(Cursor::Arrow);
     }
@@ -28,6 +30,7 @@ public:
     LoadEnd& operator=(const LoadEnd&) = delete;
 
 private:
+    EditorSession& session_;
     Ui& ui_;
     LoadWindow& window_;
 };
@@ -36,20 +39,19 @@ private:
 // whole of a Load command, however it ends.
 class LoadingScope {
 public:
-    LoadingScope(EditorSession& session, LoadWindow& window) : session_(session), window_(window) {
+    explicit LoadingScope(EditorSession& session) : session_(session) {
         session_.Loading = true;
-        window_.LockCommands(true);
+        session_.AnnounceState();
     }
     ~LoadingScope() {
         session_.Loading = false;
-        window_.LockCommands(false);
+        session_.AnnounceState();
     }
     LoadingScope(const LoadingScope&) = delete;
     LoadingScope& operator=(const LoadingScope&) = delete;
 
 private:
     EditorSession& session_;
-    LoadWindow& window_;
 };
 
 const std::string kSep = fs::kSepStr;
@@ -98,7 +100,7 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
                     session.GridColumns, session.GridRows))
         return LoadOutcome::Failed;
 
-    window.ScheduleRepaint();
+    session.AnnounceCells({}, true);
     window.ShowProgressPanel(
         Substitute(ui.Translate("SessionCommands", "Executing Kv2Tga with %1"), {session.MapName}));
     // The name was checked above and the folder looked up on disk (the
@@ -137,12 +139,14 @@ std::string DefaultMapDirectory(const InstallInfo& info) {
     return fs::ResolveCaseInsensitive(dir);
 }
 
-bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
-                 const std::optional<std::string>& chosen) {
+namespace {
+
+LoadOutcome LoadBattleFile(EditorSession& session, Ui& ui, LoadWindow& window,
+                           const std::optional<std::string>& chosen) {
     session.EditEnabled = false;
     EditorSession::Contents previous = session.Capture();
     LoadOutcome outcome = LoadOutcome::Failed;
-    LoadEnd end(ui, window);
+    LoadEnd end(session, ui, window);
     try {
         outcome = LoadSteps(session, ui, window, chosen);
     } catch (...) {
@@ -154,24 +158,35 @@ bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
         // The previous battle comes back with its undo history untouched.
         session.Restore(std::move(previous));
         LogError(line);  // when the log cannot be written, the error escapes the command
-        return false;
+        return outcome;
     }
     if (outcome == LoadOutcome::Loaded) session.StartHistory();
-    return true;
+    return outcome;
+}
+
+}  // namespace
+
+bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
+                 const std::optional<std::string>& chosen) {
+    return LoadBattleFile(session, ui, window, chosen) != LoadOutcome::Failed;
 }
 
 void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
                     const std::optional<std::string>& chosen) {
     if (session.Loading) return;
+    LoadOutcome outcome = LoadOutcome::Failed;
     {
-        LoadingScope loading(session, window);
+        LoadingScope loading(session);
+        session.CancelTool();
         session.EditEnabled = false;
-        if (LoadDiskMap(session, ui, window, chosen)) {
-            window.EnableSaveAndFill();
+        outcome = LoadBattleFile(session, ui, window, chosen);
+        if (outcome != LoadOutcome::Failed) {
+            session.SaveAndFillEnabled = true;
             session.BattlePath = session.OpenFileName;
         }
         session.EditEnabled = true;
     }
+    if (outcome == LoadOutcome::Loaded) session.AnnounceBattleLoaded();
     ui.ProcessMessages();
 }
 

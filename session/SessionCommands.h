@@ -13,29 +13,25 @@
 
 namespace veldra {
 
-// What the Load command needs of the main window.
+// What only the main window can do for the Load command: its progress
+// panel, the map picture it holds, and its size. The rest the window hears
+// from the session as its listener.
 class LoadWindow {
 public:
     virtual ~LoadWindow() = default;
     virtual ProgressDisplay& Progress() = 0;
-    // The map picture that the conversion run rebuilds.
-    virtual MapPicture& Picture() = 0;
-    // The whole window is drawn afresh at the next paint.
-    virtual void ScheduleRepaint() = 0;
-    // The conversion run has ended: Picture() may hold a new picture.
-    virtual void PictureChanged() = 0;
-    // The conversion run for the map failed; it has told the user.
-    virtual void PictureNotMade(const std::string& mapName) = 0;
     // Centres the progress panel over the window, sets its caption, shows it
     // and repaints it at once.
     virtual void ShowProgressPanel(const std::string& caption) = 0;
     virtual void HideProgressPanel() = 0;
+    // The map picture that the conversion run rebuilds.
+    virtual MapPicture& Picture() = 0;
+    // The conversion run has ended: Picture() may hold a new picture.
+    virtual void PictureChanged() = 0;
+    // The conversion run for the map failed; it has told the user.
+    virtual void PictureNotMade(const std::string& mapName) = 0;
     // Sizes the window to a grid of columns x rows cells.
     virtual void SizeToGrid(int columns, int rows) = 0;
-    // Enables Save and Fill (their buttons and menu item) for good.
-    virtual void EnableSaveAndFill() = 0;
-    // Locked, the window refuses Load, Save, Fill and Exit and closing.
-    virtual void LockCommands(bool locked) = 0;
 };
 
 // The window's creation handler: editing off, German side, an empty cell
@@ -63,7 +59,9 @@ std::string DefaultMapDirectory(const InstallInfo& info);
 bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
                  const std::optional<std::string>& chosen = std::nullopt);
 
-// The Load command. Refused while a Load runs.
+// The Load command. Refused while a Load runs. While it runs the session is
+// Loading (the window refuses Load, Save, Fill, Exit and closing); a Load
+// that did not fail enables Save and Fill for good.
 void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
                     const std::optional<std::string>& chosen = std::nullopt);
 

@@ -22,9 +22,9 @@ CellEdits RunTakeDeploymentCommand(EditorSession& session, Ui& ui) {
     for (int entry = 0; entry < kCellCount; ++entry) {
         const std::string& now = session.DeployCells[static_cast<std::size_t>(entry)];
         const std::string& then = taken[static_cast<std::size_t>(entry)];
-        if (now != then) edits.push_back(CellEdit{entry / kGridSize, entry % kGridSize, now, then});
+        if (now != then) edits.push_back(CellEdit{EntryColumn(entry), EntryRow(entry), now, then});
     }
-    session.EndStroke();
+    session.CancelTool();
     session.ApplyStroke(kTakeDeploymentStep, edits);
     return edits;
 }

@@ -16,6 +16,8 @@ namespace veldra {
 struct EditStep {
     std::string name;
     CellEdits edits;
+    // Undoing or redoing it redraws the whole view, as the step itself did (a Fill).
+    bool wholeView = false;
 };
 
 class UndoHistory {

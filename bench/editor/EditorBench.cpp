@@ -161,7 +161,7 @@ void Press(QWidget* target, QPoint at, Qt::MouseButton button, QEvent::Type type
 void BM_FastDragStep(benchmark::State& state) {
     LoadBattle();
     TfrmMapEdit& w = *g->window;
-    w.SetTool(PaintTool::Brush);
+    w.SetTool("brush");
     w.PaintBox->repaint();
     const int y = 12 * 22 + 9;
     Press(w.PaintBox, QPoint(3, y), Qt::LeftButton, QEvent::MouseButtonPress);
@@ -179,20 +179,20 @@ void BM_FastDragStep(benchmark::State& state) {
 void BM_RectangleStep(benchmark::State& state) {
     LoadBattle();
     TfrmMapEdit& w = *g->window;
-    w.SetTool(PaintTool::Rectangle);
+    w.SetTool("rectangle");
     w.PaintBox->repaint();
     Press(w.PaintBox, QPoint(2 * 22 + 5, 2 * 22 + 5), Qt::LeftButton, QEvent::MouseButtonPress);
     int i = 0;
     for (auto _ : state) {
-        const QRect before = w.PaintBox->Outline();
+        const QRect before = w.PaintBox->PreviewBounds();
         const int cell = 10 + (i++ % 5);
         Move(w.PaintBox, QPoint(cell * 22 + 5, (cell + 2) * 22 + 5));
-        w.PaintBox->repaint(before | w.PaintBox->Outline());
+        w.PaintBox->repaint(before | w.PaintBox->PreviewBounds());
     }
-    if (w.PaintBox->Outline().isNull()) state.SkipWithError("no outline");
+    if (w.PaintBox->PreviewBounds().isNull()) state.SkipWithError("no outline");
     Press(w.PaintBox, QPoint(2 * 22 + 5, 2 * 22 + 5), Qt::RightButton, QEvent::MouseButtonPress);
     Press(w.PaintBox, QPoint(2 * 22 + 5, 2 * 22 + 5), Qt::LeftButton, QEvent::MouseButtonRelease);
-    w.SetTool(PaintTool::Brush);
+    w.SetTool("brush");
 }
 
 void BM_FullRepaintZoom3(benchmark::State& state) {

@@ -7,7 +7,9 @@
 //                    (25 cells), the walk and its change list.
 #include <benchmark/benchmark.h>
 
-#include "session/PaintTools.h"
+#include "session/CellLine.h"
+#include "session/CellRegion.h"
+#include "session/tools/ToolStroke.h"
 
 namespace {
 

@@ -122,13 +122,13 @@ TEST_F(PaintingTest, PointsOutsideTheGridChangeNothingAndRaiseNothing) {
     for (const QPoint& p : outside) {
         QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, QPoint(11, 11));
         QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, QPoint(11, 11));  // a click on a German cell, side German
-        QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, QPoint(12, 12));
-        QTest::mouseMove(w.PaintBox, p);
-        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, p);
+        // Drags that stay outside the grid (one that leaves it paints its
+        // path inside).
         SelectSide(w.ToolButton2);
-        QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 5));
+        QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, p);
         QTest::mouseMove(w.PaintBox, p);
-        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, p);
+        QTest::mouseMove(w.PaintBox, p * 2);
+        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, p * 2);
         SelectSide(w.ToolButton1);
     }
     // Clicks that start outside the grid, inside the view.

@@ -59,7 +59,7 @@ TEST_F(ScreenTest, AWindowTooTallForTheScreenScrollsAndLiesWhollyOnIt) {
     QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
     ClickVisible(QPoint(3 * 22 + 11, 24 * 22 + 11 - shift));
     EXPECT_EQ(w.Session.DeployCells[3 * 25 + 24], "0");
-    w.SetTool(PaintTool::Rectangle);
+    w.SetTool("rectangle");
     const QPoint from = w.PaintBox->mapFrom(w.ViewScroller->viewport(), QPoint(9 * 22 + 11, 22 * 22 + 11 - shift));
     const QPoint to = w.PaintBox->mapFrom(w.ViewScroller->viewport(), QPoint(11 * 22 + 11, 24 * 22 + 11 - shift));
     QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, from);

@@ -75,29 +75,46 @@ TEST_F(ToolsTest, AFastDragOfFewEventsPaintsEveryCellOnItsPath) {
     EXPECT_TRUE(OneUndoStep("Paint", before)) << "the whole drag";
 }
 
+TEST_F(ToolsTest, AQuickFlickPaintsFromThePressOn) {
+    // Pressed on (1, 13), the first pointer event at (6, 13), then (14, 13).
+    TfrmMapEdit& w = StartLoaded();
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    const DeployCells before = w.Session.DeployCells;
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(1, 13));
+    QTest::mouseMove(w.PaintBox, CellCentre(6, 13));
+    QTest::mouseMove(w.PaintBox, CellCentre(14, 13));
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(14, 13));
+    std::set<std::pair<int, int>> path;
+    for (int c = 2; c <= 14; ++c)
+        if (before[static_cast<std::size_t>(c * 25 + 13)] != "0") path.insert({c, 13});
+    EXPECT_EQ(ChangedCells(before), path) << "every cell after the pressed one";
+    EXPECT_TRUE(ViewIsExact());
+    EXPECT_TRUE(OneUndoStep("Paint", before));
+}
+
 TEST_F(ToolsTest, ToolButtonsAndShortcutsChooseOneToolAtATime) {
     TfrmMapEdit& w = Start();
-    EXPECT_EQ(w.Tool(), PaintTool::Brush);
+    EXPECT_EQ(w.ToolName(), "brush");
     struct Case {
         std::function<void()> choose;
-        PaintTool tool;
+        std::string tool;
     };
     const Case cases[] = {
-        {[&] { Key(Qt::Key_R); }, PaintTool::Rectangle},
-        {[&] { Key(Qt::Key_F); }, PaintTool::FloodFill},
-        {[&] { Key(Qt::Key_B); }, PaintTool::Brush},
-        {[&] { QTest::mouseClick(w.ButtonFloodFill, Qt::LeftButton); }, PaintTool::FloodFill},
-        {[&] { QTest::mouseClick(w.ButtonFloodFill, Qt::LeftButton); }, PaintTool::FloodFill},
-        {[&] { w.MenuRectangle->trigger(); }, PaintTool::Rectangle},
-        {[&] { QTest::mouseClick(w.ButtonBrush, Qt::LeftButton); }, PaintTool::Brush},
+        {[&] { Key(Qt::Key_R); }, "rectangle"},
+        {[&] { Key(Qt::Key_F); }, "flood-fill"},
+        {[&] { Key(Qt::Key_B); }, "brush"},
+        {[&] { QTest::mouseClick(w.ToolButton("flood-fill"), Qt::LeftButton); }, "flood-fill"},
+        {[&] { QTest::mouseClick(w.ToolButton("flood-fill"), Qt::LeftButton); }, "flood-fill"},
+        {[&] { w.ToolAction("rectangle")->trigger(); }, "rectangle"},
+        {[&] { QTest::mouseClick(w.ToolButton("brush"), Qt::LeftButton); }, "brush"},
     };
-    const std::tuple<QToolButton*, QAction*, PaintTool, const char*> controls[] = {
-        {w.ButtonBrush, w.MenuBrush, PaintTool::Brush, "(B)"},
-        {w.ButtonRectangle, w.MenuRectangle, PaintTool::Rectangle, "(R)"},
-        {w.ButtonFloodFill, w.MenuFloodFill, PaintTool::FloodFill, "(F)"}};
+    const std::tuple<QToolButton*, QAction*, std::string, const char*> controls[] = {
+        {w.ToolButton("brush"), w.ToolAction("brush"), "brush", "(B)"},
+        {w.ToolButton("rectangle"), w.ToolAction("rectangle"), "rectangle", "(R)"},
+        {w.ToolButton("flood-fill"), w.ToolAction("flood-fill"), "flood-fill", "(F)"}};
     for (const Case& c : cases) {
         c.choose();
-        EXPECT_EQ(w.Tool(), c.tool);
+        EXPECT_EQ(w.ToolName(), c.tool);
         for (const auto& [button, action, tool, key] : controls) {
             EXPECT_EQ(button->isChecked(), tool == c.tool) << button->objectName().toStdString();
             EXPECT_EQ(action->isChecked(), tool == c.tool) << action->text().toStdString();
@@ -117,7 +134,7 @@ TEST_F(ToolsTest, ToolButtonsAndShortcutsChooseOneToolAtATime) {
 TEST_F(ToolsTest, ToolCaptionsFitTheirButtonsWithTextLabelsOn) {
     TfrmMapEdit& w = Start();
     w.TextLabels->trigger();
-    for (QToolButton* b : {w.ButtonBrush, w.ButtonRectangle, w.ButtonFloodFill}) {
+    for (QToolButton* b : w.ToolButtons) {
         EXPECT_EQ(b->size(), QSize(54, 40));
         const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame) << b->text().toStdString();
@@ -156,6 +173,27 @@ TEST_F(ToolsTest, RectangleShowsItsOutlineWhileDraggedAndEscapeOrARightClickCanc
     EXPECT_EQ(w.Session.DeployCells, before);
 }
 
+TEST_F(ToolsTest, ASymmetricRectangleOutlinesItsCounterpartToo) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8
+    Key(Qt::Key_R);
+    w.SymmetryAction(Symmetry::MirrorLeftRight)->trigger();
+    const QImage unmarked = Grab();
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(1, 2));
+    QTest::mouseMove(w.PaintBox, CellCentre(2, 4));
+    const QImage dragged = Grab();
+    // Columns 1-2 and their counterparts 7-8, rows 2-4.
+    for (const QRect frame : {QRect(1 * 22, 2 * 22, 2 * 22 + 1, 3 * 22 + 1), QRect(7 * 22, 2 * 22, 2 * 22 + 1, 3 * 22 + 1)}) {
+        EXPECT_EQ(dragged.pixel(frame.topLeft()), TPaintBox::kOutlineColour) << frame.x();
+        EXPECT_EQ(dragged.pixel(frame.bottomRight()), TPaintBox::kOutlineColour) << frame.x();
+        EXPECT_EQ(dragged.pixel(frame.center()), unmarked.pixel(frame.center())) << frame.x();
+    }
+    EXPECT_EQ(dragged.pixel(CellCentre(5, 3)), unmarked.pixel(CellCentre(5, 3))) << "nothing between them";
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 4));
+    EXPECT_TRUE(w.PaintBox->Preview().empty());
+    EXPECT_EQ(Entry(8, 4), "0") << "the counterpart was painted";
+    EXPECT_TRUE(ViewIsExact());
+}
+
 TEST_F(ToolsTest, RectanglePaintsFromPressToReleaseCellInEveryDirectionClippedToTheGrid) {
     TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8
     Key(Qt::Key_R);
@@ -183,7 +221,7 @@ TEST_F(ToolsTest, RectanglePaintsFromPressToReleaseCellInEveryDirectionClippedTo
                 ASSERT_EQ(Entry(col, row), c.cells.contains(col, row) ? "2" : was) << col << ", " << row;
             }
         EXPECT_GT(changed, 0u);
-        EXPECT_TRUE(w.PaintBox->Outline().isNull());
+        EXPECT_TRUE(w.PaintBox->Preview().empty());
         EXPECT_TRUE(ViewIsExact());
         const EditStep* step = w.Session.Undo();
         ASSERT_TRUE(step);
@@ -196,7 +234,7 @@ TEST_F(ToolsTest, RectanglePaintsFromPressToReleaseCellInEveryDirectionClippedTo
     const DeployCells before = w.Session.DeployCells;
     QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, QPoint(221, 10));
     QTest::mouseMove(w.PaintBox, CellCentre(0, 0));
-    EXPECT_TRUE(w.PaintBox->Outline().isNull());
+    EXPECT_TRUE(w.PaintBox->Preview().empty());
     QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));
     EXPECT_EQ(w.Session.DeployCells, before);
 }
@@ -227,10 +265,10 @@ TEST_F(ToolsTest, SymmetrySetsEachCounterpartToTheOtherSide) {
         std::vector<std::pair<GridCell, const char*>> after;
     };
     const Case cases[] = {
-        {w.MenuMirrorLeftRight, "Mirrored left–right", {3, 5}, {{{3, 5}, "1"}, {{6, 5}, "0"}}},
-        {w.MenuSymmetryNone, "", {4, 4}, {{{4, 4}, "1"}, {{5, 4}, "2"}}},
-        {w.MenuMirrorTopBottom, "Mirrored top–bottom", {6, 1}, {{{6, 1}, "1"}, {{6, 6}, "0"}}},
-        {w.MenuRotate180, "Rotated 180°", {2, 3}, {{{2, 3}, "1"}, {{7, 4}, "0"}}},
+        {w.SymmetryAction(Symmetry::MirrorLeftRight), "Mirrored left–right", {3, 5}, {{{3, 5}, "1"}, {{6, 5}, "0"}}},
+        {w.SymmetryAction(Symmetry::None), "", {4, 4}, {{{4, 4}, "1"}, {{5, 4}, "2"}}},
+        {w.SymmetryAction(Symmetry::MirrorTopBottom), "Mirrored top–bottom", {6, 1}, {{{6, 1}, "1"}, {{6, 6}, "0"}}},
+        {w.SymmetryAction(Symmetry::Rotate180), "Rotated 180°", {2, 3}, {{{2, 3}, "1"}, {{7, 4}, "0"}}},
     };
     EXPECT_TRUE(w.Status->Symmetry->text().isEmpty()) << "none at start";
     for (const Case& c : cases) {

@@ -40,28 +40,5 @@ TEST(MarkerFor, OnlyZeroAndOneShowAMarker) {
     for (const auto& [entry, marker] : cases) EXPECT_EQ(MarkerFor(entry), marker) << entry;
 }
 
-TEST(PaintDrag, NeedsTheLeftButtonAndEditingToStoreThePoint) {
-    EditorSession s = Session(5, 5);
-    PaintPoint point{1, 1};
-    BrushDrag drag;
-    EXPECT_TRUE(PaintDrag(s, point, drag, false, 30, 30).empty());
-    EXPECT_EQ(point.X, 1);
-    s.EditEnabled = false;
-    EXPECT_TRUE(PaintDrag(s, point, drag, true, 30, 30).empty());
-    EXPECT_EQ(point.X, 1);
-    s.EditEnabled = true;
-    const CellEdits edits = PaintDrag(s, point, drag, true, 30, 50);
-    ASSERT_EQ(edits.size(), 1u);
-    EXPECT_EQ(edits[0].column, 1);
-    EXPECT_EQ(edits[0].row, 2);
-    EXPECT_EQ(edits[0].after, "1");
-    EXPECT_EQ(s.DeployCells[27], "1");
-    EXPECT_EQ(point.X, 30);
-    // The cell holds the side now: a step within it changes nothing, and the
-    // view, which would draw the same marker again, has nothing to redraw.
-    EXPECT_TRUE(PaintDrag(s, point, drag, true, 31, 50).empty());
-    EXPECT_EQ(point.X, 31) << "every step stores the point";
-}
-
 }  // namespace
 }  // namespace veldra

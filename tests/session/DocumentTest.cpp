@@ -6,51 +6,32 @@
 #include <vector>
 
 #include "FakeUi.h"
-#include "session/CellPainting.h"
+#include "ToolSession.h"
 #include "session/EditorSession.h"
+#include "session/FillCommand.h"
+#include "session/tools/BrushTool.h"
 
 namespace veldra {
 namespace {
 
+using testing::CentreOf;
 using testing::FakeUi;
 
-// A session as a Load leaves it: 625 neutral cells, a grid of 4 x 3 cells,
-// editing on, a fresh history.
-EditorSession Loaded(int columns = 4, int rows = 3) {
-    EditorSession s;
-    s.GridColumns = columns;
-    s.GridRows = rows;
-    s.EditEnabled = true;
-    s.DeployCells.assign(kCellCount, "2");
-    s.StartHistory();
-    return s;
-}
+// A session as a Load leaves it, of 4 x 3 cells.
+EditorSession Loaded(int columns = 4, int rows = 3) { return testing::LoadedSession(columns, rows); }
 
-PaintPoint Centre(int column, int row) { return PaintPoint{column * kCellPitch + 11, row * kCellPitch + 11}; }
-
-// The cells that differ from neutral, as "column,row=entry" texts.
-std::vector<std::string> Painted(const EditorSession& s) {
-    std::vector<std::string> painted;
-    for (int entry = 0; entry < static_cast<int>(s.DeployCells.size()); ++entry)
-        if (s.DeployCells[static_cast<std::size_t>(entry)] != "2")
-            painted.push_back(std::to_string(entry / kGridSize) + "," + std::to_string(entry % kGridSize) +
-                              "=" + s.DeployCells[static_cast<std::size_t>(entry)]);
-    return painted;
-}
+std::vector<std::string> Painted(const EditorSession& s) { return testing::PaintedCells(s); }
 
 using Cells = std::vector<std::string>;
 
-void Click(EditorSession& s, int column, int row) { PaintClick(s, Centre(column, row)); }
+void Click(EditorSession& s, int column, int row) { BrushTool().Click(s, CentreOf(column, row)); }
 
-// A drag from press to release through the cells' centres.
+// A brush drag through the cells' centres, its first move in the first
+// cell, and the release.
 void Drag(EditorSession& s, const std::vector<std::pair<int, int>>& cells) {
-    PaintPoint point;
-    BrushDrag drag;
-    for (const auto& [column, row] : cells) {
-        const PaintPoint at = Centre(column, row);
-        PaintDrag(s, point, drag, true, at.X, at.Y);
-    }
-    s.EndStroke();
+    BrushTool brush;
+    for (const auto& [column, row] : cells) brush.Drag(s, CentreOf(column, row));
+    brush.Release(s, CentreOf(cells.back().first, cells.back().second));
 }
 
 TEST(Document, ClickDragAndFillAreOneStepEachWithExactCellsAfterEveryUndoAndRedo) {
@@ -164,10 +145,9 @@ TEST(Document, UndoAndRedoAreRefusedWhileALoadRuns) {
 
 TEST(Document, UndoInsideADragEndsTheDragFirst) {
     EditorSession s = Loaded();
-    PaintPoint point;
-    BrushDrag drag;
-    PaintDrag(s, point, drag, true, 11, 11);
-    PaintDrag(s, point, drag, true, 33, 11);
+    BrushTool brush;
+    brush.Drag(s, PaintPoint{11, 11});
+    brush.Drag(s, PaintPoint{33, 11});
     ASSERT_NE(s.Undo(), nullptr);
     EXPECT_EQ(Painted(s), Cells{});
     ASSERT_NE(s.Redo(), nullptr);
@@ -195,6 +175,7 @@ TEST(Document, ModifiedFollowsTheSavedPointThroughUndoRedoAndSave) {
     // or redo reaches it again.
     s.Undo();
     Click(s, 1, 1);
+    EXPECT_TRUE(s.Modified()) << "a new edit past the saved step";
     EXPECT_FALSE(s.History.CanRedo());
     s.Undo();
     EXPECT_TRUE(s.Modified()) << "the saved cells are out of reach";
@@ -202,14 +183,64 @@ TEST(Document, ModifiedFollowsTheSavedPointThroughUndoRedoAndSave) {
 
 TEST(Document, ADragInProgressCountsAsModifiedOnlyWhenItChangedACell) {
     EditorSession s = Loaded();
-    PaintPoint point;
-    BrushDrag drag;
+    BrushTool brush;
     s.CurrentSide = kNeutral;
-    PaintDrag(s, point, drag, true, 11, 11);
+    brush.Drag(s, PaintPoint{11, 11});
     EXPECT_FALSE(s.Modified());
     s.CurrentSide = kGerman;
-    PaintDrag(s, point, drag, true, 11, 11);
+    brush.Drag(s, PaintPoint{11, 11});
     EXPECT_TRUE(s.Modified());
+}
+
+// What a listener heard, in order: "cells N" or "whole N" for N edits, "state".
+struct Recorder : SessionListener {
+    std::vector<std::string> heard;
+    void CellsChanged(const CellEdits& edits, bool wholeView) override {
+        heard.push_back((wholeView ? "whole " : "cells ") + std::to_string(edits.size()));
+    }
+    void StateChanged() override { heard.push_back("state"); }
+};
+
+TEST(Document, ListenersHearEveryChangeAndTheStepKeepsWhetherItRedrawsTheWholeView) {
+    EditorSession s = Loaded();
+    Recorder first, second;
+    s.AddListener(first);
+    s.AddListener(second);
+    FakeUi ui;
+    const auto heard = [&] {
+        std::vector<std::string> h = first.heard;
+        EXPECT_EQ(second.heard, h) << "every listener hears the same";
+        first.heard.clear();
+        second.heard.clear();
+        return h;
+    };
+    using Heard = std::vector<std::string>;
+    Click(s, 0, 0);
+    EXPECT_EQ(heard(), (Heard{"cells 1", "state", "state"})) << "painted, then the stroke closed";
+    ui.confirmAnswers = {true};
+    FillCells(s, ui);
+    EXPECT_EQ(heard(), (Heard{"whole 11", "state", "state"}));
+    ui.confirmAnswers = {false};
+    FillCells(s, ui);
+    EXPECT_EQ(heard(), Heard{"whole 0"}) << "the question covered the view";
+    s.Undo();
+    EXPECT_EQ(heard(), (Heard{"whole 11", "state"})) << "the Fill's undo redraws the whole view";
+    s.Undo();
+    EXPECT_EQ(heard(), (Heard{"cells 1", "state"}));
+    s.Redo();
+    EXPECT_EQ(heard(), (Heard{"cells 1", "state"}));
+    s.MarkSaved();
+    s.SetSymmetry(Symmetry::Rotate180);
+    EXPECT_EQ(heard(), (Heard{"state", "state"}));
+    EXPECT_EQ(s.SymmetryInForce(), Symmetry::Rotate180);
+    s.AddTool(std::make_unique<BrushTool>());
+    EXPECT_TRUE(s.SetTool("brush"));
+    EXPECT_FALSE(s.SetTool("no such tool"));
+    EXPECT_EQ(heard(), Heard{"state"});
+    s.RemoveListener(first);
+    Click(s, 1, 1);
+    EXPECT_TRUE(first.heard.empty());
+    EXPECT_EQ(second.heard.size(), 3u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "FakeUi.h"
 #include "ProgramFolder.h"
 #include "SampleGame.h"
-#include "session/CellPainting.h"
 #include "session/SessionCommands.h"
+#include "session/tools/BrushTool.h"
 
 namespace veldra {
 namespace {
@@ -20,21 +20,20 @@ namespace stdfs = std::filesystem;
 using testing::FakeProgress;
 using testing::FakeUi;
 
-struct FakeWindow : LoadWindow {
+struct FakeWindow : LoadWindow, SessionListener {
     FakeProgress progress;
     MapPicture picture;
     ProgressDisplay& Progress() override { return progress; }
     MapPicture& Picture() override { return picture; }
-    int repaints = 0, pictureChanges = 0;
+    int repaints = 0, pictureChanges = 0, loaded = 0;
     std::vector<std::string> notMade;
-    void ScheduleRepaint() override { ++repaints; }
     void PictureChanged() override { ++pictureChanges; }
     void PictureNotMade(const std::string& mapName) override { notMade.push_back(mapName); }
     void ShowProgressPanel(const std::string&) override {}
     void HideProgressPanel() override {}
     void SizeToGrid(int, int) override {}
-    void EnableSaveAndFill() override {}
-    void LockCommands(bool) override {}
+    void CellsChanged(const CellEdits&, bool wholeView) override { repaints += wholeView; }
+    void BattleLoaded() override { ++loaded; }
 };
 
 class LoadHistory : public testing::ProgramFolderTest {
@@ -45,6 +44,7 @@ protected:
         game = sample::WriteSampleInstall(root.file("game"));
         ::setenv("WINEPREFIX", game.prefix.c_str(), 1);
         StartSession(session);
+        session.AddListener(window);
     }
     void TearDown() override {
         ::unsetenv("WINEPREFIX");
@@ -68,7 +68,7 @@ TEST_F(LoadHistory, AFailedOrCancelledLoadKeepsTheHistoryAndASuccessfulOneStarts
     EXPECT_FALSE(session.History.CanUndo());
     const DeployCells loaded = session.DeployCells;
     session.CurrentSide = kNeutral;
-    PaintClick(session, PaintPoint{11, 11});  // a German corner cell
+    BrushTool().Click(session, PaintPoint{11, 11});  // a German corner cell
     const DeployCells painted = session.DeployCells;
     ASSERT_NE(painted, loaded);
 
@@ -94,7 +94,7 @@ TEST_F(LoadHistory, AFailedOrCancelledLoadKeepsTheHistoryAndASuccessfulOneStarts
 
 TEST_F(LoadHistory, ASaveMarksTheCellsSavedOnlyWhenTheCopyWasWritten) {
     Load("Village Raid");
-    PaintClick(session, PaintPoint{11 + 22 * 5, 11});
+    BrushTool().Click(session, PaintPoint{11 + 22 * 5, 11});
     ASSERT_TRUE(session.Modified());
 
     // A folder that does not exist: the write fails.
@@ -115,15 +115,16 @@ TEST_F(LoadHistory, TheWindowHearsOfTheNewPictureOnceAndOnlyAfterTheConversionRu
         std::function<void(const sample::SampleInstall&)> prepare;
         int pictureChanges;
         std::vector<std::string> notMade;
+        int loaded;
     };
     const Case cases[] = {
-        {"a Load that succeeds", [](const sample::SampleInstall&) {}, 1, {}},
+        {"a Load that succeeds", [](const sample::SampleInstall&) {}, 1, {}, 1},
         {"a battle file that cannot be read",
-         [](const sample::SampleInstall& g) { stdfs::remove(g.battlesDir + "Village Raid"); }, 0, {}},
+         [](const sample::SampleInstall& g) { stdfs::remove(g.battlesDir + "Village Raid"); }, 0, {}, 0},
         {"a missing descriptor", [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.txt"); },
-         0, {}},
+         0, {}, 0},
         {"a missing overview", [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.ovm"); },
-         1, {"Hamlet"}},
+         1, {"Hamlet"}, 0},
     };
     for (const Case& c : cases) {
         game = sample::WriteSampleInstall(root.file("game"));
@@ -133,6 +134,7 @@ TEST_F(LoadHistory, TheWindowHearsOfTheNewPictureOnceAndOnlyAfterTheConversionRu
         EXPECT_EQ(window.pictureChanges, c.pictureChanges) << c.what;
         EXPECT_EQ(window.notMade, c.notMade) << c.what;
         EXPECT_GE(window.repaints, 1) << c.what << ": the closing steps repaint";
+        EXPECT_EQ(window.loaded, c.loaded) << c.what;
     }
 }
 

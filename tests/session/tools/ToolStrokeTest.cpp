@@ -1,10 +1,10 @@
-// Painting tools' changes: the painted cells, their counterparts under each
-// symmetry, and what is left out.
+// The one route of every tool's cells: the painted cells, their counterparts
+// under each symmetry, and what is left out.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "session/PaintTools.h"
+#include "session/tools/ToolStroke.h"
 
 namespace veldra {
 namespace {

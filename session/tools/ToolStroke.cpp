@@ -1,8 +1,9 @@
-#include "session/PaintTools.h"
+#include "session/tools/ToolStroke.h"
 
 #include <array>
 
 #include "deploy/TextNumber.h"
+#include "session/EditorSession.h"
 
 namespace veldra {
 
@@ -41,7 +42,7 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
     for (const int entry : order) {
         const std::string& before = cells[static_cast<std::size_t>(entry)];
         const std::string& after = texts[target[static_cast<std::size_t>(entry)]];
-        if (before != after) edits.push_back(CellEdit{entry / kGridSize, entry % kGridSize, before, after});
+        if (before != after) edits.push_back(CellEdit{EntryColumn(entry), EntryRow(entry), before, after});
     }
     return edits;
 }
@@ -52,14 +53,22 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
     return PaintCells(cells, extent, painted, side, symmetry, stroke);
 }
 
-CellEdits BrushDragStep(const DeployCells& cells, GridExtent extent, BrushDrag& drag, int x, int y,
-                        int pitch, int side, Symmetry symmetry) {
-    const std::vector<GridCell> path =
-        drag.started ? CellsOnSegment(drag.x, drag.y, x, y, pitch) : std::vector<GridCell>{CellAt(x, y, pitch)};
-    drag.started = true;
-    drag.x = x;
-    drag.y = y;
-    return PaintCells(cells, extent, path, side, symmetry, drag.painted);
+void ToolStroke::Paint(EditorSession& session, const std::string& stepName, const std::vector<GridCell>& cells) {
+    session.Paint(stepName, PaintCells(session.DeployCells, GridExtent::Of(session.GridColumns, session.GridRows),
+                                       cells, session.CurrentSide, session.SymmetryInForce(), painted_));
+}
+
+void ToolStroke::End(EditorSession& session) {
+    session.EndStroke();
+    painted_.reset();
+}
+
+void PaintStroke(EditorSession& session, const std::string& stepName, const std::vector<GridCell>& cells) {
+    ToolStroke stroke;
+    // A stroke of its own: whatever stroke was open is closed first.
+    session.EndStroke();
+    stroke.Paint(session, stepName, cells);
+    stroke.End(session);
 }
 
 }  // namespace veldra

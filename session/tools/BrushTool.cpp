@@ -1,0 +1,62 @@
+#include "session/tools/BrushTool.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "deploy/TextNumber.h"
+#include "session/CellLine.h"
+#include "session/CellPainting.h"
+#include "session/EditorSession.h"
+
+namespace veldra {
+
+void BrushTool::Press(EditorSession& session, PaintPoint point) {
+    stroke_.End(session);
+    pressed_ = true;
+    dragging_ = false;
+    last_ = point;
+}
+
+void BrushTool::Drag(EditorSession& session, PaintPoint point) {
+    if (!session.EditEnabled) return;
+    std::vector<GridCell> path;
+    if (dragging_) {
+        path = CellsOnSegment(last_.X, last_.Y, point.X, point.Y, kCellPitch);
+    } else {
+        // The path starts at the press. A slow drag's first move lands in
+        // the pressed cell or next to it and paints the cell under the point,
+        // as it always did; a flick's lands cells away, and every cell on
+        // the way counts, as between any two positions, but for the pressed
+        // cell itself, which a press alone leaves as it is.
+        const GridCell at = CellAt(point.X, point.Y, kCellPitch);
+        const GridCell from = CellAt(last_.X, last_.Y, kCellPitch);
+        const bool near = std::abs(at.column - from.column) <= 1 && std::abs(at.row - from.row) <= 1;
+        if (pressed_ && !near) {
+            path = CellsOnSegment(last_.X, last_.Y, point.X, point.Y, kCellPitch);
+            path.erase(path.begin());
+        } else {
+            path = {at};
+        }
+    }
+    dragging_ = true;
+    last_ = point;
+    stroke_.Paint(session, StepName(), path);
+}
+
+void BrushTool::Release(EditorSession& session, PaintPoint) {
+    stroke_.End(session);
+    pressed_ = false;
+    dragging_ = false;
+}
+
+void BrushTool::Click(EditorSession& session, PaintPoint point) {
+    if (!session.EditEnabled) return;
+    const auto entry = CellEntryAt(session, point.X, point.Y);
+    if (!entry) return;
+    std::int32_t value = 0;
+    if (TextToInt(session.DeployCells[static_cast<std::size_t>(*entry)], value) && value == session.CurrentSide)
+        return;
+    PaintStroke(session, StepName(), {CellOfEntry(*entry)});
+}
+
+}  // namespace veldra
