@@ -37,6 +37,16 @@ void Bucket(QPainter& p) {
     p.drawPolygon(QPolygon({QPoint(6, 4), QPoint(9, 13), QPoint(5, 15), QPoint(3, 15), QPoint(3, 8)}));
 }
 
+void Line(QPainter& p) {
+    // A straight stroke from corner to corner, its two end cells marked.
+    p.setPen(QPen(QColor(30, 30, 30), 2));
+    p.drawLine(5, 12, 16, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRect(QRect(2, 11, 4, 4));
+    p.drawRect(QRect(16, 1, 4, 4));
+}
+
 QImage Drawn(void (*draw)(QPainter&)) {
     QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -50,5 +60,6 @@ QImage Drawn(void (*draw)(QPainter&)) {
 QImage BrushPicture() { return Drawn(Brush); }
 QImage RectanglePicture() { return Drawn(Rectangle); }
 QImage FloodFillPicture() { return Drawn(Bucket); }
+QImage LinePicture() { return Drawn(Line); }
 
 }  // namespace veldra

@@ -9,5 +9,6 @@ namespace veldra {
 QImage BrushPicture();
 QImage RectanglePicture();
 QImage FloodFillPicture();
+QImage LinePicture();
 
 }  // namespace veldra

@@ -5,6 +5,7 @@
 #include "editor/ToolPictures.h"
 #include "session/tools/BrushTool.h"
 #include "session/tools/FloodFillTool.h"
+#include "session/tools/LineTool.h"
 #include "session/tools/RectangleTool.h"
 
 namespace veldra {
@@ -32,6 +33,9 @@ const std::vector<ToolRow>& ToolRows() {
          QT_TRANSLATE_NOOP("TfrmMapEdit", "&Flood Fill"),
          QT_TRANSLATE_NOOP("TfrmMapEdit", "Flood fill: click to paint the connected cells of the same kind (F)"),
          FloodFillPicture, Qt::Key_F},
+        {Make<LineTool>, "ButtonLine", QT_TRANSLATE_NOOP("TfrmMapEdit", "Line"), QT_TRANSLATE_NOOP("TfrmMapEdit", "&Line"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "Line: drag to paint a straight line of cells; Escape or a right click cancels (L)"),
+         LinePicture, Qt::Key_L},
     };
     return rows;
 }

@@ -99,6 +99,10 @@
         <source>Take Deployment</source>
         <translation>Aufstellung übernehmen</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
 </context>
 <context>
     <name>Kv3Reg</name>
@@ -472,6 +476,18 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>Line: drag to paint a straight line of cells; Escape or a right click cancels (L)</source>
+        <translation>Linie: ziehen, um eine gerade Linie aus Feldern zu bemalen; Esc oder ein Rechtsklick bricht ab (L)</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>Take Deployment</source>
         <translation>Перенос расстановки</translation>
     </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
 </context>
 <context>
     <name>Kv3Reg</name>
@@ -472,6 +476,18 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Линия</translation>
+    </message>
+    <message>
+        <source>Line: drag to paint a straight line of cells; Escape or a right click cancels (L)</source>
+        <translation>Линия: проведите, чтобы закрасить прямую линию клеток; Esc или правый щелчок отменяет (L)</translation>
     </message>
 </context>
 <context>

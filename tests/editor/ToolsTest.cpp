@@ -239,6 +239,47 @@ TEST_F(ToolsTest, RectanglePaintsFromPressToReleaseCellInEveryDirectionClippedTo
     EXPECT_EQ(w.Session.DeployCells, before);
 }
 
+TEST_F(ToolsTest, LineShowsItsCellsWhileDraggedPaintsThemOnReleaseAndEscapeOrARightClickCancels) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8
+    Key(Qt::Key_L);
+    ASSERT_EQ(w.ToolName(), "line");
+    EXPECT_TRUE(w.ToolButton("line")->isChecked());
+    EXPECT_TRUE(w.ToolButton("line")->toolTip().endsWith("(L)"));
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    const DeployCells before = w.Session.DeployCells;
+    const QImage unmarked = Grab();
+
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 3));
+    QTest::mouseMove(w.PaintBox, CellCentre(6, 3));
+    const QImage dragged = Grab();
+    for (int c = 2; c <= 6; ++c)
+        EXPECT_EQ(dragged.pixel(c * 22, 3 * 22 + 11), TPaintBox::kOutlineColour) << "cell " << c << " outlined";
+    EXPECT_EQ(dragged.pixel(7 * 22 + 11, 3 * 22 + 1), unmarked.pixel(7 * 22 + 11, 3 * 22 + 1)) << "not beyond";
+    EXPECT_EQ(w.Session.DeployCells, before);
+
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Grab(), unmarked);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(6, 3));
+    EXPECT_EQ(w.Session.DeployCells, before) << "a cancelled line paints nothing";
+
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 3));
+    QTest::mouseMove(w.PaintBox, CellCentre(4, 5));
+    QTest::mousePress(w.PaintBox, Qt::RightButton, {}, CellCentre(4, 5));
+    EXPECT_EQ(Grab(), unmarked);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(4, 5));
+    EXPECT_EQ(w.Session.DeployCells, before);
+
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 3));
+    QTest::mouseMove(w.PaintBox, CellCentre(6, 3));
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(6, 3));
+    std::set<std::pair<int, int>> line;
+    for (int c = 2; c <= 6; ++c) line.insert({c, 3});
+    EXPECT_EQ(ChangedCells(before), line);
+    EXPECT_TRUE(w.PaintBox->Preview().empty());
+    EXPECT_TRUE(ViewIsExact());
+    EXPECT_TRUE(OneUndoStep("Line", before));
+}
+
 TEST_F(ToolsTest, FloodFillPaintsTheConnectedCellsOfTheClickedKind) {
     TfrmMapEdit& w = StartLoaded();
     Key(Qt::Key_F);
