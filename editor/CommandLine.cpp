@@ -57,6 +57,12 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
             .arg((TranslatedLanguages() << "en").join(", ")),
         Text(QT_TRANSLATE_NOOP("CommandLine", "CODE")));
     parser.addOption(language);
+    const QCommandLineOption remember(
+        "remember", Text(QT_TRANSLATE_NOOP("CommandLine",
+                                           "With --lang: start in that language from now on. Without "
+                                           "--lang: forget the language kept, so that the system's "
+                                           "language counts again.")));
+    parser.addOption(remember);
     const QString battle = Text(QT_TRANSLATE_NOOP("CommandLine", "BATTLE"));
     parser.addPositionalArgument(
         battle, Text(QT_TRANSLATE_NOOP("CommandLine", "The battle file to load at start-up.")),
@@ -65,6 +71,7 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
     StartRequest request;
     const bool parsed = parser.parse(arguments);
     request.language = parser.value(language);
+    request.rememberLanguage = parser.isSet(remember);
     // The usage's first line names the program as it was called; Qt's own
     // names nothing before the application object exists.
     const QString program = arguments.isEmpty() ? QString("veldra") : QFileInfo(arguments.first()).fileName();

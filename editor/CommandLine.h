@@ -1,4 +1,5 @@
-// The editor's command line: veldra [--lang CODE] [BATTLE], --help, --version.
+// The editor's command line: veldra [--lang CODE [--remember]] [BATTLE],
+// --help, --version.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,9 @@ struct StartRequest {
     std::optional<std::string> battle;
     // The --lang option's language code; empty without it.
     QString language;
+    // --remember: keep the --lang language for later starts, or without
+    // --lang forget the one kept, so that the system's counts again.
+    bool rememberLanguage = false;
 };
 
 // Reads arguments (the program's name first). An unknown option or more

@@ -10,15 +10,19 @@
 #include "editor/Languages.h"
 #include "editor/MapEdit_.h"
 #include "editor/QtUi.h"
+#include "editor/Settings.h"
 #include "platform/RunLayout.h"
 
 namespace {
 
-// The language the command line and the environment choose. A --lang
-// without a translation is said on standard error, and English it is.
+// The language the command line, the one kept with --remember and the
+// environment choose, in that order. A --lang without a translation is said
+// on standard error, and English it is.
 QString Language(const veldra::StartRequest& request) {
+    QString chosen = request.language;
+    if (chosen.isEmpty() && !request.rememberLanguage) chosen = veldra::Settings().Language();
     const QString language = veldra::ChooseLanguage(
-        request.language, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
+        chosen, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
     if (!request.language.isEmpty() && !veldra::IsAvailable(request.language))
         std::fprintf(stderr, "%s\n",
                      QCoreApplication::translate("CommandLine",
@@ -28,6 +32,14 @@ QString Language(const veldra::StartRequest& request) {
                          .toLocal8Bit()
                          .constData());
     return language;
+}
+
+// --remember: the --lang language for the starts to come (one without a
+// translation is not kept), or without --lang none.
+void RememberLanguage(const veldra::StartRequest& request, const QString& language) {
+    if (!request.rememberLanguage) return;
+    if (request.language.isEmpty()) veldra::Settings().SetLanguage(QString());
+    else if (veldra::IsAvailable(request.language)) veldra::Settings().SetLanguage(language);
 }
 
 int Finish(const veldra::StartRequest& request) {
@@ -52,8 +64,10 @@ int main(int argc, char** argv) {
     }
     veldra::TApplication application(argc, argv);
     request = veldra::ReadCommandLine(application.arguments());
-    const veldra::Translations translations(Language(request));
+    const QString language = Language(request);
+    const veldra::Translations translations(language);
     if (request.exitStatus) return Finish(veldra::ReadCommandLine(application.arguments()));
+    RememberLanguage(request, language);
     veldra::CurrentRunLayout();  // where the work goes is decided once, now
     veldra::TData data;
     veldra::QtUi ui(data);

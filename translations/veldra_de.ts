@@ -76,6 +76,10 @@
         <source>veldra: no translation for the language %1; the texts stay English</source>
         <translation>veldra: keine Übersetzung für die Sprache %1; die Texte bleiben englisch</translation>
     </message>
+    <message>
+        <source>With --lang: start in that language from now on. Without --lang: forget the language kept, so that the system&apos;s language counts again.</source>
+        <translation>Mit --lang: von nun an in dieser Sprache starten. Ohne --lang: die behaltene Sprache vergessen, sodass wieder die Sprache des Systems gilt.</translation>
+    </message>
 </context>
 <context>
     <name>EditStep</name>

@@ -76,6 +76,10 @@
         <source>veldra: no translation for the language %1; the texts stay English</source>
         <translation>veldra: перевода на язык %1 нет, тексты остаются английскими</translation>
     </message>
+    <message>
+        <source>With --lang: start in that language from now on. Without --lang: forget the language kept, so that the system&apos;s language counts again.</source>
+        <translation>С --lang: впредь запускаться на этом языке. Без --lang: забыть сохранённый язык, чтобы снова действовал язык системы.</translation>
+    </message>
 </context>
 <context>
     <name>EditStep</name>

@@ -1,11 +1,31 @@
 // The editor's tests need the application object before any widget; listing
 // the tests needs no display, so it makes none. They see the fonts of a fresh
-// machine, whatever this one has installed, and English.
+// machine, whatever this one has installed, and English. Each test starts
+// with no settings kept, in a file of its own, never the user's.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "editor/Application.h"
+#include "editor/Settings.h"
+
+namespace {
+
+class FreshSettings : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshSettings(const QString& dir) : dir_(dir) {}
+    void OnTestStart(const ::testing::TestInfo&) override {
+        veldra::Settings::SetDefaultFile(dir_ + QString("/settings-%1.conf").arg(++count_));
+    }
+
+private:
+    QString dir_;
+    int count_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -16,6 +36,10 @@ int main(int argc, char** argv) {
     // The editor programs the tests start read their language from the
     // environment; the tests read English, whatever this machine speaks.
     qputenv("LANGUAGE", "en");
+    // The editor programs the tests start keep their settings there too.
+    const QTemporaryDir config(QDir::tempPath() + "/veldra-test-config-XXXXXX");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(config.path()));
     veldra::TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,10 @@
 #include "EditorFixture.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
@@ -177,6 +181,51 @@ TEST(LanguageProgram, HelpIsInTheLanguageTheLineOrTheEnvironmentChose) {
         const QString printed = QString::fromUtf8(program.readAll());
         EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
     }
+}
+
+// --lang CODE --remember keeps the language for the starts to come, after
+// the line's own choice and before the environment's; --remember alone
+// forgets it.
+TEST(LanguageProgram, RememberKeepsTheLanguageForLaterStarts) {
+    const QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(name);
+    environment.insert("LANG", "C");
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    const QString settings = config.path() + "/Veldra/Veldra.conf";
+    const auto run = [&](const QStringList& arguments) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(VELDRA_PROGRAM, arguments);
+        EXPECT_TRUE(program.waitForFinished(10000));
+        return QString::fromUtf8(program.readAll());
+    };
+    // The window's run: until the settings say what it was asked to keep.
+    const auto start = [&](const QStringList& arguments, const QString& kept) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(VELDRA_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForStarted(10000));
+        QElapsedTimer waited;
+        waited.start();
+        const auto holds = [&] {
+            QFile file(settings);
+            const bool open = file.open(QIODevice::ReadOnly);
+            return kept.isEmpty() ? open && !file.readAll().contains("language=")
+                                  : open && file.readAll().contains(kept.toUtf8());
+        };
+        while (!holds() && waited.elapsed() < 10000) QThread::msleep(20);
+        EXPECT_TRUE(holds()) << kept.toStdString();
+        program.kill();
+        program.waitForFinished();
+    };
+
+    start({"--lang", "de", "--remember"}, "language=de");
+    EXPECT_TRUE(run({"--help"}).contains(kLanguages[0].usage));
+    EXPECT_TRUE(run({"--lang", "ru", "--help"}).contains(kLanguages[1].usage));
+    start({"--remember"}, "");
+    EXPECT_TRUE(run({"--help"}).contains("Usage: veldra [options] [BATTLE]"));
 }
 
 // Every toolbar caption, in every language, whole inside its button.
