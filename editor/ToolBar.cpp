@@ -4,6 +4,7 @@
 
 #include "editor/Fonts.h"
 #include <algorithm>
+#include <utility>
 
 namespace veldra {
 
@@ -13,7 +14,7 @@ constexpr int kEdge = 1;  // each of the left, top and bottom edges
 
 }  // namespace
 
-TToolBar::TToolBar(QWidget* parent) : QWidget(parent) {
+TToolBar::TToolBar(QWidget* parent) : QWidget(parent), extension_(new TToolBarExtension(this)) {
     setObjectName("ToolBar");
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -72,13 +73,27 @@ void TToolBar::Arrange() {
     const int height = Height();
     if (this->height() != height) setFixedHeight(height);
     const int top = (height - buttonHeight_) / 2;
+    const auto widthOf = [this](QWidget* item) {
+        return qobject_cast<QToolButton*>(item) ? buttonWidth_ : item->width();
+    };
+    int needed = kEdge + 1;
+    for (QWidget* item : items_) needed += widthOf(item);
+    // Too wide: the extension takes the right end, and every item from the
+    // first that would reach under it on is hidden and offered there.
+    const int end = needed > width() ? width() - TToolBarExtension::kWidth : width();
+    std::vector<QToolButton*> hidden;
+    bool cut = false;
     int x = kEdge + 1;
     for (QWidget* item : items_) {
-        const bool button = qobject_cast<QToolButton*>(item) != nullptr;
-        const int width = button ? buttonWidth_ : item->width();
-        item->setGeometry(x, top, width, buttonHeight_);
-        x += width;
+        const int itemWidth = widthOf(item);
+        item->setGeometry(x, top, itemWidth, buttonHeight_);
+        cut = cut || x + itemWidth > end;
+        item->setVisible(!cut);
+        if (cut) hidden.push_back(qobject_cast<QToolButton*>(item));  // null: a separator
+        x += itemWidth;
     }
+    extension_->setGeometry(end, top, TToolBarExtension::kWidth, buttonHeight_);
+    extension_->SetHidden(std::move(hidden));
 }
 
 void TToolBar::resizeEvent(QResizeEvent*) { Arrange(); }

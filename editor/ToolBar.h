@@ -1,12 +1,14 @@
 // The main window's toolbar: a row of buttons and separators of fixed sizes
 // from the left, edges on the left, top and bottom, captions under the
-// pictures when shown.
+// pictures when shown. Where the row is wider than the toolbar, what does
+// not fit is offered by the extension button at its right end.
 #pragma once
 
 #include <QToolButton>
 #include <QWidget>
 #include <vector>
 
+#include "editor/ToolBarExtension.h"
 #include "editor/WindowSizes.h"
 
 namespace veldra {
@@ -30,6 +32,8 @@ public:
     bool ShowCaptions() const { return showCaptions_; }
     // The toolbar's height as laid out.
     int Height() const;
+    // The extension button; shown only while some buttons do not fit.
+    TToolBarExtension* Extension() const { return extension_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +43,7 @@ private:
     void Arrange();
 
     std::vector<QWidget*> items_;
+    TToolBarExtension* extension_;
     int setHeight_ = kToolBarAtStart.height;
     int buttonWidth_ = kToolBarAtStart.buttonWidth;
     int buttonHeight_ = kToolBarAtStart.buttonHeight;

@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>TToolBar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Weitere Schaltflächen</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMapEdit</name>
     <message>
         <source>Brush</source>

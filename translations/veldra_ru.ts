@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>TToolBar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Другие кнопки</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMapEdit</name>
     <message>
         <source>Brush</source>

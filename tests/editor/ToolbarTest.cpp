@@ -2,9 +2,12 @@
 #include "EditorFixture.h"
 
 #include <QMenu>
+#include <algorithm>
+#include <optional>
 #include <QStyle>
 #include <QToolButton>
 
+#include "editor/Languages.h"
 #include "editor/ToolbarPictures.h"
 #include "view/Markers.h"
 
@@ -44,6 +47,82 @@ TEST_F(ToolbarTest, TextLabelsSwitchCaptionsAndSizesAndMoveTheView) {
         EXPECT_EQ(ViewGeometry(), QRect(0, step.toolbarHeight, client.width(),
                                                 client.height() - step.toolbarHeight));
         EXPECT_TRUE(ViewIsExact());
+    }
+}
+
+// Every button is reachable at any width: whole on the toolbar, or, where
+// the row does not fit, an item of the extension's menu that does what the
+// button does. The window keeps its size.
+TEST_F(ToolbarTest, EveryButtonIsOnTheToolbarOrInTheExtensionMenu) {
+    struct Case {
+        const char* what;
+        const char* language;
+        const char* battle;  // null: before any Load
+        bool labels;
+        int clientWidth;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"at the start", "en", nullptr, false, 477, false},
+        {"at the start with text labels", "en", nullptr, true, 477, true},
+        {"on a 10-column map", "en", "Village Raid", false, 222, true},
+        {"on a 10-column map with text labels", "en", "Village Raid", true, 222, true},
+        {"in Russian with text labels", "ru", nullptr, true, 477, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Translations> translations;
+        translations.emplace(c.language);
+        TfrmMapEdit& w = Start();
+        if (c.battle) Load(Battle(c.battle).path);
+        if (c.labels) w.TextLabels->trigger();
+        EXPECT_EQ(w.ClientArea()->width(), c.clientWidth);
+        TToolBarExtension* extension = w.ToolBar->Extension();
+        EXPECT_EQ(extension->isVisible(), c.overflows);
+        const QRect room = c.overflows ? QRect(0, 0, extension->x(), w.ToolBar->height()) : w.ToolBar->rect();
+        if (c.overflows) {
+            EXPECT_EQ(extension->geometry().right(), w.ToolBar->width() - 1);
+        }
+
+        emit extension->menu()->aboutToShow();
+        const QList<QAction*> items = extension->menu()->actions();
+        int shown = 0, offered = 0;
+        for (QToolButton* b : w.ToolBar->findChildren<QToolButton*>()) {
+            if (b == extension) continue;
+            SCOPED_TRACE(b->objectName().toStdString());
+            const auto item = std::find_if(items.begin(), items.end(), [&](QAction* a) {
+                return a->objectName() == b->objectName();
+            });
+            if (b->isVisible()) {
+                ++shown;
+                EXPECT_TRUE(room.contains(b->geometry())) << "whole on the toolbar";
+                EXPECT_EQ(item, items.end());
+            } else {
+                ++offered;
+                ASSERT_NE(item, items.end()) << "offered in the menu";
+                EXPECT_EQ((*item)->text(), b->toolTip());
+                EXPECT_EQ((*item)->isEnabled(), b->isEnabled());
+                EXPECT_EQ((*item)->isChecked(), b->isChecked());
+            }
+        }
+        EXPECT_EQ(shown + offered, 10);  // Load, Save, Fill, three sides, four tools
+        EXPECT_EQ(offered > 0, c.overflows);
+
+        // The last tool, chosen from the menu, is in force, and the menu
+        // shows it checked when it opens again.
+        if (!c.overflows) continue;
+        QToolButton* last = w.ToolButtons.back();
+        ASSERT_FALSE(last->isVisible());
+        const auto item = [&] {
+            emit extension->menu()->aboutToShow();
+            for (QAction* a : extension->menu()->actions())
+                if (a->objectName() == last->objectName()) return a;
+            return static_cast<QAction*>(nullptr);
+        };
+        item()->trigger();
+        EXPECT_EQ(w.ToolName(), w.Session.Tools().back()->Name());
+        EXPECT_TRUE(item()->isChecked());
+        window.reset();
     }
 }
 
