@@ -180,9 +180,7 @@ void TfrmMapEdit::FormClose() {
 void TfrmMapEdit::FormPaint(QImage& view) { DrawMapPicture(view, MapImage->Image(), Background()); }
 
 void TfrmMapEdit::PaintBoxPaint(QImage& view) {
-    DrawGridAndMarkers(view, MapImage->Image(),
-                       ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells),
-                       DeployList->Images);
+    DrawGridAndMarkers(view, MapImage->Image(), shownCells_, DeployList->Images);
 }
 
 void TfrmMapEdit::FormResize() {

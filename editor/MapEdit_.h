@@ -41,6 +41,7 @@
 #include "editor/StatusLine.h"
 #include "editor/ToolBar.h"
 #include "mappicture/MapPicture.h"
+#include "view/ViewCells.h"
 
 namespace veldra {
 
@@ -229,6 +230,9 @@ private:
     QWidget* client_;
     QSize gridClient_;  // the client area at zoom 1, unfitted: what the window's sizes give
     std::unique_ptr<QtProgress> progress_;
+    // What the view shows of the cells, parsed when they change (the
+    // session's announcements), not at every paint.
+    ViewCells shownCells_;
     bool shown_ = false;
     bool exitConfirmed_ = false;
     QPoint pointer_{-1, -1};  // the last pointer position over the view

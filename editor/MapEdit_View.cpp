@@ -82,7 +82,16 @@ void TfrmMapEdit::UpdatePointerCursor() {
 }
 
 void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
-    // A full redraw that is due draws the cells from the list anyway.
+    // The markers first, whatever is drawn now.
+    if (wholeView) {
+        shownCells_ = ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells);
+    } else {
+        for (const CellEdit& e : edits) {
+            const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
+            if (entry < Session.DeployCells.size()) shownCells_.markers[entry] = MarkerFor(Session.DeployCells[entry]);
+        }
+    }
+    // A full redraw that is due draws the changed cells anyway.
     if (wholeView || edits.size() > kCellsRedrawnOneByOne || PaintBox->NeedsRedraw() ||
         PaintBox->Canvas.size() != PaintBox->ViewSize()) {
         PaintBox->Invalidate();
@@ -93,7 +102,9 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
     // its before-value; one repaint request for all of them.
     QRegion changed;
     for (const CellEdit& e : edits) {
-        const Marker marker = MarkerFor(Session.DeployCells[static_cast<std::size_t>(CellIndex(e.column, e.row))]);
+        const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
+        if (entry >= shownCells_.markers.size()) continue;
+        const Marker marker = shownCells_.markers[entry];
         changed += DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), CellChange{e.column, e.row, marker},
                             DeployList->Images);
     }

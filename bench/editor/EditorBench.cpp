@@ -107,6 +107,7 @@ void BM_FullRepaint625Markers(benchmark::State& state) {
     LoadBattle();
     TfrmMapEdit& w = *g->window;
     for (int i = 0; i < 625; ++i) w.Session.DeployCells[static_cast<std::size_t>(i)] = i % 2 ? "1" : "0";
+    w.Session.AnnounceCells({}, true);  // written behind the document's back
     for (auto _ : state) {
         w.PaintBox->Invalidate();
         w.PaintBox->repaint();
@@ -200,6 +201,7 @@ void BM_FullRepaintZoom3(benchmark::State& state) {
     TfrmMapEdit& w = *g->window;
     w.SetZoom(3);
     for (int i = 0; i < 625; ++i) w.Session.DeployCells[static_cast<std::size_t>(i)] = i % 2 ? "1" : "0";
+    w.Session.AnnounceCells({}, true);  // written behind the document's back
     for (auto _ : state) {
         w.PaintBox->Invalidate();
         w.PaintBox->repaint();
