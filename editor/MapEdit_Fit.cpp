@@ -1,5 +1,6 @@
 // The main window's size: the client area for the grid and the zoom, fitted
 // to the screen it is on, and the window kept wholly on it.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -40,6 +41,9 @@ void TfrmMapEdit::SetZoom(int zoom) {
     PaintBox->SetView(PaintBox->ViewSize(), zoom);
     FitToScreen();
     KeepOnScreen();
+    // The scroll bars come and go with the new size through posted events;
+    // the view's centre is placed in the viewport they leave.
+    QCoreApplication::sendPostedEvents(ViewScroller, QEvent::LayoutRequest);
     ViewScroller->horizontalScrollBar()->setValue(static_cast<int>(centre.x() * zoom - ViewScroller->viewport()->width() / 2.0));
     ViewScroller->verticalScrollBar()->setValue(static_cast<int>(centre.y() * zoom - ViewScroller->viewport()->height() / 2.0));
     UpdateZoomCommands();

@@ -56,10 +56,13 @@ void TfrmMapEdit::PaintBoxClick() {
 }
 
 void TfrmMapEdit::FollowDrag(int x, int y) {
-    // Only when the map scrolls at all: most windows show the whole map.
+    // Only when the map scrolls at all: most windows show the whole map. The
+    // view pixel under the pointer is a block of Zoom() pixels, all of it
+    // brought into sight (without a margin the scroll area stops with the
+    // block just outside its far edge).
     const bool scrolls = ViewScroller->horizontalScrollBar()->maximum() > 0 ||
                          ViewScroller->verticalScrollBar()->maximum() > 0;
-    if (scrolls) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), 0, 0);
+    if (scrolls) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), Zoom(), Zoom());
 }
 
 void TfrmMapEdit::ShowPreview() {

@@ -87,6 +87,58 @@ TEST_F(ScreenTest, AWindowTooTallForTheScreenScrollsAndLiesWhollyOnIt) {
     EXPECT_TRUE(WhollyOn(small));
 }
 
+TEST_F(ScreenTest, ZoomedDragsPastTheEdgeScrollToThePointerAndZoomKeepsTheCentre) {
+    TfrmMapEdit& w = Start();
+    w.setScreen(Screen("Small"));
+    w.move(0, 0);
+    Load(Battle("Steppe Assault").path);  // 25 x 25
+    ASSERT_TRUE(ui.messages.empty());
+    const DeployCells loaded = w.Session.DeployCells;
+    w.SetTool("rectangle");  // a drag that paints nothing until released
+    QScrollBar* across = w.ViewScroller->horizontalScrollBar();
+    QScrollBar* down = w.ViewScroller->verticalScrollBar();
+    const QWidget* port = w.ViewScroller->viewport();
+    for (const int zoom : {2, 3}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        w.SetZoom(zoom);
+        Settle();
+        across->setValue(0);
+        down->setValue(0);
+        // In the view's own pixels: the widget is the view enlarged.
+        QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(1, 1) * zoom);
+        for (const QPoint cell : {QPoint(23, 2), QPoint(23, 23), QPoint(2, 23), QPoint(2, 2)}) {
+            const QPoint at = CellCentre(cell.x(), cell.y()) * zoom;
+            QTest::mouseMove(w.PaintBox, at);
+            EXPECT_LE(across->value(), at.x()) << cell.x() << ", " << cell.y();
+            EXPECT_GT(across->value() + port->width(), at.x()) << cell.x() << ", " << cell.y();
+            EXPECT_LE(down->value(), at.y()) << cell.x() << ", " << cell.y();
+            EXPECT_GT(down->value() + port->height(), at.y()) << cell.x() << ", " << cell.y();
+        }
+        QTest::mousePress(w.PaintBox, Qt::RightButton, {}, CellCentre(2, 2) * zoom);
+        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 2) * zoom);
+    }
+
+    // 2x, 3x and back: the map point at the view's centre stays there.
+    const auto centre = [&] {
+        return QPointF((across->value() + port->width() / 2.0) / w.Zoom(),
+                       (down->value() + port->height() / 2.0) / w.Zoom());
+    };
+    w.SetZoom(2);
+    Settle();
+    const QPointF point(276, 300);
+    across->setValue(static_cast<int>(point.x() * 2 - port->width() / 2.0));
+    down->setValue(static_cast<int>(point.y() * 2 - port->height() / 2.0));
+    ASSERT_LE(std::abs(centre().x() - point.x()), 1.0) << "scrolled there";
+    ASSERT_LE(std::abs(centre().y() - point.y()), 1.0) << "scrolled there";
+    for (const int zoom : {3, 2}) {
+        w.SetZoom(zoom);
+        Settle();
+        EXPECT_LE(std::abs(centre().x() - point.x()), 1.0) << "zoom " << zoom;
+        EXPECT_LE(std::abs(centre().y() - point.y()), 1.0) << "zoom " << zoom;
+    }
+    EXPECT_EQ(w.Session.DeployCells, loaded) << "the cancelled rectangles painted nothing";
+}
+
 TEST_F(ScreenTest, AWindowThatFitsShowsNoScrollBars) {
     TfrmMapEdit& w = Start();
     w.setScreen(Screen("Small"));

@@ -119,5 +119,28 @@ TEST_F(UnsavedTest, NothingIsAskedWithoutUnsavedEdits) {
         }
 }
 
+TEST_F(UnsavedTest, AnEditAfterUndoingPastASaveIsUnsaved) {
+    // Save, Undo, a new edit: the saved cells are out of reach, so every way
+    // out asks again.
+    for (const Leave leave : {Leave::Exit, Leave::Close, Leave::Load}) {
+        SCOPED_TRACE(Name(leave));
+        ui = EditorUi();
+        TfrmMapEdit& w = Start();
+        Load(Battle("Village Raid").path);
+        QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 0));
+        ui.fileAnswers.push_back(root.file("Copy"));
+        w.MenuSaveBMClick();
+        w.MenuUndo->trigger();
+        QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(6, 0));
+        EXPECT_EQ(w.Status->Modified->text(), "modified");
+        ui.saveAnswers = {SaveAnswer::Cancel};
+        EXPECT_FALSE(Run(leave)) << "Cancel keeps the work";
+        EXPECT_EQ(std::count_if(ui.events.begin(), ui.events.end(),
+                                [](const std::string& e) { return e.rfind("ask:", 0) == 0; }),
+                  1);
+        window.reset();
+    }
+}
+
 }  // namespace
 }  // namespace veldra::testing
