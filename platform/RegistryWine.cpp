@@ -1,7 +1,11 @@
 // The registry as a Wine prefix keeps it: HKEY_LOCAL_MACHINE in system.reg,
 // drive letters as links in dosdevices/.
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,33 +34,65 @@ std::string WinePrefix() {
     return prefix;
 }
 
-// The bytes of the registry file at path. Read into a buffer that is not
-// cleared first: for a prefix's megabytes, clearing it cost more than the
-// read itself. Only a regular file is read; opening without blocking keeps a
-// named pipe from waiting for a writer.
-struct FileText {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    std::string_view View() const { return {bytes.get(), size}; }
+// What tells one version of a file from another without reading it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    explicit FileIdentity(const struct stat& st)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim) {}
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
 };
 
-bool ReadRegistryFile(const std::string& path, FileText& text) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        const auto size = static_cast<std::size_t>(st.st_size);
-        text.bytes.reset(new char[size ? size : 1]);
-        while (ok && text.size < size) {
-            const ssize_t got = read(fd, text.bytes.get() + text.size, size - text.size);
-            if (got > 0) text.size += static_cast<std::size_t>(got);
-            else if (got == 0) break;  // the file shrank meanwhile: what is there
-            else ok = errno == EINTR;
-        }
+// A piece of the file read as it is scanned: small enough to stay in the
+// processor's cache between the copy and the scan, where the whole file
+// read into fresh memory costs a page fault every 4 KiB.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+// Reads up to capacity bytes of fd into into, from where it stands; the
+// count read, 0 at the end of the file, -1 when it cannot be read.
+ssize_t ReadSome(int fd, char* into, std::size_t capacity) {
+    for (;;) {
+        const ssize_t got = read(fd, into, capacity);
+        if (got >= 0 || errno != EINTR) return got;
     }
-    close(fd);
-    return ok;
+}
+
+// The keys at paths in the registry file open at fd, of bytes bytes (what
+// it holds beyond them is not read). False when the file cannot be read or
+// is no registry file.
+bool ReadKeys(int fd, std::size_t bytes, const std::vector<std::string>& paths, wine::Hive& hive) {
+    const std::unique_ptr<char[]> piece(new char[kPieceBytes]);
+    wine::KeyScan scan(paths);
+    for (std::size_t left = bytes; left > 0;) {
+        const ssize_t got = ReadSome(fd, piece.get(), std::min(kPieceBytes, left));
+        if (got < 0) return false;
+        if (got == 0) break;  // the file shrank meanwhile: what is there
+        left -= static_cast<std::size_t>(got);
+        if (!scan.Feed(std::string_view(piece.get(), static_cast<std::size_t>(got)))) break;
+    }
+    switch (scan.Finish(hive)) {
+    case wine::KeyScan::Outcome::Read: return true;
+    case wine::KeyScan::Outcome::NotRegistryFile: return false;
+    case wine::KeyScan::Outcome::NeedsWholeText: break;
+    }
+    // A file Wine did not write: read whole, line by line. Its buffer is not
+    // cleared first, which for megabytes cost more than the read itself.
+    const std::unique_ptr<char[]> whole(new char[bytes ? bytes : 1]);
+    if (lseek(fd, 0, SEEK_SET) != 0) return false;
+    std::size_t size = 0;
+    while (size < bytes) {
+        const ssize_t got = ReadSome(fd, whole.get() + size, bytes - size);
+        if (got < 0) return false;
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    return wine::ParseRegistryKeys(std::string_view(whole.get(), size), paths, hive);
 }
 
 class WineKey : public Key {
@@ -91,13 +127,14 @@ std::string FolderOfDriveLink(const std::string& link) {
     return folder;
 }
 
-}  // namespace
-
-std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
-    const std::string prefix = WinePrefix();
-    if (prefix.empty()) return nullptr;
-    FileText text;
-    if (!ReadRegistryFile(prefix + "/system.reg", text)) return nullptr;
+// The values of the key at path in the registry file, read from the file,
+// with the identity of the file read. None when the file cannot be read, is
+// no registry file or has no such key. Only a regular file is read; opening
+// without blocking keeps a named pipe from waiting for a writer.
+std::optional<wine::KeyValues> ReadKey(const std::string& file, const std::string& path,
+                                       std::optional<FileIdentity>& identity) {
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     // A 32-bit program's HKLM\Software lands under Wow6432Node in a 64-bit
     // prefix; a 32-bit prefix has no such node and keeps it in place.
     std::vector<std::string> paths;
@@ -105,11 +142,58 @@ std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
     paths.push_back(path);
 
     wine::Hive hive;
-    if (!wine::ParseRegistryKeys(text.View(), paths, hive)) return nullptr;
-    const wine::KeyValues* found = nullptr;
-    for (auto it = paths.begin(); !found && it != paths.end(); ++it) found = hive.Find(*it);
-    if (!found) return nullptr;
-    return std::make_unique<WineKey>(*found);
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        identity.emplace(st);
+        ok = ReadKeys(fd, static_cast<std::size_t>(st.st_size), paths, hive);
+    }
+    close(fd);
+    if (ok)
+        for (const std::string& one : paths)
+            if (const wine::KeyValues* found = hive.Find(one)) return *found;
+    return std::nullopt;
+}
+
+// A file's time stamps come from a clock that ticks in steps (some file
+// systems keep whole seconds or two), so a file rewritten in place within
+// the step after it was read may keep its identity: a reading is only
+// remembered once its file is older than that.
+constexpr time_t kStampStepSeconds = 2;
+
+// The last answer read from a file, with that file's identity: the record
+// is asked for at every Load, and the prefix's megabytes are read again
+// only when the file changed.
+struct RememberedKey {
+    std::string file, path;
+    std::optional<FileIdentity> identity;   // none: not to be trusted again
+    std::optional<wine::KeyValues> values;  // none: the file has no such key
+};
+
+std::mutex rememberedLock;
+RememberedKey remembered;
+
+}  // namespace
+
+std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
+    const std::string prefix = WinePrefix();
+    if (prefix.empty()) return nullptr;
+    const std::string file = prefix + "/system.reg";
+    struct stat st;
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+
+    const std::lock_guard<std::mutex> lock(rememberedLock);
+    if (!remembered.identity || !(*remembered.identity == FileIdentity(st)) || remembered.file != file ||
+        remembered.path != path) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::optional<FileIdentity> identity;
+        std::optional<wine::KeyValues> values = ReadKey(file, path, identity);
+        const bool settled = identity && identity->modified.tv_sec + kStampStepSeconds < now.tv_sec;
+        remembered = {file, path, settled ? identity : std::nullopt, std::move(values)};
+    }
+    if (!remembered.values) return nullptr;
+    return std::make_unique<WineKey>(*remembered.values);
 }
 
 std::string ToHostPath(const std::string& windowsPath) {

@@ -1,5 +1,6 @@
 #include "platform/WineRegFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -523,6 +524,73 @@ bool ParseSections(std::string_view text, Hive& hive, const Select& select) {
     return true;
 }
 
+// What becomes of the section line whose '[' is at pos when only the keys
+// wanted (folded paths) are read; path is set to the key's folded path when
+// it is kept.
+Section SelectWanted(const std::vector<std::string>& wanted, std::string_view line, std::size_t pos,
+                     std::string& path) {
+    if (FindTerminator(line, pos, ']') == std::string_view::npos) return Section::Broken;
+    bool mayBe = false;
+    for (const std::string& one : wanted) mayBe = mayBe || MayNameKey(line, pos, one);
+    if (!mayBe) return Section::PassedOver;
+    ReadSectionPath(line, pos, path);
+    for (const std::string& one : wanted)
+        if (one == path) return Section::Kept;
+    return Section::PassedOver;
+}
+
+std::vector<std::string> FoldedPaths(const std::vector<std::string>& paths) {
+    std::vector<std::string> folded;
+    for (const std::string& path : paths) folded.push_back(FoldKeyPath(FromUtf8(path)));
+    return folded;
+}
+
+// A folded key path as Wine writes its section name in plain ASCII: each
+// separator doubled, and the closing bracket.
+std::string PlainSpelling(std::string_view folded) {
+    std::string spelling;
+    for (const char c : folded) {
+        if (c == '\\') spelling.push_back('\\');
+        spelling.push_back(c);
+    }
+    spelling.push_back(']');
+    return spelling;
+}
+
+// False only when the section name at pos in text cannot be spelling's key:
+// up to the first byte where they differ, the name is spelling (letters in
+// any case), and that byte is neither a backslash (an escape, or a
+// separator more), nor what a backslash before it escapes, nor outside
+// ASCII (which may fold, or be dropped). The name may run past its line: a
+// difference there is a difference as well.
+bool MaySpell(std::string_view text, std::size_t pos, const std::string& spelling) {
+    const std::size_t length = std::min(spelling.size(), text.size() - pos);
+    std::size_t i = 0;
+    for (; i < length; ++i) {
+        char c = text[pos + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+        if (c != spelling[i]) break;
+    }
+    if (i == spelling.size() || pos + i == text.size()) return true;
+    const char c = text[pos + i];
+    if (c == '\\' || static_cast<unsigned char>(c) >= 0x80) return true;
+    // The spelling's backslashes come in pairs: an odd run before the
+    // difference ends in an escape.
+    std::size_t run = 0;
+    while (run < i && text[pos + i - 1 - run] == '\\') ++run;
+    return run % 2 == 1;
+}
+
+// True when the line that ends at the line feed at lineEnd could carry a hex
+// list on to the next line: its last character, but for one carriage return
+// and blanks, is a backslash. A line begins at from, or later.
+bool EndsInBackslash(std::string_view text, std::size_t from, std::size_t lineEnd) {
+    std::size_t end = lineEnd;
+    if (end > from && text[end - 1] == '\r') --end;
+    while (end > from && IsBlank(text[end - 1])) --end;
+    return end > from && text[end - 1] == '\\';
+}
+
 }  // namespace
 
 std::string FoldName(std::string_view utf8Name) { return FoldUnits(FromUtf8(utf8Name)); }
@@ -539,18 +607,122 @@ bool ParseRegistryText(std::string_view text, Hive& hive) {
 }
 
 bool ParseRegistryKeys(std::string_view text, const std::vector<std::string>& paths, Hive& hive) {
-    std::vector<std::string> wanted;
-    for (const std::string& path : paths) wanted.push_back(FoldKeyPath(FromUtf8(path)));
+    const std::vector<std::string> wanted = FoldedPaths(paths);
     return ParseSections(text, hive, [&wanted](std::string_view line, std::size_t pos, std::string& path) {
-        if (FindTerminator(line, pos, ']') == std::string_view::npos) return Section::Broken;
-        bool mayBe = false;
-        for (const std::string& one : wanted) mayBe = mayBe || MayNameKey(line, pos, one);
-        if (!mayBe) return Section::PassedOver;
-        ReadSectionPath(line, pos, path);
-        for (const std::string& one : wanted)
-            if (one == path) return Section::Kept;
-        return Section::PassedOver;
+        return SelectWanted(wanted, line, pos, path);
     });
+}
+
+KeyScan::KeyScan(const std::vector<std::string>& paths) : wanted_(FoldedPaths(paths)) {
+    for (const std::string& path : wanted_) spellings_.push_back(PlainSpelling(path));
+}
+
+bool KeyScan::Feed(std::string_view piece) {
+    if (Done()) return false;
+    if (!carry_.empty() || piece.find('\n') == std::string_view::npos) {
+        // The line begun in an earlier piece: scanned once it is whole.
+        const std::size_t end = piece.find('\n');
+        carry_.append(piece.substr(0, end));
+        if (end == std::string_view::npos) return true;
+        carry_.push_back('\n');
+        Scan(carry_);
+        carry_.clear();
+        piece.remove_prefix(end + 1);
+        if (Done()) return false;
+    }
+    const std::size_t last = piece.rfind('\n');
+    if (last == std::string_view::npos) {
+        carry_.assign(piece);
+        return true;
+    }
+    Scan(piece.substr(0, last + 1));
+    carry_.assign(piece.substr(last + 1));
+    return !Done();
+}
+
+KeyScan::Outcome KeyScan::Finish(Hive& hive) {
+    if (!Done()) Scan(carry_);  // the last line, which ends without a line feed
+    carry_.clear();
+    if (!Done() && !header_) refused_ = true;  // an empty text
+    if (!Done()) EndKept();
+    hive.keys.clear();
+    if (refused_) return Outcome::NotRegistryFile;
+    if (needsWholeText_) return Outcome::NeedsWholeText;
+    hive.keys.swap(found_.keys);
+    return Outcome::Read;
+}
+
+void KeyScan::Scan(std::string_view text) {
+    std::size_t from = 0;  // where the lines of text that are scanned begin
+    if (!header_) {
+        std::size_t end = text.find('\n');
+        std::string_view first = text.substr(0, end);
+        if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+        if (first != kHeader) {
+            refused_ = true;
+            return;
+        }
+        header_ = true;
+        from = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    std::size_t keptFrom = from;  // where the kept key's lines resume in text
+    for (std::size_t at = text.find('[', from); at != std::string_view::npos; at = text.find('[', at)) {
+        std::size_t start = at;
+        while (start > from && IsBlank(text[start - 1])) --start;
+        if (start > from && text[start - 1] != '\n') {
+            ++at;  // inside a line: no section
+            continue;
+        }
+        // Only a hex list that goes on can take this line from being a
+        // section, and only when the line before ends in a backslash. Wine
+        // never writes a section there: such a file is read line by line.
+        if (start > from ? EndsInBackslash(text, from, start - 1) : lastEndsInBackslash_) {
+            needsWholeText_ = true;
+            return;
+        }
+        if (kept_) {
+            keptLines_.append(text.substr(keptFrom, start - keptFrom));
+            EndKept();
+        }
+        ++at;
+        // Most sections are told from the wanted keys by their first characters.
+        bool mayBe = false;
+        for (const std::string& spelling : spellings_) mayBe = mayBe || MaySpell(text, at, spelling);
+        if (!mayBe) continue;
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        kept_ = SelectWanted(wanted_, line, at - start, keptPath_) == Section::Kept;
+        at = keptFrom = std::min(end + 1, text.size());
+    }
+    if (kept_) keptLines_.append(text.substr(keptFrom));
+    if (!text.empty() && text.back() == '\n') lastEndsInBackslash_ = EndsInBackslash(text, from, text.size() - 1);
+}
+
+void KeyScan::EndKept() {
+    if (!kept_) return;
+    kept_ = false;
+    // The key's values, line by line: no line among them opens a section.
+    KeyValues& values = found_.keys[keptPath_];
+    Lines lines(keptLines_);
+    std::string_view line;
+    while (lines.Next(line)) {
+        std::size_t pos = 0;
+        SkipBlanks(line, pos);
+        if (pos < line.size() && (line[pos] == '"' || line[pos] == '@')) ReadValueLine(lines, line, pos, values);
+    }
+    keptLines_.clear();
+}
+
+bool FindRegistryKeys(std::string_view text, const std::vector<std::string>& paths, Hive& hive) {
+    KeyScan scan(paths);
+    scan.Feed(text);
+    switch (scan.Finish(hive)) {
+    case KeyScan::Outcome::Read: return true;
+    case KeyScan::Outcome::NotRegistryFile: return false;
+    case KeyScan::Outcome::NeedsWholeText: break;
+    }
+    return ParseRegistryKeys(text, paths, hive);
 }
 
 }  // namespace veldra::registry::wine

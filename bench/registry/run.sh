@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# ReadInstallInfo on a real Wine prefix (made by bench/make-prefix.sh) with
-# install_record_bench.
+# ReadInstallInfo on a real Wine prefix (made by bench/make-prefix.sh, its
+# system.reg grown to 2.9 MB as a used prefix's is, or to VELDRA_HIVE_KIB)
+# with install_record_bench.
 #
 #   bench/registry/run.sh [BUILD_DIR] [RUNS] [PAUSE_MS]
 #
@@ -14,5 +15,5 @@ cmake --build "$build" --target install_record_bench >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$root/bench/make-prefix.sh" "$work/prefix"
+"$root/bench/make-prefix.sh" "$work/prefix" "${VELDRA_HIVE_KIB:-2832}"
 WINEPREFIX="$work/prefix" "$build/bin/bench/install_record_bench" "$runs" "$pause"

@@ -2,7 +2,8 @@
 //
 // The input is a system.reg. It is parsed from memory, every key it gave must
 // be found again by its own name, reading only some of its keys must give
-// those keys alike, and every text value is translated into a host path,
+// those keys alike (as must the scan for their sections, the text whole or
+// in pieces), and every text value is translated into a host path,
 // which must stay inside the prefix's drive links (or be empty).
 // Then the install record is read from the same text through the prefix on
 // disk; a broken value may only raise the registry's own error.
@@ -72,6 +73,38 @@ bool SameValues(const wine::KeyValues& a, const wine::KeyValues& b) {
     return true;
 }
 
+// The scan for section lines, given the text whole and in pieces (of a
+// length the text itself chooses), finds what reading some keys gave.
+void CheckScanningForKeys(std::string_view text, const std::vector<std::string>& wanted, const wine::Hive& some) {
+    const auto same = [&some](const wine::Hive& found) {
+        if (found.keys.size() != some.keys.size()) return false;
+        for (auto i = found.keys.begin(), j = some.keys.begin(); i != found.keys.end(); ++i, ++j)
+            if (i->first != j->first || !SameValues(i->second, j->second)) return false;
+        return true;
+    };
+    wine::Hive found;
+    const bool parsed = wine::ParseRegistryKeys(text, wanted, found);
+    FUZZ_CHECK(wine::FindRegistryKeys(text, wanted, found) == parsed, "the scan disagrees on the header");
+    FUZZ_CHECK(same(found), "the scan found other keys or values");
+
+    const std::size_t length = text.empty() ? 1 : 1 + static_cast<unsigned char>(text.back()) % 61;
+    wine::KeyScan scan(wanted);
+    for (std::size_t at = 0; at < text.size() && scan.Feed(text.substr(at, length)); at += length) {
+    }
+    wine::Hive pieces;
+    switch (scan.Finish(pieces)) {
+    case wine::KeyScan::Outcome::Read:
+        FUZZ_CHECK(parsed && same(pieces), "the scan in pieces found other keys or values");
+        break;
+    case wine::KeyScan::Outcome::NotRegistryFile:
+        FUZZ_CHECK(!parsed && pieces.keys.empty(), "the scan in pieces refused a registry file");
+        break;
+    case wine::KeyScan::Outcome::NeedsWholeText:
+        FUZZ_CHECK(parsed && pieces.keys.empty(), "the scan in pieces gave up on a file that is none");
+        break;
+    }
+}
+
 // Reading every other key of the whole reading (and the install record's
 // key) alone gives exactly those keys with exactly their values.
 void CheckReadingSomeKeys(std::string_view text, bool parsed, const wine::Hive& whole) {
@@ -93,6 +126,7 @@ void CheckReadingSomeKeys(std::string_view text, bool parsed, const wine::Hive& 
         expected.insert(all);
     }
     FUZZ_CHECK(some.keys.size() == expected.size(), "reading some keys gave others too");
+    CheckScanningForKeys(text, wanted, some);
 }
 
 bool IsText(std::uint32_t type) { return type == kString || type == kExpandString || type == kMultiString; }

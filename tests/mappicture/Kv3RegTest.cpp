@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -196,6 +200,48 @@ TEST_F(WinePrefix, AbsentRecordGivesLoneSeparatorsAndNoError) {
     testing::WriteText(prefix.file("system.reg"),
                        "REGEDIT4\n" + kPlainKey + "\"InstalledTo\"=\"C:\\\\Games\"\n");
     expectEmpty("not a registry file");
+}
+
+// The record is read at every call, the file only when it changed since:
+// Wine's save gives it a new time (and, renamed over it, a new inode).
+TEST_F(WinePrefix, RecordChangedBetweenReadsIsSeenEvenWithTheSameSize) {
+    const std::string file = prefix.file("system.reg");
+    timespec stamp{};
+    clock_gettime(CLOCK_REALTIME, &stamp);
+    stamp.tv_sec -= 3600;  // saved an hour ago, as a record the game left
+    const auto write = [&](const std::string& path, const char* drive, long nanoseconds) {
+        testing::WriteText(path, "WINE REGISTRY Version 2\n" + kPlainKey + "\"InstalledTo\"=\"" + drive +
+                                     ":\\\\Games\\\\Kv3\"\n");
+        stamp.tv_nsec = nanoseconds;
+        const timespec times[2] = {stamp, stamp};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    write(file, "C", 100);
+    EXPECT_EQ(Read().InstalledTo, GameDir());
+    EXPECT_EQ(Read().InstalledTo, GameDir());
+
+    write(file, "D", 200);  // rewritten in place: the same size and inode, a time 100 ns later
+    EXPECT_EQ(Read().InstalledTo, Drive('d') + "/Games/Kv3/");
+
+    write(file + ".new", "C", 200);  // renamed over it: only the inode tells
+    stdfs::rename(file + ".new", file);
+    EXPECT_EQ(Read().InstalledTo, GameDir());
+
+    // What tells the versions apart is the file's identity: a file made to
+    // look unchanged in all of it keeps the answer read before.
+    write(file, "D", 200);
+    EXPECT_EQ(Read().InstalledTo, GameDir());
+
+    // A file rewritten within the time stamps' step after it was read may
+    // keep its identity: such a reading is not kept.
+    testing::WriteText(file, "WINE REGISTRY Version 2\n" + kPlainKey + "\"InstalledTo\"=\"D:\\\\Games\\\\Kv3\"\n");
+    EXPECT_EQ(Read().InstalledTo, Drive('d') + "/Games/Kv3/");
+    struct stat before;
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    testing::WriteText(file, "WINE REGISTRY Version 2\n" + kPlainKey + "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n");
+    const timespec same[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), same, 0), 0);
+    EXPECT_EQ(Read().InstalledTo, GameDir());
 }
 
 TEST_F(WinePrefix, DefaultPrefixIsDotWineInHome) {

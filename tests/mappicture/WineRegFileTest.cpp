@@ -158,11 +158,29 @@ bool SameKey(const KeyValues& a, const KeyValues& b) {
     return true;
 }
 
+// The wanted key as a KeyScan finds it in text given in pieces of the
+// given length (0: whole); when the scan cannot decide without the whole
+// text, as ParseRegistryKeys reads it.
+bool ScanInPieces(const std::string& text, const std::vector<std::string>& paths, std::size_t length,
+                  Hive& hive) {
+    KeyScan scan(paths);
+    for (std::size_t at = 0; at < text.size(); at += length ? length : text.size())
+        if (!scan.Feed(std::string_view(text).substr(at, length ? length : text.size()))) break;
+    switch (scan.Finish(hive)) {
+    case KeyScan::Outcome::Read: return true;
+    case KeyScan::Outcome::NotRegistryFile: return false;
+    case KeyScan::Outcome::NeedsWholeText: break;
+    }
+    EXPECT_TRUE(hive.keys.empty());
+    return ParseRegistryKeys(text, paths, hive);
+}
+
 // Reading only the wanted key passes over the other sections' values, yet
 // every line must mean what it means in a whole reading: a passed-over hex
 // list that goes on takes the next line with it, even one that looks like a
 // section, while a list that failed first, or a section that did not parse,
-// takes nothing.
+// takes nothing. The scan for section lines, in pieces of any length, must
+// agree, whatever the name's spelling.
 TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
     const std::string target = "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=\"found\"\n";
     struct Case {
@@ -197,6 +215,18 @@ TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
                                        "[Software\\\\Varnow]\n\"InstalledTo\"=\"parent\"\n", nullptr},
         {"the kept key's own list goes on", "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=hex(1):41,00,\\\n"
                                              "[Software\\\\Varnow\\\\3.00]\n", ""},
+        {"a line that ends in a backslash but holds no list",
+         "[Other]\n; a comment \\\n" + target, "found"},
+        {"indented sections, CR LF lines and the name in capitals",
+         "  [Other]\r\n\"x\"=\"y\"\r\n\t[SOFTWARE\\\\VARNOW\\\\3.00] 1797599174\r\n\"InstalledTo\"=\"crlf\"\r\n",
+         "crlf"},
+        {"a section's name inside a value is no section",
+         "[Other]\n\"x\"=\"[Software\\\\Varnow\\\\3.00]\"\n\"InstalledTo\"=\"not here\"\n", nullptr},
+        {"an escaped letter after a separator", "[Software\\\\\\x0056arnow\\\\3.00]\n\"InstalledTo\"=\"x56\"\n",
+         "x56"},
+        {"an empty component and a trailing separator",
+         "[Software\\\\\\\\Varnow\\\\3.00\\\\]\n\"InstalledTo\"=\"extra\"\n", "extra"},
+        {"the last line without its line feed", "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=\"last\"", "last"},
     };
     const std::string path = "Software\\Varnow\\3.00";
     for (const Case& c : cases) {
@@ -207,6 +237,15 @@ TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
         ASSERT_TRUE(ParseRegistryKeys(text, {path, "No\\Such\\Key"}, one));
         const KeyValues* expected = whole.Find(path);
         const KeyValues* found = one.Find(path);
+        for (std::size_t length : {0, 1, 2, 7, 64}) {
+            Hive scanned;
+            ASSERT_TRUE(ScanInPieces(text, {path, "No\\Such\\Key"}, length, scanned)) << length;
+            const KeyValues* key = scanned.Find(path);
+            ASSERT_EQ(scanned.keys.size(), expected ? 1u : 0u) << length;
+            if (key) {
+                EXPECT_TRUE(SameKey(*key, *expected)) << length;
+            }
+        }
         ASSERT_EQ(one.keys.size(), expected ? 1u : 0u);
         ASSERT_EQ(found != nullptr, expected != nullptr);
         if (!found) {
@@ -233,6 +272,11 @@ TEST(WineRegFile, RefusesAFileWithoutTheHeader) {
         hive.keys["stale"];
         EXPECT_FALSE(ParseRegistryKeys(text, {"K"}, hive)) << text;
         EXPECT_TRUE(hive.keys.empty());
+        for (std::size_t length : {0, 1, 5}) {
+            hive.keys["stale"];
+            EXPECT_FALSE(ScanInPieces(text, {"K"}, length, hive)) << text;
+            EXPECT_TRUE(hive.keys.empty());
+        }
     }
 }
 
