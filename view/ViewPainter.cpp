@@ -63,7 +63,7 @@ void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& ce
         const Marker marker = cells.markers[static_cast<std::size_t>(i)];
         if (marker == Marker::None) continue;
         if (const QImage* image = MarkerImage(markers, marker)) {
-            const QPoint corner = MarkerCorner(i / kGridSize, i % kGridSize);
+            const QPoint corner = MarkerCorner(EntryColumn(i), EntryRow(i));
             DrawMasked(view, *image, corner.x(), corner.y());
         }
     }
