@@ -170,6 +170,21 @@ xdotool mousemove $((X + 12 * 22 + 11)) $((Y + CLIENT_TOP + 31 + 12 * 22 + 11))
 sleep 0.5
 shot 16-flood-fill
 
+# A line being dragged with the rotation in force: its cells and their
+# counterparts outlined; released, both are painted.
+xdotool key l
+geometry
+xdotool mousemove $((X + 2 * 22 + 11)) $((Y + CLIENT_TOP + 31 + 20 * 22 + 11)) mousedown 1
+for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((X + (2 + i) * 22 + 11)) $((Y + CLIENT_TOP + 31 + (20 - i / 2) * 22 + 11))
+    sleep 0.05
+done
+sleep 0.3
+shot 16a-line-preview
+xdotool mouseup 1
+sleep 0.5
+shot 16b-line
+
 # Zoomed in: the window keeps to the screen and the view scrolls.
 xdotool key ctrl+plus
 sleep 0.7
