@@ -438,5 +438,29 @@ TEST_F(ToolsTest, TakeDeploymentFromBattleBringsItsCellsOverTheLoadedMap) {
     EXPECT_TRUE(OneUndoStep("Take Deployment", before));
 }
 
+TEST_F(ToolsTest, AFeatureInAFileOfItsOwnAddsACommandAndHearsTheDocument) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    struct Heard : SessionListener {
+        int cells = 0, states = 0;
+        void CellsChanged(const CellEdits& edits, bool) override { cells += static_cast<int>(edits.size()); }
+        void StateChanged() override { ++states; }
+    } heard;
+    w.Session.AddListener(heard);
+    int runs = 0;
+    QAction* command = w.AddCommand(w.MenuEdit, "Count", [&] {
+        ++runs;
+        throw std::runtime_error("a feature's failure");
+    });
+    ASSERT_EQ(w.MenuEdit->actions().back(), command);
+    command->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"a feature's failure"}) << "to the general error report";
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 1));
+    EXPECT_EQ(heard.cells, 1);
+    EXPECT_GE(heard.states, 1);
+    EXPECT_EQ(w.Status->Modified->text(), "modified") << "the window still hears it too";
+    w.Session.RemoveListener(heard);
+}
+
 }  // namespace
 }  // namespace veldra::testing
