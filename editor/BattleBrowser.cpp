@@ -57,11 +57,11 @@ QString BattleBrowser::RememberedFolder() { return Settings().value(kFolderKey).
 BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup)), open_(std::move(open)), shown_(tiles_) {
     setObjectName("BattleBrowser");
-    setWindowTitle(Text("Battles"));
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Battles")));
 
-    FolderButton = new QPushButton(Text("Folder…"), this);
+    FolderButton = new QPushButton(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Folder…")), this);
     FolderButton->setObjectName("FolderButton");
-    FolderButton->setToolTip(Text("Show the battles of another folder"));
+    FolderButton->setToolTip(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Show the battles of another folder")));
     FolderLabel = new QLabel(this);
     FolderLabel->setObjectName("FolderLabel");
     FolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,15 +69,15 @@ BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* paren
     FolderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FilterBox = new QLineEdit(this);
     FilterBox->setObjectName("FilterBox");
-    FilterBox->setPlaceholderText(Text("Filter by battle or map"));
+    FilterBox->setPlaceholderText(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Filter by battle or map")));
     FilterBox->setClearButtonEnabled(true);
     SortBox = new QComboBox(this);
     SortBox->setObjectName("SortBox");
-    SortBox->addItem(Text("By name"), static_cast<int>(TileOrder::Name));
-    SortBox->addItem(Text("By map"), static_cast<int>(TileOrder::Map));
-    SortBox->addItem(Text("Most German"), static_cast<int>(TileOrder::German));
-    SortBox->addItem(Text("Most Russian"), static_cast<int>(TileOrder::Russian));
-    SortBox->addItem(Text("Most neutral"), static_cast<int>(TileOrder::Neutral));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "By name")), static_cast<int>(TileOrder::Name));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "By map")), static_cast<int>(TileOrder::Map));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most German")), static_cast<int>(TileOrder::German));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most Russian")), static_cast<int>(TileOrder::Russian));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most neutral")), static_cast<int>(TileOrder::Neutral));
 
     TileView = new QListView(this);
     TileView->setObjectName("TileView");
@@ -147,7 +147,7 @@ void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
     survey_.reset();  // the old folder's work ends before the new one's begins
     folder_ = folder.empty() ? folder : WithTrailingSeparator(folder);
     if (remember) Settings().setValue(kFolderKey, QString::fromLocal8Bit(folder_));
-    FolderLabel->setText(folder_.empty() ? Text("No battles folder: the game's install record was not found")
+    FolderLabel->setText(folder_.empty() ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "No battles folder: the game's install record was not found"))
                                          : QDir::toNativeSeparators(QString::fromLocal8Bit(folder_)));
     FolderLabel->setToolTip(FolderLabel->text());
     const std::vector<std::string> paths = folder_.empty() ? std::vector<std::string>() : BattleFilesIn(folder_);
@@ -175,7 +175,7 @@ void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
 
 void BattleBrowser::ChooseFolder() {
     const QString start = QString::fromLocal8Bit(folder_.empty() ? setup_.battlesDir : folder_);
-    const QString picked = QFileDialog::getExistingDirectory(this, Text("Battles folder"), start);
+    const QString picked = QFileDialog::getExistingDirectory(this, Text(QT_TRANSLATE_NOOP("BattleBrowser", "Battles folder")), start);
     if (picked.isEmpty()) return;
     ShowFolder(QDir(picked).absolutePath().toLocal8Bit().toStdString(), true);
 }
@@ -223,10 +223,10 @@ void BattleBrowser::Received(SurveyResult result) {
 void BattleBrowser::UpdateProgress() {
     const std::size_t waiting = tiles_.WaitingCount();
     const std::size_t count = tiles_.Tiles().size();
-    QString line = waiting > 0 ? Text("Reading battles: %1 of %2 done").arg(count - waiting).arg(count)
-                               : Text("Battles: %1").arg(count);
+    QString line = waiting > 0 ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "Reading battles: %1 of %2 done")).arg(count - waiting).arg(count)
+                               : Text(QT_TRANSLATE_NOOP("BattleBrowser", "Battles: %1")).arg(count);
     const int shown = shown_.rowCount();
-    if (static_cast<std::size_t>(shown) != count) line += Text(", shown: %1").arg(shown);
+    if (static_cast<std::size_t>(shown) != count) line += Text(QT_TRANSLATE_NOOP("BattleBrowser", ", shown: %1")).arg(shown);
     ProgressLine->setText(line);
 }
 

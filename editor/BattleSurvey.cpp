@@ -65,6 +65,9 @@ BattleSurvey::BattleSurvey(std::string mapDir, std::string cacheFolder, QColor b
     : mapDir_(std::move(mapDir)), cache_(std::move(cacheFolder)), background_(background),
       deliver_(std::move(deliver)) {
     worker_ = std::thread([this] { Work(); });
+#ifdef __linux__
+    pthread_setname_np(worker_.native_handle(), kWorkerName);  // so that it can be told from Qt's threads
+#endif
 }
 
 BattleSurvey::~BattleSurvey() {
@@ -95,9 +98,6 @@ std::size_t BattleSurvey::Waiting() const {
 }
 
 void BattleSurvey::Work() {
-#ifdef __linux__
-    pthread_setname_np(pthread_self(), kWorkerName);  // so that it can be told from Qt's threads
-#endif
     MapPictureStore pictures(cache_);
     for (;;) {
         std::string path;

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -34,6 +35,7 @@
 
 #include "session/CellPainting.h"
 #include "session/EditorSession.h"
+#include "editor/BattleBrowser.h"
 #include "editor/ImageList.h"
 #include "editor/PaintBox.h"
 #include "editor/QtUi.h"
@@ -90,6 +92,7 @@ public:
     QMenu* Files1;
     QAction* MenuLoadBM;
     QAction* MenuSaveBM;
+    QAction* MenuBrowseBattles;
     QAction* N1;
     QAction* MenuExit;
     QMenu* MenuEdit;
@@ -166,6 +169,10 @@ public:
     // Loads a battle file as if it had been chosen in the Open dialog: from
     // the command line and from a drop. Refused while a Load runs.
     void LoadBattle(const std::string& path);
+    // Files -> Browse Battles...: the battles browser beside the window,
+    // made when first asked for and gone when closed.
+    void MenuBrowseBattlesClick();
+    BattleBrowser* Browser() const { return browser_; }
     void MenuTakeDeploymentClick();
     void TextLabelsClick();
 
@@ -236,6 +243,7 @@ private:
     bool shown_ = false;
     bool exitConfirmed_ = false;
     QPoint pointer_{-1, -1};  // the last pointer position over the view
+    QPointer<BattleBrowser> browser_;
 };
 
 }  // namespace veldra

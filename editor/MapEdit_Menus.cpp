@@ -117,6 +117,9 @@ void TfrmMapEdit::BuildMenus() {
     MenuSaveBM = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Save BM")));
     MenuSaveBM->setObjectName("MenuSaveBM");
     MenuSaveBM->setShortcut(QKeySequence::Save);
+    MenuBrowseBattles = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Browse Battles…")));
+    MenuBrowseBattles->setObjectName("MenuBrowseBattles");
+    MenuBrowseBattles->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     N1 = Files1->addSeparator();
     N1->setObjectName("N1");
     MenuExit = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "E&xit")));
@@ -156,6 +159,7 @@ void TfrmMapEdit::BuildMenus() {
 
     connect(MenuLoadBM, &QAction::triggered, this, Guarded([this] { MenuLoadBMClick(); }));
     connect(MenuSaveBM, &QAction::triggered, this, Guarded([this] { MenuSaveBMClick(); }));
+    connect(MenuBrowseBattles, &QAction::triggered, this, Guarded([this] { MenuBrowseBattlesClick(); }));
     connect(MenuExit, &QAction::triggered, this, Guarded([this] { MenuExitClick(); }));
     connect(MenuAbout, &QAction::triggered, this, Guarded([this] { MenuAboutClick(); }));
     connect(MenuUndo, &QAction::triggered, this, Guarded([this] { MenuUndoClick(); }));

@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>BattleBrowser</name>
+    <message>
+        <source>Battles</source>
+        <translation>Gefechte</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>Ordner…</translation>
+    </message>
+    <message>
+        <source>Show the battles of another folder</source>
+        <translation>Die Gefechte eines anderen Ordners zeigen</translation>
+    </message>
+    <message>
+        <source>Filter by battle or map</source>
+        <translation>Nach Gefecht oder Karte filtern</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By map</source>
+        <translation>Nach Karte</translation>
+    </message>
+    <message>
+        <source>Most German</source>
+        <translation>Meiste deutsche</translation>
+    </message>
+    <message>
+        <source>Most Russian</source>
+        <translation>Meiste russische</translation>
+    </message>
+    <message>
+        <source>Most neutral</source>
+        <translation>Meiste neutrale</translation>
+    </message>
+    <message>
+        <source>No battles folder: the game&apos;s install record was not found</source>
+        <translation>Kein Gefechtsordner: Der Installationseintrag des Spiels wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Battles folder</source>
+        <translation>Gefechtsordner</translation>
+    </message>
+    <message>
+        <source>Reading battles: %1 of %2 done</source>
+        <translation>Gefechte werden gelesen: %1 von %2 fertig</translation>
+    </message>
+    <message>
+        <source>Battles: %1</source>
+        <translation>Gefechte: %1</translation>
+    </message>
+    <message>
+        <source>, shown: %1</source>
+        <translation>, angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 cells</source>
+        <translation>%1 × %2 Felder</translation>
+    </message>
+    <message>
+        <source>German %1, Russian %2, neutral %3</source>
+        <translation>Deutsch %1, Russisch %2, neutral %3</translation>
+    </message>
+    <message>
+        <source>Map: %1</source>
+        <translation>Karte: %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleFile</name>
     <message>
         <source>The file is not a battle file of the expected size</source>
@@ -33,6 +104,21 @@
     <message>
         <source>File may be locked by another application</source>
         <translation>Die Datei ist möglicherweise von einer anderen Anwendung gesperrt</translation>
+    </message>
+</context>
+<context>
+    <name>BattleSummary</name>
+    <message>
+        <source>Cannot find the map %1: the game&apos;s map folder is not known</source>
+        <translation>Die Karte %1 ist nicht zu finden: Der Kartenordner des Spiels ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot find the map %1: there is no %2 in %3</source>
+        <translation>Die Karte %1 ist nicht zu finden: In %3 gibt es kein %2</translation>
+    </message>
+    <message>
+        <source>The picture of the map %1 could not be made</source>
+        <translation>Das Bild der Karte %1 konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -499,6 +585,10 @@
     <message>
         <source>Line: drag to paint a straight line of cells; Escape or a right click cancels (L)</source>
         <translation>Linie: ziehen, um eine gerade Linie aus Feldern zu bemalen; Esc oder ein Rechtsklick bricht ab (L)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse Battles…</source>
+        <translation>Gefechte &amp;durchsuchen…</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>BattleBrowser</name>
+    <message>
+        <source>Battles</source>
+        <translation>Сражения</translation>
+    </message>
+    <message>
+        <source>Folder…</source>
+        <translation>Папка…</translation>
+    </message>
+    <message>
+        <source>Show the battles of another folder</source>
+        <translation>Показать сражения другой папки</translation>
+    </message>
+    <message>
+        <source>Filter by battle or map</source>
+        <translation>Фильтр по сражению или карте</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <source>By map</source>
+        <translation>По карте</translation>
+    </message>
+    <message>
+        <source>Most German</source>
+        <translation>Больше всего немецких</translation>
+    </message>
+    <message>
+        <source>Most Russian</source>
+        <translation>Больше всего русских</translation>
+    </message>
+    <message>
+        <source>Most neutral</source>
+        <translation>Больше всего нейтральных</translation>
+    </message>
+    <message>
+        <source>No battles folder: the game&apos;s install record was not found</source>
+        <translation>Нет папки сражений: запись об установке игры не найдена</translation>
+    </message>
+    <message>
+        <source>Battles folder</source>
+        <translation>Папка сражений</translation>
+    </message>
+    <message>
+        <source>Reading battles: %1 of %2 done</source>
+        <translation>Чтение сражений: готово %1 из %2</translation>
+    </message>
+    <message>
+        <source>Battles: %1</source>
+        <translation>Сражений: %1</translation>
+    </message>
+    <message>
+        <source>, shown: %1</source>
+        <translation>, показано: %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 cells</source>
+        <translation>%1 × %2 клеток</translation>
+    </message>
+    <message>
+        <source>German %1, Russian %2, neutral %3</source>
+        <translation>Немцы %1, русские %2, нейтральные %3</translation>
+    </message>
+    <message>
+        <source>Map: %1</source>
+        <translation>Карта: %1</translation>
+    </message>
+</context>
+<context>
     <name>BattleFile</name>
     <message>
         <source>The file is not a battle file of the expected size</source>
@@ -33,6 +104,21 @@
     <message>
         <source>File may be locked by another application</source>
         <translation>Возможно, файл заблокирован другим приложением</translation>
+    </message>
+</context>
+<context>
+    <name>BattleSummary</name>
+    <message>
+        <source>Cannot find the map %1: the game&apos;s map folder is not known</source>
+        <translation>Карта %1 не найдена: папка карт игры неизвестна</translation>
+    </message>
+    <message>
+        <source>Cannot find the map %1: there is no %2 in %3</source>
+        <translation>Карта %1 не найдена: в %3 нет %2</translation>
+    </message>
+    <message>
+        <source>The picture of the map %1 could not be made</source>
+        <translation>Не удалось создать изображение карты %1</translation>
     </message>
 </context>
 <context>
@@ -499,6 +585,10 @@
     <message>
         <source>Line: drag to paint a straight line of cells; Escape or a right click cancels (L)</source>
         <translation>Линия: проведите, чтобы закрасить прямую линию клеток; Esc или правый щелчок отменяет (L)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse Battles…</source>
+        <translation>&amp;Обзор сражений…</translation>
     </message>
 </context>
 <context>

@@ -45,19 +45,23 @@ protected:
         WriteBytes(game.battlesDir + "Lost Battle", gone);
     }
     void TearDown() override {
-        browser.reset();
+        delete browser.data();
         EditorTest::TearDown();
     }
 
-    // The browser on the install's battles folder, opening into the main window.
+    // The browser from the main window's menu, on the install's battles folder.
     BattleBrowser& Open() {
         if (!window) Start();
-        browser = std::make_unique<BattleBrowser>(InstallSetup(window->palette().color(QPalette::Window)), [this](const std::string& path) {
-            window->LoadBattle(path);
-            return window->Session.BattlePath == path ? std::optional<std::string>(path) : std::nullopt;
-        });
-        browser->show();
+        window->MenuBrowseBattles->trigger();
+        browser = window->Browser();
+        if (!browser) throw std::runtime_error("no browser");
         return *browser;
+    }
+
+    // The browser closed and gone.
+    void Close() {
+        browser->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Until every tile has its result (or the time is up).
@@ -88,7 +92,7 @@ protected:
                 browser->TileView->setCurrentIndex(browser->Shown().index(row, 0));
     }
 
-    std::unique_ptr<BattleBrowser> browser;
+    QPointer<BattleBrowser> browser;
 };
 
 TEST_F(BattleBrowserTest, EveryFileGetsATileWithItsSummaryOrItsReason) {
@@ -239,8 +243,16 @@ TEST_F(BattleBrowserTest, EnterOpensInTheMainWindowAfterTheUnsavedQuestion) {
     EXPECT_TRUE(ui.messages.empty());
 
     QTest::keyClick(browser->TileView, Qt::Key_Escape);
-    EXPECT_FALSE(browser->isVisible());
-    EXPECT_EQ(browser->Survey(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(browser.isNull());
+    // Ctrl+B makes a fresh one, with the main window's battle marked.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(window->Browser());
+    browser = window->Browser();
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_TRUE(TileOf(Battle("Night March").path).opened);
 }
 
 TEST_F(BattleBrowserTest, FilesAddedChangedAndRemovedOnDiskRefreshTheirTilesAlone) {
@@ -273,14 +285,15 @@ TEST_F(BattleBrowserTest, FilesAddedChangedAndRemovedOnDiskRefreshTheirTilesAlon
     EXPECT_EQ(browser->Survey()->Conversions(), conversions) << "the maps' pictures came from the cache";
 
     // A Save in the main window: the browser is told, and the tile is made again.
-    StartLoaded("Village Raid");
+    Load(raid);
+    ASSERT_EQ(window->Session.MapName, "Hamlet");
     QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));  // German already: no change
     window->Session.CurrentSide = kRussian;
     QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));
     ui.fileAnswers.push_back(raid);
     window->MenuSaveBMClick();
-    browser->BattleSaved(raid);
     EXPECT_TRUE(TileOf(raid).waiting);
+    EXPECT_TRUE(TileOf(raid).opened);
     ASSERT_TRUE(Filled());
     EXPECT_EQ(TileOf(raid).result.summary.counts.german, 79);
     EXPECT_EQ(TileOf(raid).result.summary.counts.russian, 1);
@@ -289,7 +302,8 @@ TEST_F(BattleBrowserTest, FilesAddedChangedAndRemovedOnDiskRefreshTheirTilesAlon
 TEST_F(BattleBrowserTest, ASecondOpeningTakesEveryTileFromTheCache) {
     Open();
     ASSERT_TRUE(Filled());
-    browser.reset();
+    Close();
+    EXPECT_TRUE(browser.isNull());
     // Without the converter, every picture must come from the cache.
     stdfs::remove(program + "/Exe/kv2tga");
     Open();
@@ -314,17 +328,15 @@ TEST_F(BattleBrowserTest, ClosingMidWorkEndsTheWorkerAtOnceAndLeavesNothingBehin
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_GT(browser->Tiles().WaitingCount(), 0u) << "the survey was done before it could be closed";
     clock.restart();
-    browser->close();
+    Close();
     EXPECT_LT(clock.elapsed(), 500);
-    EXPECT_EQ(browser->Survey(), nullptr);
+    EXPECT_TRUE(browser.isNull());
     EXPECT_EQ(ThreadsNamed(BattleSurvey::kWorkerName), 0);
     int status = 0;
     EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1) << "no child process left";
     // Whatever the worker had posted is dropped with the window.
-    const std::size_t waiting = browser->Tiles().WaitingCount();
-    browser.reset();
     QCoreApplication::processEvents();
-    EXPECT_GT(waiting, 0u);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTheWindowStaysResponsive) {
@@ -340,9 +352,8 @@ TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTh
     Start();
     QElapsedTimer clock;
     clock.start();
-    browser = std::make_unique<BattleBrowser>(InstallSetup(window->palette().color(QPalette::Window)), nullptr);
+    Open();
     browser->ShowFolder(folder);
-    browser->show();
     QCoreApplication::processEvents();
     const qint64 opened = clock.elapsed();
     EXPECT_LT(opened, 1000) << "the window appears before the files are read";
