@@ -42,10 +42,20 @@ void setbinary(FILE* stream) {
 #endif
 }
 
-// The record buffers by blocks itself. A second buffer in the stream would only
-// copy the bytes again and hide a short write until later.
+// A read record buffers by blocks itself: a second buffer in the stream would
+// only copy the bytes again.
 void unbuffer(FILE* stream) {
     std::setvbuf(stream, nullptr, _IONBF, 0);
+}
+
+// A written file's stream gathers the record's blocks into writes of this
+// size: one system call each instead of one per 8 KiB block (6,144 of them
+// for a 4096 x 4096 picture). The buffer lies in the record's own block,
+// behind the record, and goes with it.
+const int32_t kStreamBuffer = 1024 * 1024;
+
+unsigned char* streambuffer(GFile* file) {
+    return reinterpret_cast<unsigned char*>(file + 1);
 }
 
 int32_t least(int32_t a, int32_t b) {
@@ -56,8 +66,8 @@ int32_t buffered(const GFile* file) {
     return static_cast<int32_t>(file->end - file->cur);
 }
 
-GFile* newrecord(FILE* stream, int32_t size, int32_t writable) {
-    GFile* file = static_cast<GFile*>(galloc(sizeof(GFile)));
+GFile* newrecord(FILE* stream, int32_t size, int32_t writable, int32_t extra) {
+    GFile* file = static_cast<GFile*>(galloc(static_cast<int32_t>(sizeof(GFile)) + extra));
     if (!file) return nullptr;
     file->stream = stream;
     file->pos = 0;
@@ -76,6 +86,22 @@ GFile* newrecord(FILE* stream, int32_t size, int32_t writable) {
 // standard output may be a file that holds other lines in front of ours.
 void seekto(GFile* file, int32_t offset) {
     if (file->stream != stdout && std::ferror(file->stream)) std::fseek(file->stream, offset, SEEK_SET);
+}
+
+// Writes the buffer's bytes at bufpos to the stream and empties the buffer,
+// leaving the stream's own buffering as it is. The bytes written.
+int32_t writebuffer(GFile* file) {
+    int32_t written = 0;
+    if (file->dirty && file->writable) {
+        seekto(file, file->bufpos);
+        int32_t want = static_cast<int32_t>(file->end - file->buf);
+        written = static_cast<int32_t>(std::fwrite(file->buf, 1, static_cast<size_t>(want), file->stream));
+        if (written < want) std::printf("gwriteflush - OUT OF DISK SPACE\n");
+        file->dirty = 0;
+    }
+    file->cur = file->buf;
+    file->end = file->buf;
+    return written;
 }
 
 // The stream's length, or -1 when it cannot be told (a console or a pipe).
@@ -129,7 +155,7 @@ GFile* gropen(const char* name) {
         if (!stream) return nullptr;
         unbuffer(stream);
     }
-    GFile* file = newrecord(stream, streamlength(stream), 0);
+    GFile* file = newrecord(stream, streamlength(stream), 0, 0);
     if (!file && !console) std::fclose(stream);
     return file;
 }
@@ -154,10 +180,15 @@ GFile* gwopen(const char* name) {
         stream = std::fopen(name, "w+b");
         if (!stream) stream = std::fopen(name, "wb");
         if (!stream) return nullptr;
-        unbuffer(stream);
     }
-    GFile* file = newrecord(stream, 0, 1);
-    if (!file && !console) std::fclose(stream);
+    // The console's stream carries the program's own lines too: left as it is.
+    GFile* file = newrecord(stream, 0, 1, console ? 0 : kStreamBuffer);
+    if (!file) {
+        if (!console) std::fclose(stream);
+        return nullptr;
+    }
+    if (!console && std::setvbuf(stream, reinterpret_cast<char*>(streambuffer(file)), _IOFBF, kStreamBuffer) != 0)
+        unbuffer(stream);
     return file;
 }
 
@@ -244,9 +275,10 @@ int32_t gwrite(GFile* file, const void* source, int32_t count) {
     if (count == 0) return taken;
 
     // The buffer is full: write it, pass the whole blocks behind it straight to
-    // the stream, and keep the rest (less than a block) in the buffer.
+    // the stream, and keep the rest (less than a block) in the buffer. The
+    // stream keeps them until its own buffer is full.
     int32_t target = (file->pos + count) / kGFileBlock * kGFileBlock;
-    gwriteflush(file);
+    writebuffer(file);
     seekto(file, file->pos);
     int32_t want = target - file->pos;
     int32_t direct = 0;
@@ -273,18 +305,13 @@ int32_t gwrite(GFile* file, const void* source, int32_t count) {
 
 int32_t gwriteflush(GFile* file) {
     if (!file) return 0;
-    int32_t written = 0;
-    if (file->dirty && file->writable) {
-        seekto(file, file->bufpos);
-        int32_t want = static_cast<int32_t>(file->end - file->buf);
-        written = static_cast<int32_t>(std::fwrite(file->buf, 1, static_cast<size_t>(want), file->stream));
-        if (written < want) std::printf("gwriteflush - OUT OF DISK SPACE\n");
-        file->dirty = 0;
-    }
-    file->cur = file->buf;
-    file->end = file->buf;
-    // Flushing is defined for output streams only; a read record has nothing to push.
-    if (file->writable) std::fflush(file->stream);
+    const int32_t want = file->dirty && file->writable ? static_cast<int32_t>(file->end - file->buf) : 0;
+    const int32_t written = writebuffer(file);
+    // Flushing is defined for output streams only; a read record has nothing
+    // to push. What the stream could not pass on is told as the buffer's own
+    // short write is, once.
+    if (file->writable && std::fflush(file->stream) != 0 && written == want)
+        std::printf("gwriteflush - OUT OF DISK SPACE\n");
     return written;
 }
 

@@ -140,14 +140,18 @@ TEST_F(GFileTest, FlushInTheMiddleOfABlockLosesNothing) {
     EXPECT_EQ(ReadBytes(path), data);
 }
 
+// What reached the stream is in the file once the stream's own buffer is
+// flushed.
 TEST_F(GFileTest, FullBlockWaitsInTheBufferUntilMoreComes) {
     std::string path = dir_.file("out.bin");
     Bytes data = Pattern(8202);
     GFile* f = gwopen(path.c_str());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(gwrite(f, data.data(), 8192), 8192);
+    std::fflush(f->stream);
     EXPECT_EQ(SizeOf(path), 0);
     EXPECT_EQ(gwrite(f, data.data() + 8192, 10), 10);
+    std::fflush(f->stream);
     EXPECT_EQ(SizeOf(path), 8192);
     EXPECT_EQ(f->bufpos, 8192);
     EXPECT_EQ(Cursor(f), 10);
@@ -173,6 +177,33 @@ TEST_F(GFileTest, LargeWriteFillsTheBufferAndPassesWholeBlocksStraight) {
     EXPECT_EQ(f->pos, 20100);
     EXPECT_EQ(gclose(f), 1);
     EXPECT_EQ(ReadBytes(path), data);
+}
+
+// A written file's blocks gather in its stream and go out in large writes:
+// at gwriteflush, at the close, or when the stream's buffer is full.
+TEST_F(GFileTest, WrittenBlocksGatherInTheStreamUntilFlushed) {
+    std::string path = dir_.file("out.bin");
+    Bytes data = Pattern(5 * 8192 + 7);
+    GFile* f = gwopen(path.c_str());
+    for (std::size_t at = 0; at < data.size(); at += 4096)
+        ASSERT_EQ(gwrite(f, data.data() + at, static_cast<int32_t>(std::min<std::size_t>(4096, data.size() - at))),
+                  static_cast<int32_t>(std::min<std::size_t>(4096, data.size() - at)));
+    EXPECT_EQ(SizeOf(path), 0);
+    EXPECT_EQ(gwriteflush(f), 7);
+    EXPECT_EQ(ReadBytes(path), data);
+    EXPECT_EQ(gclose(f), 1);
+
+    // The rows of a picture 4096 pixels wide: the stream passes them on
+    // when its buffer is full, and keeps the rest.
+    const int32_t row = 3 * 4096;
+    Bytes large = Pattern(256 * row);
+    f = gwopen(path.c_str());
+    for (std::size_t at = 0; at < large.size(); at += row) ASSERT_EQ(gwrite(f, large.data() + at, row), row);
+    const long before = SizeOf(path);
+    EXPECT_GT(before, 0);
+    EXPECT_LT(before, static_cast<long>(large.size()));
+    EXPECT_EQ(gclose(f), 1);
+    EXPECT_EQ(ReadBytes(path), large);
 }
 
 TEST_F(GFileTest, WritableFileIsTruncated) {
@@ -251,21 +282,30 @@ TEST_F(GFileTest, FullDiskIsReportedAndTheCloseFails) {
     if (!HaveFullDevice()) GTEST_SKIP() << "no full device here";
     Bytes data = Pattern(20100);
 
+    // What the stream can hold shows its failure when it is flushed.
     GFile* f = gwopen(kFullDevice);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(gwrite(f, data.data(), 100), 100);
-    int32_t n = 0;
-    std::string out = Printed([&] { n = gwrite(f, data.data() + 100, 20000); });
-    EXPECT_EQ(n, 8092);  // what the buffer took; the direct write got nowhere
-    EXPECT_EQ(out, "gwriteflush - OUT OF DISK SPACE\ngwrite - OUT OF DISK SPACE\n");
+    ASSERT_EQ(gwrite(f, data.data() + 100, 20000), 20000);
     int closed = 1;
-    Printed([&] { closed = gclose(f); });
+    std::string out = Printed([&] { closed = gclose(f); });
+    EXPECT_EQ(out, "gwriteflush - OUT OF DISK SPACE\n");
     EXPECT_EQ(closed, 0);
 
     f = gwopen(kFullDevice);
     ASSERT_EQ(gwrite(f, data.data(), 10), 10);
     out = Printed([&] { closed = gclose(f); });
     EXPECT_EQ(out, "gwriteflush - OUT OF DISK SPACE\n");
+    EXPECT_EQ(closed, 0);
+
+    // More than it holds: the write that finds it cannot pass them on falls short.
+    Bytes large = Pattern(3 << 20);
+    f = gwopen(kFullDevice);
+    int32_t n = 0;
+    out = Printed([&] { n = gwrite(f, large.data(), static_cast<int32_t>(large.size())); });
+    EXPECT_LT(n, static_cast<int32_t>(large.size()));
+    EXPECT_EQ(out, "gwrite - OUT OF DISK SPACE\n");
+    Printed([&] { closed = gclose(f); });
     EXPECT_EQ(closed, 0);
 }
 
