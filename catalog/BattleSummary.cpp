@@ -3,6 +3,7 @@
 #include "catalog/CollectingUi.h"
 #include "deploy/BattleFile.h"
 #include "deploy/MapDescriptor.h"
+#include "mappicture/MapFiles.h"
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
@@ -41,10 +42,8 @@ BattleSummary SummarizeBattle(Ui& ui, const std::string& path, const std::string
         summary.mapName = mapName;
 
         // The name comes from the battle file: refused before any path is built from it.
-        if (!IsSafeMapName(mapName)) {
-            quiet.ShowMessage(UnsafeMapNameMessage(quiet, mapName));
-            return fail(SummaryFault::UnsafeMapName);
-        }
+        const std::optional<CheckedMapName> name = CheckMapName(quiet, mapName);
+        if (!name) return fail(SummaryFault::UnsafeMapName);
         if (mapDir.empty()) {
             quiet.ShowMessage(Substitute(
                 quiet.Translate("BattleSummary", "Cannot find the map %1: the game's map folder is not known"),
@@ -52,21 +51,20 @@ BattleSummary SummarizeBattle(Ui& ui, const std::string& path, const std::string
             return fail(SummaryFault::MapNotFound);
         }
         // The map file is only looked for, never read.
-        if (!fs::FileExists(fs::ResolveCaseInsensitive(mapDir + mapName + ".bgm"))) {
+        MapFiles map = FindMapFiles(*name, mapDir);
+        if (!fs::FileExists(map.bgm)) {
             quiet.ShowMessage(Substitute(
                 quiet.Translate("BattleSummary", "Cannot find the map %1: there is no %2 in %3"),
                 {mapName, mapName + ".bgm", mapDir}));
             return fail(SummaryFault::MapNotFound);
         }
-        if (!GetDepSize(quiet, fs::ResolveCaseInsensitive(mapDir + mapName + ".txt"), summary.columns,
-                        summary.rows))
-            return fail(SummaryFault::NoExtent);
+        if (!GetDepSize(quiet, map.txt, summary.columns, summary.rows)) return fail(SummaryFault::NoExtent);
+        summary.map = std::move(map);
     } catch (const std::exception& e) {
         // Memory running out or the like: this battle's reason, not the survey's end.
         quiet.ShowMessage(e.what());
         return fail(summary.mapName.empty() ? SummaryFault::Unreadable : SummaryFault::MapNotFound);
     }
-    summary.mapDir = mapDir;
     summary.counts = CountCells(summary.cells, summary.columns, summary.rows);
     summary.fault = SummaryFault::None;
     return summary;

@@ -3,9 +3,11 @@
 // reading for the battles browser's tiles and veldra-cli's list and show.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "deploy/DeploymentText.h"
+#include "mappicture/MapFiles.h"
 #include "platform/Ui.h"
 
 namespace veldra {
@@ -37,7 +39,7 @@ struct BattleSummary {
     int columns = 0;  // the map's extent in cells, once its descriptor was read
     int rows = 0;
     CellCounts counts;   // inside the extent
-    std::string mapDir;  // the folder of the map's files, with its separator
+    std::optional<MapFiles> map;  // the map's files, once they were found
     SummaryFault fault = SummaryFault::Unreadable;
     std::string reason;  // the core's message, one line; empty when fault is None
 
@@ -47,9 +49,9 @@ struct BattleSummary {
     bool HasExtent() const { return fault == SummaryFault::None || fault == SummaryFault::PictureNotMade; }
 };
 
-// Reads the battle at path and looks up its map in mapDir (the folder as it
-// is on disk, ending with the separator; empty when it is not known) with
-// the same reader, name check and descriptor as the Load. The messages
+// Reads the battle at path and looks up its map in mapDir (ending with the
+// separator; empty when it is not known) with the same reader, name check,
+// map lookup and descriptor as the Load. The messages
 // come from ui's translations; nothing is shown and nothing is logged.
 BattleSummary SummarizeBattle(Ui& ui, const std::string& path, const std::string& mapDir);
 

@@ -10,7 +10,7 @@
 namespace veldra {
 
 std::string MapPictureStore::KeyOf(const BattleSummary& summary) {
-    const std::string overview = fs::ResolveCaseInsensitive(summary.mapDir + summary.mapName + ".ovm");
+    const std::string overview = summary.map ? summary.map->ovm : std::string();
     return "map\n" + overview + "\n" + IdentityOf(overview).Text() + "\n" +
            std::to_string(summary.columns * kCellPitch + 1) + "x" +
            std::to_string(summary.rows * kCellPitch + 1);
@@ -43,9 +43,10 @@ const MapPicture* MapPictureStore::Get(Ui& ui, BattleSummary& summary) {
         CollectingUi quiet(&ui);
         NullProgress progress;
         ++conversions_;
-        // The map's name was checked and its folder found by the summary.
-        const bool converted = ConvertFoundOverview(quiet, progress, picture, summary.mapName, width,
-                                                    height, summary.mapDir, converterTimeout);
+        // The map's files were found by the summary.
+        ConversionRunOptions options;
+        options.converterTimeout = converterTimeout;
+        const bool converted = ConvertOverview(quiet, progress, picture, *summary.map, width, height, options);
         // A picture that did not load has been reported, but the run still
         // answers true: without it there is nothing to draw.
         if (!converted || picture.Empty()) {

@@ -93,26 +93,21 @@ std::optional<std::string> BattlesFolder(Ui& ui, const GameOptions& options) {
     return std::nullopt;
 }
 
-bool FindMap(Ui& ui, MapLocator& maps, const std::string& mapName, MapExtent& extent) {
+std::optional<MapExtent> FindMap(Ui& ui, MapLocator& maps, const std::string& mapName) {
     // The name comes from the battle file: refused before any path is built from it.
-    if (!IsSafeMapName(mapName)) {
-        ui.ShowMessage(UnsafeMapNameMessage(ui, mapName));
-        return false;
-    }
+    const std::optional<CheckedMapName> name = CheckMapName(ui, mapName);
+    if (!name) return std::nullopt;
     const std::optional<std::string> mapDir = maps.MapDirectory(ui);
-    if (!mapDir) return false;
+    if (!mapDir) return std::nullopt;
+    MapExtent found{FindMapFiles(*name, *mapDir), 0, 0};
     // The map file is only looked for, never read.
-    if (!fs::FileExists(fs::ResolveCaseInsensitive(*mapDir + mapName + ".bgm"))) {
+    if (!fs::FileExists(found.files.bgm)) {
         ui.ShowMessage("Cannot find the map " + mapName + ": there is no " + mapName + ".bgm in " +
                        *mapDir + "; " + kWhereHint);
-        return false;
+        return std::nullopt;
     }
-    MapExtent found{*mapDir, 0, 0};
-    if (!GetDepSize(ui, fs::ResolveCaseInsensitive(*mapDir + mapName + ".txt"), found.columns,
-                    found.rows))
-        return false;
-    extent = std::move(found);
-    return true;
+    if (!GetDepSize(ui, found.files.txt, found.columns, found.rows)) return std::nullopt;
+    return found;
 }
 
 }  // namespace veldra::cli

@@ -8,6 +8,7 @@
 
 #include "cli/Arguments.h"
 #include "deploy/DeploymentText.h"
+#include "mappicture/MapFiles.h"
 #include "platform/Ui.h"
 
 namespace veldra::cli {
@@ -47,15 +48,15 @@ private:
 std::optional<std::string> BattlesFolder(Ui& ui, const GameOptions& options);
 
 struct MapExtent {
-    std::string mapDir;  // where the map's files are
+    MapFiles files;  // the map's files, found by the editor's lookup
     int columns = 0;
     int rows = 0;
 };
 
 // The battle's map: its name checked as the editor checks it, its ".bgm"
-// present in the map folder, its descriptor's extent read. False, after
+// present in the map folder, its descriptor's extent read. Nothing, after
 // telling the user why, when the map is not found or has no extent.
-bool FindMap(Ui& ui, MapLocator& maps, const std::string& mapName, MapExtent& extent);
+std::optional<MapExtent> FindMap(Ui& ui, MapLocator& maps, const std::string& mapName);
 
 // The path made absolute, so that no later change of the current folder
 // (a conversion run makes its own folder current) changes what it names.

@@ -55,8 +55,7 @@ int RunShow(const Arguments& args) {
         });
         if (read) {
             // A map that is not found leaves the extent unknown: a note, not a failure.
-            MapExtent extent;
-            if (FindMap(ui, maps, entry.battle->mapName, extent)) entry.extent = std::move(extent);
+            entry.extent = FindMap(ui, maps, entry.battle->mapName);
         } else {
             allRead = false;
             entry.error = ui.Messages().empty() ? "Unable to load " + file : Joined(ui.Messages());

@@ -1,15 +1,17 @@
 #include "cli/MapPictures.h"
 
+#include <QCoreApplication>
+#include <atomic>
+
 #include "mappicture/MapConv_.h"
-#include "platform/FileSystem.h"
 #include "session/EditorSession.h"
 #include "view/ViewPainter.h"
 
 namespace veldra::cli {
 
-QImage MapPictures::Get(Ui& ui, const std::string& mapName, const MapExtent& extent) {
-    const std::string key = extent.mapDir + '\0' + mapName + '\0' + std::to_string(extent.columns) +
-                            'x' + std::to_string(extent.rows);
+QImage MapPictures::Get(Ui& ui, const MapExtent& extent) {
+    const std::string key = extent.files.folder + '\0' + extent.files.name.Text() + '\0' +
+                            std::to_string(extent.columns) + 'x' + std::to_string(extent.rows);
     for (auto it = recent_.begin(); it != recent_.end(); ++it) {
         if (it->first != key) continue;
         recent_.splice(recent_.begin(), recent_, it);
@@ -18,11 +20,14 @@ QImage MapPictures::Get(Ui& ui, const std::string& mapName, const MapExtent& ext
 
     MapPicture picture;
     NullProgress progress;
-    const std::string current = fs::CurrentDir();
-    const bool converted =
-        ConvertOverview(ui, progress, picture, mapName, extent.columns * kCellPitch + 1,
-                        extent.rows * kCellPitch + 1, extent.mapDir);
-    fs::SetCurrentDir(current);  // the run leaves the program folder current
+    // Unique among the runs of this process and of others in the same work folder.
+    static std::atomic<unsigned> runs{0};
+    ConversionRunOptions options;
+    options.apartTag = "veldra-cli-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                       std::to_string(runs++);
+    const bool converted = ConvertOverview(ui, progress, picture, extent.files,
+                                           extent.columns * kCellPitch + 1,
+                                           extent.rows * kCellPitch + 1, options);
     // A picture that did not load has been reported, but the run still
     // answers true: without it there is nothing to draw.
     if (!converted || picture.Empty()) return QImage();

@@ -19,10 +19,11 @@ public:
     explicit MapPictures(std::size_t keep) : keep_(keep) {}
 
     // The picture of the map at its extent, as the view draws it: from those
-    // kept, or through the conversion run. A null image when the run failed
-    // or its picture did not load (the user has been told). Not thread-safe:
-    // the run makes its own folder current and names its work file after the map.
-    QImage Get(Ui& ui, const std::string& mapName, const MapExtent& extent);
+    // kept, or through a conversion run kept apart from others (the current
+    // folder stays, the work files are the run's own). A null image when the
+    // run failed or its picture did not load (the user has been told). Not
+    // thread-safe: the pictures kept are one list.
+    QImage Get(Ui& ui, const MapExtent& extent);
 
 private:
     std::size_t keep_;

@@ -1,8 +1,8 @@
 // The picture module of veldra-cli: renders battles in parallel. Reading a
-// battle, finding its map and the conversion run go one at a time, since the
-// run makes its own folder current and names its work file after the map;
-// each map is converted once for the battles on it. Drawing, encoding and
-// writing the PNGs run side by side.
+// battle, finding its map and the conversion run go one at a time (the kept
+// pictures are one list; the runs themselves are kept apart and could
+// overlap); each map is converted once for the battles on it. Drawing,
+// encoding and writing the PNGs run side by side.
 #include <QGuiApplication>
 #include <QPalette>
 #include <atomic>
@@ -49,11 +49,11 @@ bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, ViewCe
     std::lock_guard<std::mutex> lock(shared.core);
     ConsoleUi ui;
     Battle battle;
-    MapExtent extent;
-    if (!ReadBattle(ui, path, battle) || !FindMap(ui, shared.maps, battle.mapName, extent))
-        return false;
-    cells = ViewCellsOf(extent.columns, extent.rows, battle.cells);
-    picture = shared.pictures.Get(ui, battle.mapName, extent);
+    if (!ReadBattle(ui, path, battle)) return false;
+    const std::optional<MapExtent> extent = FindMap(ui, shared.maps, battle.mapName);
+    if (!extent) return false;
+    cells = ViewCellsOf(extent->columns, extent->rows, battle.cells);
+    picture = shared.pictures.Get(ui, *extent);
     return !picture.isNull();
 }
 

@@ -26,8 +26,6 @@ constexpr std::size_t kBattleFileMinSize = kDeployOffset + kCellCount;  // 3305
 constexpr unsigned char kNameEnd = 0;
 constexpr unsigned char kNameFill = 205;
 
-// Line break inside a message box text.
-const std::string kBreak = "\n\r";
 const char* const kNotBattleFile =
     QT_TRANSLATE_NOOP("BattleFile", "The file is not a battle file of the expected size");
 
@@ -91,7 +89,7 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
     if (buffer.size() < kBattleFileMinSize) {
         ui.ShowMessage(
             Substitute(ui.Translate("BattleFile", "Unable to save a copy of %1"), {sourcePath}) +
-            kBreak + ui.Translate("BattleFile", kNotBattleFile));
+            kMessageBreak + ui.Translate("BattleFile", kNotBattleFile));
         LogError("Error saving file : " + sourcePath);
         return false;
     }
@@ -134,10 +132,10 @@ bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
 
     const std::string failed = Substitute(ui.Translate("BattleFile", "Unable to load %1"), {path});
     if (outcome == ReadOutcome::Unreadable)
-        ui.ShowMessage(failed + kBreak +
+        ui.ShowMessage(failed + kMessageBreak +
                        ui.Translate("BattleFile", "File may be locked by another application"));
     else if (outcome == ReadOutcome::TooShort)
-        ui.ShowMessage(failed + kBreak + ui.Translate("BattleFile", kNotBattleFile));
+        ui.ShowMessage(failed + kMessageBreak + ui.Translate("BattleFile", kNotBattleFile));
     return false;
 }
 

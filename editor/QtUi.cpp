@@ -12,12 +12,13 @@
 #include <algorithm>
 
 #include "editor/Data_.h"
+#include "platform/MessageText.h"
 
 namespace veldra {
 
 QString DisplayText(const std::string& text) {
     QString shown = QString::fromStdString(text);
-    shown.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    shown.replace(QLatin1String(kMessageBreak), QLatin1String("\n"));
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;

@@ -2,8 +2,8 @@
 #include "mappicture/MapConv_.h"
 
 #include <mutex>
+#include <optional>
 
-#include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
 #include "platform/RunLayout.h"
@@ -13,9 +13,6 @@ namespace veldra {
 namespace {
 
 using fs::kSep;
-
-// Line breaks in messages are LF CR.
-constexpr const char* kBreak = "\n\r";
 
 std::string Quoted(const std::string& item) { return "\"" + item + "\""; }
 
@@ -40,15 +37,125 @@ std::string ErrorLineIn(const std::string& output) {
     return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The paths of one run.
+struct ConversionPlan {
+    RunLayout layout;
+    bool apart = false;        // kept apart from other runs (ConversionRunOptions)
+    std::string converter;     // in the Exe folder
+    std::string overview;      // as the battle names it: what messages show
+    std::string outputName;    // a bare name: the converter writes into its working folder
+    std::string output;        // in the work folder
+    std::string leftover;      // the editor's leftover bitmap; none for a run kept apart
+    std::string scratch;       // the converter's own output while it runs
+};
+
+ConversionPlan PlanConversion(const MapFiles& map, const ConversionRunOptions& options) {
+    ConversionPlan plan;
+    plan.layout = CurrentRunLayout();
+    plan.apart = !options.apartTag.empty();
+    const std::string& name = map.name.Text();
+    const std::string& work = plan.layout.workDir;
+    plan.converter = plan.layout.exeDir + kConverterName;
+    plan.overview = map.Built(".ovm");
+    plan.outputName = plan.apart ? name + "." + options.apartTag + ".tga" : name + ".tga";
+    plan.output = work + plan.outputName;
+    if (!plan.apart) plan.leftover = work + name + ".bmp";
+    plan.scratch = work + (plan.apart ? "Kv2Tga-output." + options.apartTag + ".tmp" : kConverterOutputName);
+    return plan;
+}
+
+// The overview picture, the folders and the converter. False, after telling
+// the user, when one is missing.
+bool CheckPrerequisites(Ui& ui, ProgressDisplay& progress, const ConversionPlan& plan,
+                        const MapFiles& map) {
+    if (!fs::FileExists(map.ovm)) {
+        progress.Hide();
+        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cant find %1"), {plan.overview}));
+        return false;
+    }
+    // A named pipe would hold the converter, and the Load, until the time
+    // limit; a device has no picture to read.
+    if (fs::KindOf(map.ovm) != fs::FileKind::Regular) {
+        progress.Hide();
+        ui.ShowMessage(Substitute(
+            ui.Translate("MapConv", "Cannot convert %1: it is not a regular file"), {plan.overview}));
+        return false;
+    }
+    const RunLayout& layout = plan.layout;
+    const std::string& mapFolder = fs::DirectoryExists(map.folderOnDisk) ? map.folderOnDisk : map.folder;
+    EnsureWorkDirectory(layout);  // the check below names it when it cannot be made
+    return CheckPathsExist(ui, {layout.programDir, mapFolder, layout.workDir, layout.exeDir},
+                           PathKind::Directories) &&
+           CheckPathsExist(ui, {plan.converter}, PathKind::Files);
+}
+
+// The converter's command line: its path, the overview's and the output's
+// name, each quoted as a whole. Nothing, after telling the user, when no
+// line can start it.
+std::optional<std::string> ConverterCommandLine(Ui& ui, const ConversionPlan& plan,
+                                                const MapFiles& map) {
+    // A quote inside an item would split it.
+    for (const std::string* item : {&plan.converter, &map.ovm}) {
+        if (item->find('"') != std::string::npos) {
+            ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: the path "
+                                                              "%1 holds a double quote"),
+                                      {*item}));
+            return std::nullopt;
+        }
+    }
+    const std::string commandLine =
+        Quoted(plan.converter) + " " + Quoted(map.ovm) + " " + Quoted(plan.outputName);
+    if (commandLine.size() > kMaxCommandLine) {
+        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: its command "
+                                                          "line is longer than %1 characters:"),
+                                  {std::to_string(kMaxCommandLine)}) +
+                       kMessageBreak + commandLine);
+        return std::nullopt;
+    }
+    return commandLine;
+}
+
+// Runs the converter to its end. The editor's road has made the work folder
+// current; a run kept apart starts the converter there.
+ExecOutcome RunConverter(const ConversionPlan& plan, const std::string& commandLine,
+                         std::chrono::milliseconds timeout) {
+    // A TGA left by an earlier run must not pass for this run's output.
+    fs::RemoveFile(plan.output);
+    const ExecOutcome outcome =
+        RunAndWait(commandLine, 0, timeout, plan.scratch, plan.apart ? plan.layout.workDir : std::string());
+    if (outcome.timedOut) fs::RemoveFile(plan.output);  // possibly half written
+    return outcome;
+}
+
+// Why the run has no output, once the converter has ended: it was stopped
+// at the time limit, ended without writing the picture, or never started.
+std::string FailureMessage(Ui& ui, const ConversionPlan& plan, const ExecOutcome& outcome,
+                           std::chrono::milliseconds timeout) {
+    if (outcome.timedOut)
+        return Substitute(ui.Translate("MapConv", "The converter did not end within %1 "
+                                                  "and has been stopped:"),
+                          {DurationText(ui, timeout)}) +
+               kMessageBreak + plan.converter;
+    if (outcome.started) {
+        const std::string errorLine = ErrorLineIn(outcome.output);
+        return Substitute(ui.Translate("MapConv", "The converter ended without writing %1"),
+                          {plan.output}) +
+               (errorLine.empty() ? "" : kMessageBreak + errorLine);
+    }
+    return Substitute(ui.Translate("MapConv", "Cannot start the converter %1"), {plan.converter}) +
+           (outcome.startError.empty() ? "" : ": " + outcome.startError);
+}
+
 // What every run ends with, however it ends.
 class ClosingSteps {
 public:
-    ClosingSteps(Ui& ui, ProgressDisplay& progress) : ui_(ui), progress_(progress) {}
+    ClosingSteps(Ui& ui, ProgressDisplay& progress, bool apart)
+        : ui_(ui), progress_(progress), apart_(apart) {}
     ~ClosingSteps() {
         try {
             ui_.SetCursor(Cursor::Default);
             progress_.SetPosition(0);
-            fs::SetCurrentDir(CurrentRunLayout().programDir + kSep);
+            if (!apart_) fs::SetCurrentDir(CurrentRunLayout().programDir + kSep);
         } catch (...) {
         }
     }
@@ -58,128 +165,38 @@ public:
 private:
     Ui& ui_;
     ProgressDisplay& progress_;
+    bool apart_;
 };
 
-// found: the caller has checked the name and looked the folder up on disk.
-bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::string& mapName,
-             int width, int height, const std::string& mapDir, bool found,
-             std::chrono::milliseconds converterTimeout) {
+bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map, int width,
+             int height, const ConversionRunOptions& options) {
     ui.SetCursor(Cursor::Hourglass);
     progress.SetMax(4);
     progress.SetMin(1);
     progress.SetPosition(1);
 
-    if (!found && !IsSafeMapName(mapName)) {
-        ui.ShowMessage(UnsafeMapNameMessage(ui, mapName));
-        return false;
-    }
-
-    const RunLayout layout = CurrentRunLayout();
-    const std::string& programDir = layout.programDir;
-    const std::string& exeDir = layout.exeDir;
-    const std::string converter = exeDir + kConverterName;
-    const std::string& tempDir = layout.workDir;
-    const std::string overview = mapDir + mapName + ".ovm";
-    const std::string outputName = mapName + ".tga";
-    const std::string output = tempDir + outputName;
-    const std::string leftover = tempDir + mapName + ".bmp";
-
-    // Game files may differ in case from the names the battle gives; the
-    // messages show the paths as built.
-    const std::string overviewOnDisk = fs::ResolveCaseInsensitive(overview);
-    if (!fs::FileExists(overviewOnDisk)) {
-        progress.Hide();
-        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cant find %1"), {overview}));
-        return false;
-    }
-    // A named pipe would hold the converter, and the Load, until the time
-    // limit; a device has no picture to read.
-    if (fs::KindOf(overviewOnDisk) != fs::FileKind::Regular) {
-        progress.Hide();
-        ui.ShowMessage(Substitute(
-            ui.Translate("MapConv", "Cannot convert %1: it is not a regular file"), {overview}));
-        return false;
-    }
-    const std::string mapDirOnDisk = found ? mapDir : fs::ResolveCaseInsensitive(mapDir);
-    const std::string& mapDirTested = fs::DirectoryExists(mapDirOnDisk) ? mapDirOnDisk : mapDir;
-    EnsureWorkDirectory(layout);  // the check below names it when it cannot be made
-    if (!CheckPathsExist(ui, {programDir, mapDirTested, tempDir, exeDir}, PathKind::Directories))
-        return false;
-    if (!CheckPathsExist(ui, {converter}, PathKind::Files)) return false;
+    const ConversionPlan plan = PlanConversion(map, options);
+    if (!CheckPrerequisites(ui, progress, plan, map)) return false;
     progress.StepIt();
 
-    if (!fs::SetCurrentDir(tempDir)) return false;
-
-    // Each item is quoted as a whole; a quote inside one would split it.
-    for (const std::string* item : {&converter, &overviewOnDisk}) {
-        if (item->find('"') != std::string::npos) {
-            ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: the path "
-                                                              "%1 holds a double quote"),
-                                      {*item}));
-            return false;
-        }
-    }
-    const std::string commandLine =
-        Quoted(converter) + " " + Quoted(overviewOnDisk) + " " + Quoted(outputName);
-    if (commandLine.size() > kMaxCommandLine) {
-        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: its command "
-                                                          "line is longer than %1 characters:"),
-                                  {std::to_string(kMaxCommandLine)}) +
-                       kBreak + commandLine);
-        return false;
-    }
-
-    // A TGA left by an earlier run must not pass for this run's output.
-    fs::RemoveFile(output);
-    const ExecOutcome outcome = RunAndWait(commandLine, 0, converterTimeout, tempDir + kConverterOutputName);
-    const std::string errorLine = ErrorLineIn(outcome.output);
+    if (!plan.apart && !fs::SetCurrentDir(plan.layout.workDir)) return false;
+    const std::optional<std::string> commandLine = ConverterCommandLine(ui, plan, map);
+    if (!commandLine) return false;
+    const ExecOutcome outcome = RunConverter(plan, *commandLine, options.converterTimeout);
     // The converter has ended here: its output is there now or never.
-    if (outcome.timedOut) {
-        fs::RemoveFile(output);  // possibly half written
-        ui.ShowMessage(Substitute(ui.Translate("MapConv", "The converter did not end within %1 "
-                                                          "and has been stopped:"),
-                                  {DurationText(ui, converterTimeout)}) +
-                       kBreak + converter);
-        return false;
-    }
-    if (!fs::FileExists(output)) {
-        if (outcome.started)
-            ui.ShowMessage(
-                Substitute(ui.Translate("MapConv", "The converter ended without writing %1"),
-                           {output}) +
-                (errorLine.empty() ? "" : kBreak + errorLine));
-        else
-            ui.ShowMessage(
-                Substitute(ui.Translate("MapConv", "Cannot start the converter %1"), {converter}) +
-                (outcome.startError.empty() ? "" : ": " + outcome.startError));
+    if (outcome.timedOut || !fs::FileExists(plan.output)) {
+        ui.ShowMessage(FailureMessage(ui, plan, outcome, options.converterTimeout));
         return false;
     }
 
     progress.StepIt();
-    progress.SetCaption(Substitute(ui.Translate("MapConv", "Loading %1"), {outputName}));
-    LoadTgaPicture(ui, picture, output, width, height);  // it reports its own failure
+    progress.SetCaption(Substitute(ui.Translate("MapConv", "Loading %1"), {plan.outputName}));
+    LoadTgaPicture(ui, picture, plan.output, width, height);  // it reports its own failure
     progress.StepIt();
 
-    fs::RemoveFile(output);
-    fs::RemoveFile(leftover);
+    fs::RemoveFile(plan.output);
+    if (!plan.leftover.empty()) fs::RemoveFile(plan.leftover);
     return true;
-}
-
-// The run with its closing steps on every way out.
-bool ConversionRun(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const std::string& mapName,
-                   int width, int height, const std::string& mapDir, bool found,
-                   std::chrono::milliseconds converterTimeout) {
-    // One run at a time in the process: the run names its work files after
-    // the map in the one work folder and makes that folder current, and the
-    // battles browser converts beside the main window's Load.
-    static std::mutex running;
-    try {
-        std::lock_guard<std::mutex> one(running);
-        ClosingSteps closing(ui, progress);
-        return Convert(ui, progress, picture, mapName, width, height, mapDir, found, converterTimeout);
-    } catch (...) {
-        return false;  // an error ends the run silently
-    }
 }
 
 }  // namespace
@@ -190,30 +207,36 @@ bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kin
         for (const std::string& path : paths) {
             const bool present =
                 kind == PathKind::Files ? fs::FileExists(path) : fs::DirectoryExists(path);
-            if (!present) missing += path + kBreak;
+            if (!present) missing += path + kMessageBreak;
         }
         if (missing.empty()) return true;
         const std::string header =
             kind == PathKind::Files
                 ? ui.Translate("MapConv", "Cannot Locate The Following Files :")
                 : ui.Translate("MapConv", "Cannot Locate The Following Directories :");
-        ui.ShowMessage(header + kBreak + kBreak + missing);
+        ui.ShowMessage(header + kMessageBreak + kMessageBreak + missing);
         return false;
     } catch (...) {
         return false;
     }
 }
 
-bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
-                     const std::string& mapName, int width, int height,
-                     const std::string& mapDir, std::chrono::milliseconds converterTimeout) {
-    return ConversionRun(ui, progress, picture, mapName, width, height, mapDir, false, converterTimeout);
-}
-
-bool ConvertFoundOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
-                          const std::string& mapName, int width, int height,
-                          const std::string& mapDir, std::chrono::milliseconds converterTimeout) {
-    return ConversionRun(ui, progress, picture, mapName, width, height, mapDir, true, converterTimeout);
+bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map,
+                     int width, int height, const ConversionRunOptions& options) {
+    // One run of the editor's road at a time in the process: it makes the
+    // work folder current and names its work files after the map, and the
+    // battles browser converts beside the main window's Load. A run kept
+    // apart needs neither, and waits for none.
+    static std::mutex editorsRoad;
+    const bool apart = !options.apartTag.empty();
+    try {
+        std::unique_lock<std::mutex> one(editorsRoad, std::defer_lock);
+        if (!apart) one.lock();
+        ClosingSteps closing(ui, progress, apart);
+        return Convert(ui, progress, picture, map, width, height, options);
+    } catch (...) {
+        return false;  // an error ends the run silently
+    }
 }
 
 }  // namespace veldra

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mappicture/MapFiles.h"
 #include "mappicture/MapPicture.h"
 #include "mappicture/WinExe_.h"
 #include "platform/Ui.h"
@@ -23,23 +24,26 @@ constexpr const char* kConverterName = "kv2tga";
 // True when every entry is present; otherwise tells the user which are not.
 bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kind);
 
-// Converts mapDir + mapName + ".ovm" with the converter beside the program
-// and loads the result into picture at width x height pixels, working in the
-// run layout's work folder. The converter is ended, and the run fails, when
-// it runs longer than converterTimeout.
-bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
-                     const std::string& mapName, int width, int height,
-                     const std::string& mapDir,
-                     std::chrono::milliseconds converterTimeout = kExecTimeout);
+// How a conversion run works.
+struct ConversionRunOptions {
+    // The converter is ended, and the run fails, when it runs longer.
+    std::chrono::milliseconds converterTimeout = kExecTimeout;
+    // Empty: the editor's road. The work folder is made current for the run,
+    // the output is named after the map, and the program folder is current
+    // afterwards. Otherwise the run keeps apart from others: the process's
+    // current folder is never changed (the converter starts in the work
+    // folder), and the output and the converter's scratch file carry this tag
+    // in their names, so that runs in threads of one process, or in processes
+    // that share the work folder, never meet. The caller makes it unique
+    // among the runs that may overlap; it must be usable in a file name.
+    std::string apartTag;
+};
 
-// ConvertOverview for a map that its caller has found already: mapName has
-// passed IsSafeMapName and mapDir is the folder as it is on disk. A Load
-// does both once, before it looks for the map's files, and the run trusts
-// them instead of doing them again.
-bool ConvertFoundOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture,
-                          const std::string& mapName, int width, int height,
-                          const std::string& mapDir,
-                          std::chrono::milliseconds converterTimeout = kExecTimeout);
+// Converts the map's overview picture with the converter beside the program
+// and loads the result into picture at width x height pixels, working in the
+// run layout's work folder.
+bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map,
+                     int width, int height, const ConversionRunOptions& options = {});
 
 // Loads a 24-bit TGA stretched into picture's rectangle (1, 1)-(width, height).
 bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, int width,

@@ -54,4 +54,15 @@ std::string UnsafeMapNameMessage(Ui& ui, const std::string& name) {
                       {PrintableMapName(name)});
 }
 
+std::optional<CheckedMapName> CheckMapName(const std::string& name) {
+    if (!IsSafeMapName(name)) return std::nullopt;
+    return CheckedMapName(name);
+}
+
+std::optional<CheckedMapName> CheckMapName(Ui& ui, const std::string& name) {
+    std::optional<CheckedMapName> checked = CheckMapName(name);
+    if (!checked) ui.ShowMessage(UnsafeMapNameMessage(ui, name));
+    return checked;
+}
+
 }  // namespace veldra

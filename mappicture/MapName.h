@@ -1,7 +1,9 @@
 // Whether a map name from a battle file may be joined into paths.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Ui.h"
 
@@ -23,5 +25,24 @@ std::string PrintableMapName(const std::string& name);
 // What the user is told, in the user's language, when a battle's map name
 // is refused.
 std::string UnsafeMapNameMessage(Ui& ui, const std::string& name);
+
+// A map name that has passed IsSafeMapName: the only kind of name that map
+// paths are built from. Only CheckMapName makes one, so that no road can
+// join an unchecked name into a path.
+class CheckedMapName {
+public:
+    const std::string& Text() const { return text_; }
+
+private:
+    explicit CheckedMapName(std::string text) : text_(std::move(text)) {}
+    friend std::optional<CheckedMapName> CheckMapName(const std::string& name);
+
+    std::string text_;
+};
+
+// The name checked; nothing when IsSafeMapName refuses it.
+std::optional<CheckedMapName> CheckMapName(const std::string& name);
+// The same, telling the user (UnsafeMapNameMessage) when it is refused.
+std::optional<CheckedMapName> CheckMapName(Ui& ui, const std::string& name);
 
 }  // namespace veldra

@@ -34,8 +34,9 @@ struct SpawnSetup {
     posix_spawn_file_actions_t actions;
     bool ok = false;
 
-    // output: a descriptor that takes standard output and error, or -1.
-    SpawnSetup(bool hidden, int output) {
+    // output: a descriptor that takes standard output and error, or -1;
+    // folder: where the process starts, or "" for this process's folder.
+    SpawnSetup(bool hidden, int output, const std::string& folder) {
         if (posix_spawnattr_init(&attr) != 0) return;
         if (posix_spawn_file_actions_init(&actions) != 0) {
             posix_spawnattr_destroy(&attr);
@@ -67,6 +68,15 @@ struct SpawnSetup {
         // No inherited handles beyond the standard three.
         if (ok) ok = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
 #endif
+        if (ok && !folder.empty()) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 29))
+            // The child's own folder, set in the child: threads of this
+            // process may start others at the same time.
+            ok = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0;
+#else
+            ok = false;
+#endif
+        }
     }
     ~SpawnSetup() {
         posix_spawn_file_actions_destroy(&actions);
@@ -82,7 +92,6 @@ constexpr std::chrono::milliseconds kLongestPause{10};
 // for writing somewhere (just copied, or a descriptor inherited by a process
 // forked elsewhere), a short lack of processes or memory.
 bool Passing(int error) { return error == ETXTBSY || error == EAGAIN || error == EINTR; }
-constexpr int kStartAttempts = 6;  // pauses of 5, 10, ... 80 ms: some 150 ms in all
 
 int ExitCodeOf(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -166,7 +175,8 @@ std::string ReadKept(int fd) {
 }  // namespace
 
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& scratchFile) {
+                       std::chrono::milliseconds timeout, const std::string& scratchFile,
+                       const std::string& workingDir) {
     ExecOutcome outcome;
     if (commandLine.size() > kMaxCommandLine) return outcome;
     std::vector<std::string> args = SplitCommandLine(commandLine);
@@ -183,7 +193,7 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
                            ? -1
                            : open(scratchFile.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (output >= 0) unlink(scratchFile.c_str());
-    SpawnSetup setup(showWindow == 0, output);
+    SpawnSetup setup(showWindow == 0, output, workingDir);
     if (!setup.ok) {
         if (output >= 0) close(output);
         outcome.startError = "the start could not be prepared";
@@ -193,7 +203,7 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     // glibc reports a program that cannot be executed as the call's error.
     int error = 0;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
-        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5 << (attempt - 1)));
+        if (attempt > 0) std::this_thread::sleep_for(StartPause(attempt));
         error = posix_spawn(&pid, argv.front(), &setup.actions, &setup.attr, argv.data(), environ);
         if (!Passing(error)) break;
     }

@@ -60,7 +60,6 @@ bool Passing(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
            error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_NO_SYSTEM_RESOURCES;
 }
-constexpr int kStartAttempts = 6;  // pauses of 5, 10, ... 80 ms: some 150 ms in all
 
 // An inheritable handle to a new, empty file that takes the child's output
 // and goes when the last handle to it is closed.
@@ -85,7 +84,8 @@ std::string ReadKept(HANDLE file) {
 }  // namespace
 
 ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& scratchFile) {
+                       std::chrono::milliseconds timeout, const std::string& scratchFile,
+                       const std::string& workingDir) {
     ExecOutcome outcome;
     // A longer line would have to be cut, and a cut line may start something
     // else than was meant: refuse it.
@@ -111,15 +111,16 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
     // The program is taken from the start of the line; a console of its own
     // (none when its output is kept: a console's host process would inherit
     // the scratch file and keep it beyond the run), this process's
-    // environment and current directory.
+    // environment, and its current directory unless the caller names another.
     const DWORD console = output != INVALID_HANDLE_VALUE ? DETACHED_PROCESS : CREATE_NEW_CONSOLE;
     PROCESS_INFORMATION process;
     std::memset(&process, 0, sizeof process);
     DWORD error = 0;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
-        if (attempt > 0) Sleep(5u << (attempt - 1));
+        if (attempt > 0) Sleep(static_cast<DWORD>(StartPause(attempt).count()));
         if (CreateProcessA(nullptr, buffer, nullptr, nullptr, output != INVALID_HANDLE_VALUE,
-                           console | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup,
+                           console | NORMAL_PRIORITY_CLASS, nullptr,
+                           workingDir.empty() ? nullptr : workingDir.c_str(), &startup,
                            &process)) {
             error = 0;
             break;

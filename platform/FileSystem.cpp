@@ -54,6 +54,12 @@ bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
     }
     return true;
 }
+
+// Keeps in best the first, in name order, of the entries that equal name
+// but for the case of ASCII letters.
+void ConsiderMatch(const std::string& entry, const std::string& name, std::string& best) {
+    if (EqualsIgnoringAsciiCase(entry, name) && (best.empty() || entry < best)) best = entry;
+}
 #endif
 
 }  // namespace
@@ -192,18 +198,14 @@ std::string ResolveCaseInsensitive(const std::string& path) {
         std::string candidate = resolved + component;
         if (!component.empty() && component != "." && component != ".." &&
             lstat(candidate.c_str(), &st) != 0) {
-            std::vector<std::string> matches;
+            std::string match;
             if (DIR* dir = opendir(base.c_str())) {
-                while (dirent* entry = readdir(dir)) {
-                    std::string name = entry->d_name;
-                    if (EqualsIgnoringAsciiCase(name, component)) matches.push_back(name);
-                }
+                while (dirent* entry = readdir(dir)) ConsiderMatch(entry->d_name, component, match);
                 closedir(dir);
             }
             // Nothing on disk: the rest stays as built, the part found stays resolved.
-            if (matches.empty()) return resolved + path.substr(start);
-            std::sort(matches.begin(), matches.end());
-            candidate = resolved + matches.front();
+            if (match.empty()) return resolved + path.substr(start);
+            candidate = resolved + match;
         }
         resolved = candidate;
         if (last) break;
@@ -213,6 +215,28 @@ std::string ResolveCaseInsensitive(const std::string& path) {
     return resolved;
 }
 #endif
+
+std::vector<std::string> ResolveNamesIn(const std::string& dir, const std::vector<std::string>& names) {
+    std::vector<std::string> resolved = names;
+#ifndef _WIN32
+    std::vector<bool> exact(names.size(), false);
+    std::vector<std::string> matches(names.size());
+    if (DIR* folder = opendir(dir.empty() ? "." : dir.c_str())) {
+        while (dirent* entry = readdir(folder)) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (names[i] == entry->d_name) exact[i] = true;
+                else ConsiderMatch(entry->d_name, names[i], matches[i]);
+            }
+        }
+        closedir(folder);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!exact[i] && !matches[i].empty()) resolved[i] = matches[i];
+#else
+    (void)dir;  // the file system ignores case
+#endif
+    return resolved;
+}
 
 std::string DirectoryOf(const std::string& path) {
     for (std::size_t i = path.size(); i > 0; --i)

@@ -20,6 +20,10 @@
 
 namespace veldra {
 
+// The line break inside a message's text: LF CR, as the editor's messages
+// have always been written (the screen shows it as one break).
+constexpr const char* kMessageBreak = "\n\r";
+
 // The template with each %N (N = 1 … 9) replaced by the N-th value, in one
 // pass: a value that itself holds "%2" stays as it is. A %N without a value,
 // and any other '%', stay as written.

@@ -6,6 +6,7 @@
 #include "deploy/Const_.h"
 #include "deploy/MapDescriptor.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapFiles.h"
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
@@ -74,39 +75,36 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
     // The record is read afresh: the game may have been moved since start-up.
     InstallInfo info;
     ReadInstallInfo(info);
-    std::string mapDir = DefaultMapDirectory(info);
+    const std::string mapDir = DefaultMapDirectory(info);
 
     if (!LoadDeployment(ui, *chosen, session.MapName, session.DeployCells)) return LoadOutcome::Failed;
     // The name comes from the battle file: refused before any path is built from it.
-    if (!IsSafeMapName(session.MapName)) {
-        ui.ShowMessage(UnsafeMapNameMessage(ui, session.MapName));
-        return LoadOutcome::Failed;
-    }
+    const std::optional<CheckedMapName> name = CheckMapName(ui, session.MapName);
+    if (!name) return LoadOutcome::Failed;
 
     // The map file is only looked for, never read.
-    if (!fs::FileExists(fs::ResolveCaseInsensitive(mapDir + session.MapName + ".bgm"))) {
+    MapFiles map = FindMapFiles(*name, mapDir);
+    if (!fs::FileExists(map.bgm)) {
         ui.ShowMessage(ui.Translate(
             "SessionCommands", "Cant find map in default directory, please select the required map"));
         // It starts where a map was last picked in this run, else in the map folder.
         const std::string start = session.PickedMapFolder.empty() ? mapDir : session.PickedMapFolder;
         if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, start, session.MapName + ".bgm")) {
-            mapDir = fs::DirectoryOf(*picked);  // the directory counts, not the picked name
-            session.PickedMapFolder = mapDir;
+            // The directory counts, not the picked name.
+            map = FindMapFiles(*name, fs::DirectoryOf(*picked));
+            session.PickedMapFolder = map.folder;
         } else
             ui.ShowMessage(ui.Translate("SessionCommands", "Unable to locate map"));
     }
 
-    if (!GetDepSize(ui, fs::ResolveCaseInsensitive(mapDir + session.MapName + ".txt"),
-                    session.GridColumns, session.GridRows))
+    if (!GetDepSize(ui, map.txt, session.GridColumns, session.GridRows))
         return LoadOutcome::Failed;
 
     session.AnnounceCells({}, true);
     window.ShowProgressPanel(
         Substitute(ui.Translate("SessionCommands", "Executing Kv2Tga with %1"), {session.MapName}));
-    // The name was checked above and the folder looked up on disk (the
-    // default one when it was made, a picked one is as the dialog found it).
-    const bool converted = ConvertFoundOverview(ui, window.Progress(), window.Picture(), session.MapName,
-                                                PictureWidth(session), PictureHeight(session), mapDir);
+    const bool converted = ConvertOverview(ui, window.Progress(), window.Picture(), map,
+                                           PictureWidth(session), PictureHeight(session));
     // The one place of a Load where the picture changes.
     window.PictureChanged();
     if (!converted) {

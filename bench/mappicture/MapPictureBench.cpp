@@ -111,7 +111,9 @@ void ConversionRun(benchmark::State& state) {
     NullProgress progress;
     MapPicture picture;
     for (auto _ : state) {
-        if (!ConvertOverview(ui, progress, picture, "Bench", kGridPixels, kGridPixels, setup.maps))
+        // The map's lookup too, as the run did it for itself before.
+        const MapFiles map = FindMapFiles(*CheckMapName("Bench"), setup.maps);
+        if (!ConvertOverview(ui, progress, picture, map, kGridPixels, kGridPixels))
             state.SkipWithError("run failed");
         benchmark::DoNotOptimize(picture.bgr.data());
     }
@@ -177,7 +179,9 @@ void OwnCostOfTheRun(benchmark::State& state) {
         bareMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         bare.Clean();
         start = Clock::now();
-        if (!ConvertOverview(ui, progress, picture, "Bench", kGridPixels, kGridPixels, setup.maps))
+        // The map's lookup too, as the run did it for itself before.
+        const MapFiles map = FindMapFiles(*CheckMapName("Bench"), setup.maps);
+        if (!ConvertOverview(ui, progress, picture, map, kGridPixels, kGridPixels))
             state.SkipWithError("run failed");
         runMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }

@@ -18,6 +18,7 @@
 #include "FakeUi.h"
 #include "Hostile.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapFiles.h"
 
 namespace veldra::hostile {
 namespace {
@@ -206,7 +207,8 @@ TEST_P(ConversionRun, EndsWithItsMessageAndLeavesNothingBehind) {
     FakeUi ui;
     FakeProgress progress;
     MapPicture picture;
-    const bool result = ConvertOverview(ui, progress, picture, "Kursk", 67, 45, maps, 300ms);
+    const bool result =
+        ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), maps), 67, 45, {300ms});
     EXPECT_EQ(result, c.result);
     ASSERT_EQ(ui.messages.size(), 1u);
     if (c.messageIsPrefix)

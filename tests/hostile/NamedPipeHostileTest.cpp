@@ -23,6 +23,7 @@
 #include "deploy/MapDescriptor.h"
 #include "mappicture/Kv3Reg.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapFiles.h"
 
 namespace veldra::hostile {
 namespace {
@@ -108,7 +109,7 @@ std::vector<PipeCase> PipeCases() {
          [](FakeUi& ui, const std::string&, const std::string& folder) {
              testing::FakeProgress progress;
              MapPicture picture;
-             EXPECT_FALSE(ConvertOverview(ui, progress, picture, "Kursk", 67, 45, folder));
+             EXPECT_FALSE(ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), folder), 67, 45));
          },
          {"Cannot convert <pipe>: it is not a regular file"}},
         {"the prefix's system.reg", "system.reg",

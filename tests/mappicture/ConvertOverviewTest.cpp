@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakeUi.h"
@@ -17,6 +18,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapFiles.h"
 #include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 
@@ -71,7 +73,8 @@ protected:
     }
     bool Run(const std::string& mapName, int w = 67, int h = 45,
              std::chrono::milliseconds timeout = kExecTimeout) {
-        return ConvertOverview(ui, progress, picture, mapName, w, h, maps, timeout);
+        return ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName(mapName), maps), w, h,
+                               {timeout});
     }
 
     void ExpectClosed() const {
@@ -272,37 +275,6 @@ TEST_F(ConvertRun, UnloadableTgaIsReportedAndTheRunStillSucceeds) {
     ExpectClosed();
 }
 
-TEST_F(ConvertRun, UnsafeMapNameIsRefusedBeforeAnyPathIsBuilt) {
-    InstallScript("exit 0\n");
-    // What a crafted name would reach: Game/Maps/../../victim.ovm and
-    // Temp/../../victim.tga are both root/victim.*.
-    WriteOverview(root.file("victim.ovm"));
-    WriteText(root.file("victim.tga"), "precious");
-    const std::vector<std::string> names = {"../../victim", "..", "a..b", "sub/Kursk2", "sub\\Kursk2",
-                                            "C:Kursk2",     "Kur\"sk2", "Kursk*", "Kursk?",
-                                            "Kur\x01sk2",   "Kursk2\n", "a|b", "",
-                                            "CON",          "nul.x",    "Com1", "lpt9 "};
-    for (const std::string& name : names) {
-        ui = FakeUi();
-        progress = FakeProgress();
-        EXPECT_FALSE(Run(name)) << name;
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"The battle's map name \"" +
-                                                        PrintableMapName(name) +
-                                                        "\" is not a plain file name: the map cannot be loaded"})
-            << name;
-        ExpectClosed();
-    }
-    EXPECT_FALSE(ConverterRan());
-    EXPECT_EQ(ReadBytes(root.file("victim.tga")), std::vector<std::uint8_t>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'}));
-    EXPECT_EQ(PrintableMapName("Kur\x01sk2\n"), "Kur\\x01sk2\\x0A");
-}
-
-TEST(MapName, PlainFileNamesAreSafe) {
-    for (const char* name : {"Kursk2", "Map 01", "a.b", "Caf\xC3\xA9", ".hidden", "x-y_z", "Console",
-                             "Com10", "Com", "Lpt0", "Nullarbor", "Aux2"})
-        EXPECT_TRUE(IsSafeMapName(name)) << name;
-}
-
 TEST_F(ConvertRun, CommandLineThatCannotBeBuiltIsRefused) {
     InstallScript("exit 0\n");
     maps = root.file(std::string(250, 'a')) + "/" + std::string(250, 'b') + "/";
@@ -324,6 +296,64 @@ TEST_F(ConvertRun, CommandLineThatCannotBeBuiltIsRefused) {
                                                     "Kursk2.ovm holds a double quote"});
     EXPECT_FALSE(ConverterRan());
     ExpectClosed();
+}
+
+// veldra-cli's runs: the process's current folder is never changed, the
+// converter starts in the work folder, and each run's files carry its tag,
+// so that runs in threads of their own convert side by side.
+TEST_F(ConvertRun, RunsKeptApartLeaveTheCurrentFolderAndOverlap) {
+    if (!InstallRealConverter()) GTEST_SKIP() << "kv2tga is not built";
+    WriteOverview(maps + "Kursk2.ovm");
+    WriteText(Temp() + "Kursk2.bmp", "the editor's");
+    fs::SetCurrentDir(root.path().string());
+    const MapFiles map = FindMapFiles(*CheckMapName("Kursk2"), maps);
+
+    constexpr int kRuns = 4;
+    struct Run {
+        FakeUi ui;
+        FakeProgress progress;
+        MapPicture picture;
+        bool converted = false;
+    } runs[kRuns];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kRuns; ++i)
+        threads.emplace_back([&, i] {
+            ConversionRunOptions options;
+            options.apartTag = "worker" + std::to_string(i);
+            runs[i].converted = ConvertOverview(runs[i].ui, runs[i].progress, runs[i].picture, map, 67, 45, options);
+        });
+    for (std::thread& t : threads) t.join();
+    for (Run& run : runs) {
+        EXPECT_TRUE(run.converted);
+        EXPECT_TRUE(run.ui.messages.empty());
+        picture = std::move(run.picture);
+        ExpectOverviewPicture();
+        EXPECT_EQ(run.progress.positions, (std::vector<int>{1, 2, 3, 4, 0}));
+    }
+    EXPECT_TRUE(stdfs::equivalent(fs::CurrentDir(), root.path()));
+    // Only the editor's leftover is there: each run took its own files away.
+    std::vector<std::string> left;
+    for (const auto& entry : stdfs::directory_iterator(Temp())) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Kursk2.bmp"});
+}
+
+TEST_F(ConvertRun, ARunKeptApartNamesItsOutputWithItsTag) {
+    InstallScript("for a in \"$2\" \"$(pwd)\"; do echo \"$a\"; done > \"" + root.file("args") + "\"\n");
+    WriteOverview(maps + "Kursk2.ovm");
+    fs::SetCurrentDir(root.path().string());
+    ConversionRunOptions options;
+    options.apartTag = "w7";
+    EXPECT_FALSE(ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk2"), maps), 67, 45,
+                                 options));
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"The converter ended without writing " + Temp() + "Kursk2.w7.tga"});
+    std::vector<std::string> args;
+    std::ifstream in(root.file("args"));
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[0], "Kursk2.w7.tga");
+    EXPECT_TRUE(stdfs::equivalent(args[1], Temp()));
+    EXPECT_TRUE(stdfs::equivalent(fs::CurrentDir(), root.path()));
 }
 
 }  // namespace

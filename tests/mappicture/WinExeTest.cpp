@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,30 +81,53 @@ TEST(ExecAndWait, ReturnsMinusOneWhenItCannotStart) {
 }
 
 // A program just copied may still be open for writing when it is started
-// ("Text file busy"): the start waits that out, and names the reason when
-// the file stays busy.
+// ("Text file busy"): the start waits that out.
 TEST(ExecAndWait, StartWaitsOutAProgramStillOpenForWriting) {
     TempDir dir;
     const std::string program = dir.file("true");
     std::filesystem::copy_file("/bin/true", program);
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    for (const bool releasedSoon : {true, false}) {
-        SCOPED_TRACE(releasedSoon ? "released after 20 ms" : "kept open");
-        const int writer = ::open(program.c_str(), O_WRONLY);
-        ASSERT_GE(writer, 0);
-        std::thread release;
-        if (releasedSoon)
-            release = std::thread([writer] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                ::close(writer);
-            });
-        const ExecOutcome outcome = RunAndWait(Quoted(program), 0, kExecTimeout);
-        if (release.joinable()) release.join();
-        else ::close(writer);
-        EXPECT_EQ(outcome.started, releasedSoon);
-        EXPECT_EQ(outcome.exitCode, releasedSoon ? 0 : -1);
-        EXPECT_EQ(outcome.startError, releasedSoon ? "" : "Text file busy");
-    }
+    const int writer = ::open(program.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    std::thread release([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(writer);
+    });
+    const ExecOutcome outcome = RunAndWait(Quoted(program), 0, kExecTimeout);
+    release.join();
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.startError, "");
+}
+
+// A start that stays busy is tried again for the stated time only, and the
+// reason is named. Timed here, not by the test program's limit: the call
+// runs aside, and if it has not given up well after its bound the file is
+// released, so that even a retry without end comes back and the test fails
+// instead of hanging.
+TEST(ExecAndWait, AStartThatStaysBusyGivesUpWithinItsBound) {
+    TempDir dir;
+    const std::string program = dir.file("true");
+    std::filesystem::copy_file("/bin/true", program);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const int writer = ::open(program.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    // The attempts' own cost on a loaded machine or under a sanitizer, on
+    // top of the pauses.
+    const auto bound = StartRetryTime() + std::chrono::seconds(2);
+    const Clock::time_point start = Clock::now();
+    std::future<ExecOutcome> call =
+        std::async(std::launch::async, [&] { return RunAndWait(Quoted(program), 0, kExecTimeout); });
+    const bool gaveUp = call.wait_for(bound) == std::future_status::ready;
+    const auto took = Clock::now() - start;
+    ::close(writer);
+    const ExecOutcome outcome = call.get();
+    ASSERT_TRUE(gaveUp) << "still trying after " << bound.count() << " ms";
+    EXPECT_FALSE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, -1);
+    EXPECT_EQ(outcome.startError, "Text file busy");
+    // It did wait: the pauses were taken.
+    EXPECT_GE(took, StartRetryTime());
 }
 
 TEST(ExecAndWait, KeepsStandardOutputAndErrorAndLeavesNoFile) {

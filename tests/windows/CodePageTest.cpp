@@ -17,6 +17,7 @@
 #include "deploy/BattleFile.h"
 #include "deploy/MapDescriptor.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapFiles.h"
 #include "platform/FileSystem.h"
 
 namespace veldra {
@@ -168,7 +169,7 @@ TEST_F(CodePageTest, LoadReadsBattleDescriptorAndOverviewFromTheInstallFolder) {
 
     testing::FakeProgress progress;
     MapPicture picture;
-    ASSERT_TRUE(ConvertOverview(ui, progress, picture, "Kursk", 45, 23, maps));
+    ASSERT_TRUE(ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), maps), 45, 23));
     EXPECT_EQ(picture.width, 45);
     EXPECT_EQ(ui.messages, std::vector<std::string>{});
     EXPECT_EQ(Listing(program + L"\\Temp"), std::set<std::wstring>{}) << "the run's files are gone";

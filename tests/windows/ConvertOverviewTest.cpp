@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "WindowsTestSupport.h"
 #include "mappicture/MapConv_.h"
+#include "mappicture/MapFiles.h"
 #include "platform/FileSystem.h"
 
 namespace veldra {
@@ -61,8 +62,8 @@ protected:
     }
 
     bool Convert(int columns, int rows) {
-        return ConvertOverview(ui, progress, picture, "Kursk2", 22 * columns + 1, 22 * rows + 1,
-                               mapDir);
+        return ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk2"), mapDir),
+                               22 * columns + 1, 22 * rows + 1);
     }
     void ExpectClosingSteps() {
         EXPECT_EQ(progress.position, 0);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <map>
 
 #include "TempDir.h"
@@ -103,6 +104,40 @@ TEST_F(ExecAndWaitTest, ProgramThatCannotBeStartedGivesMinusOne) {
         SCOPED_TRACE(line);
         EXPECT_EQ(ExecAndWait(line, SW_HIDE), -1);
     }
+}
+
+// veldra-cli's conversions run side by side: each child gets its folder,
+// and this process's own stays.
+TEST_F(ExecAndWaitTest, StartsTheChildInTheFolderGivenAndKeepsItsOwn) {
+    const std::string folder = temp.file("work folder");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string before = fs::CurrentDir();
+    const ExecOutcome outcome = RunAndWait(Line(7), SW_HIDE, kExecTimeout, {}, folder);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, 7);
+    EXPECT_EQ(Report().at("cwd"), folder);
+    EXPECT_EQ(fs::CurrentDir(), before);
+}
+
+// A program file held open for writing cannot be started: the start is
+// tried again for the stated time only, then named as failed. Timed here:
+// should the retry not end, the file is released so that the call returns.
+TEST_F(ExecAndWaitTest, AStartThatStaysBlockedGivesUpWithinItsBound) {
+    const HANDLE writer =
+        CreateFileA(child.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const auto bound = StartRetryTime() + std::chrono::seconds(3);
+    const auto start = std::chrono::steady_clock::now();
+    std::future<ExecOutcome> call =
+        std::async(std::launch::async, [&] { return RunAndWait(Line(0), SW_HIDE, kExecTimeout); });
+    const bool gaveUp = call.wait_for(bound) == std::future_status::ready;
+    const auto took = std::chrono::steady_clock::now() - start;
+    CloseHandle(writer);
+    const ExecOutcome outcome = call.get();
+    ASSERT_TRUE(gaveUp) << "still trying after " << bound.count() << " ms";
+    EXPECT_FALSE(outcome.started);
+    EXPECT_FALSE(outcome.startError.empty());
+    EXPECT_GE(took, StartRetryTime()) << "given up without the pauses: " << outcome.startError;
 }
 
 TEST_F(ExecAndWaitTest, StartsLinesOfUpTo512Characters) {
