@@ -207,8 +207,10 @@ TEST_P(ConversionRun, EndsWithItsMessageAndLeavesNothingBehind) {
     FakeUi ui;
     FakeProgress progress;
     MapPicture picture;
+    ConversionRunOptions options;
+    options.converterTimeout = 300ms;
     const bool result =
-        ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), maps), 67, 45, {300ms});
+        ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), maps), 67, 45, options);
     EXPECT_EQ(result, c.result);
     ASSERT_EQ(ui.messages.size(), 1u);
     if (c.messageIsPrefix)

@@ -73,8 +73,10 @@ protected:
     }
     bool Run(const std::string& mapName, int w = 67, int h = 45,
              std::chrono::milliseconds timeout = kExecTimeout) {
+        ConversionRunOptions options;
+        options.converterTimeout = timeout;
         return ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName(mapName), maps), w, h,
-                               {timeout});
+                               options);
     }
 
     void ExpectClosed() const {
