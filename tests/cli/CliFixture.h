@@ -12,61 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "ProgramRunner.h"
 #include "TempDir.h"
 
 namespace veldra::testing {
 
-struct CliRun {
-    int status = -1;  // exit status; -1 when the program did not exit normally
-    std::string out;  // standard output
-    std::string err;  // standard error
-};
-
+using CliRun = ProgramRun;
 using Env = std::vector<std::pair<std::string, std::string>>;
-
-inline std::string ReadAll(int fd) {
-    std::string text;
-    lseek(fd, 0, SEEK_SET);
-    char buffer[65536];
-    ssize_t got;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(got));
-    return text;
-}
-
-// Runs program with args, the environment changed by env, standard input
-// from stdinPath (the null device when empty).
-inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const Env& env, const std::string& stdinPath = "") {
-    char outName[] = "/tmp/veldra-cli-out-XXXXXX";
-    char errName[] = "/tmp/veldra-cli-err-XXXXXX";
-    const int out = mkstemp(outName), err = mkstemp(errName);
-    unlink(outName);
-    unlink(errName);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        alarm(60);  // a program that hangs is ended, and its case fails instead of the suite hanging
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int raw = 0;
-    waitpid(child, &raw, 0);
-    CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
-    close(out);
-    close(err);
-    return run;
-}
 
 // A file placed in folder: a hard link to source where the file system
 // allows, else a copy.
@@ -121,7 +73,12 @@ public:
     }
 
     CliRun RunCli(const std::vector<std::string>& args, const std::string& stdinPath = "") const {
-        return RunProgram(folder + "/veldra-cli", args, env, stdinPath);
+        std::vector<std::string> argv{folder + "/veldra-cli"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ProgramOptions options;
+        options.env = env;
+        options.stdinPath = stdinPath;
+        return RunProgram(argv.front(), argv, options);
     }
 
     // A map folder entry: name.bgm (only looked for) and a descriptor whose

@@ -2,8 +2,6 @@
 // this process.
 #include <QImage>
 
-#include <pty.h>
-
 #include "CliFixture.h"
 #include "EditorFixture.h"
 
@@ -107,28 +105,12 @@ TEST_F(Render, NoPictureIsWrittenWhenTheMapCannotBeDrawn) {
 TEST_F(Render, ATerminalSeesAProgressLineThatIsClearedAtTheEnd) {
     std::vector<std::string> args = {cli.folder + "/veldra-cli", "render", "-j", "2", "-o", out};
     for (const sample::SampleBattle& battle : game.battles) args.push_back(battle.path);
-    int terminal = -1;
-    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0) {  // standard error on the terminal, the rest elsewhere
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        setenv("WINEPREFIX", game.prefix.c_str(), 1);
-        alarm(60);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    std::string seen;
-    char buffer[4096];
-    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(got));
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(terminal);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
+    ProgramOptions options;
+    options.env = {{"WINEPREFIX", game.prefix}};
+    options.errorOnTerminal = true;
+    const ProgramRun run = RunProgram(args.front(), args, options);
+    const std::string& seen = run.err;
+    EXPECT_EQ(run.status, 0) << seen;
     const std::string total = " of " + std::to_string(game.battles.size());
     for (std::size_t done = 0; done <= game.battles.size(); ++done)
         EXPECT_NE(seen.find("\r\x1b[Krendered " + std::to_string(done) + total), std::string::npos) << done;

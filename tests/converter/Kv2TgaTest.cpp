@@ -1,5 +1,5 @@
 #include "ConverterSupport.h"
-#include "ProgramRun.h"
+#include "ConverterProgram.h"
 #include "converter/Kv2Tga.h"
 
 namespace kv2tgatest {
@@ -117,7 +117,7 @@ TEST_F(Kv2TgaTest, ProgramExitStatusAndConsole) {
     const std::string program = Kv2TgaProgram();
     ProgramRun usage = RunProgram(program, {program});
     EXPECT_NE(usage.status, 0);
-    EXPECT_EQ(usage.output, ConsoleText(kBanner + program + " <srcfile> <dstfile>\n"));
+    EXPECT_EQ(usage.out, ConsoleText(kBanner + program + " <srcfile> <dstfile>\n"));
 
     ProgramRun missing = RunProgram(program, {"kv2tga", dir_.file("none.ovm"), target_});
     EXPECT_NE(missing.status, 0);
@@ -125,7 +125,7 @@ TEST_F(Kv2TgaTest, ProgramExitStatusAndConsole) {
 
     ProgramRun done = RunProgram(program, {"kv2tga", source_, target_});
     EXPECT_EQ(done.status, 0);
-    EXPECT_EQ(done.output, ConsoleText(source_ + " -> " + target_ + "\n"));
+    EXPECT_EQ(done.out, ConsoleText(source_ + " -> " + target_ + "\n"));
     Bytes expected = ReadBytes(target_);
     ASSERT_EQ(expected.size(), 18u + 3 * 5 * 4);
 
@@ -133,13 +133,15 @@ TEST_F(Kv2TgaTest, ProgramExitStatusAndConsole) {
     // which the converter switches to binary for it.
     ProgramRun toConsole = RunProgram(program, {"kv2tga", source_, "con:"});
     EXPECT_EQ(toConsole.status, 0);
-    EXPECT_EQ(toConsole.output, ConsoleText(source_ + " -> con:\n") + Str(expected));
+    EXPECT_EQ(toConsole.out, ConsoleText(source_ + " -> con:\n") + Str(expected));
 
     // con: as source: standard input redirected from the file.
     std::string fromConsole = dir_.file("console.tga");
-    ProgramRun fromFile = RunProgram(program, {"kv2tga", "con:", fromConsole}, source_);
+    ProgramOptions fromSource;
+    fromSource.stdinPath = source_;
+    ProgramRun fromFile = RunProgram(program, {"kv2tga", "con:", fromConsole}, fromSource);
     EXPECT_EQ(fromFile.status, 0);
-    EXPECT_EQ(fromFile.output, ConsoleText("con: -> " + fromConsole + "\n"));
+    EXPECT_EQ(fromFile.out, ConsoleText("con: -> " + fromConsole + "\n"));
     EXPECT_EQ(ReadBytes(fromConsole), expected);
 }
 

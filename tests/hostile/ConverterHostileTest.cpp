@@ -97,12 +97,12 @@ TEST_P(ConverterSource, EndsWithItsLineAndTouchesNoDestinationItCannotWrite) {
     WriteBytes(destination, precious);
 
     const ProgramRun run = RunProgram(kProgram, {"kv2tga", source, destination});
-    ASSERT_TRUE(run.exited) << "the converter was ended by a signal; it printed: " << run.output;
+    ASSERT_TRUE(run.exited) << "the converter was ended by a signal; it printed: " << run.out;
     const std::string progress = source + " -> ";
-    ASSERT_EQ(run.output.compare(0, progress.size(), progress), 0) << run.output;
+    ASSERT_EQ(run.out.compare(0, progress.size(), progress), 0) << run.out;
     if (c.outcome == Outcome::Tga) {
         EXPECT_EQ(run.status, kKv2TgaDone);
-        EXPECT_EQ(run.output, progress + destination + "\n");
+        EXPECT_EQ(run.out, progress + destination + "\n");
         EXPECT_EQ(ReadBytes(destination).size(), 18u + 3 * 3 * 2);
     } else {
         EXPECT_EQ(run.status, kKv2TgaFailed);
@@ -118,8 +118,8 @@ TEST_P(ConverterSource, EndsWithItsLineAndTouchesNoDestinationItCannotWrite) {
                 ? "ERROR - could not read " + source + "\n"
                 : progress + destination + "\nERROR - " + source + " is " + field(8) + " x " +
                       field(12) + " pixels, a TGA holds at most 65535 a side\n";
-        ASSERT_GE(run.output.size(), last.size());
-        EXPECT_EQ(run.output.substr(run.output.size() - last.size()), last) << run.output;
+        ASSERT_GE(run.out.size(), last.size());
+        EXPECT_EQ(run.out.substr(run.out.size() - last.size()), last) << run.out;
     }
 
     std::remove(destination.c_str());
@@ -168,16 +168,16 @@ TEST_P(ConverterDestination, FailsWithTheFileLayersLineAndEndsNormally) {
     const std::string destination = c.destination[0] == '/' ? c.destination : dir.file(c.destination);
     const Tree before = Without(Picture(dir.path()), {"big.tga", "map.tga"});
 
-    RunOptions options;
+    ProgramOptions options;
     options.stdinPath = c.stdinPath;
     options.fileSizeLimit = c.fileSizeLimit;
     const ProgramRun run = RunProgram(kProgram, {"kv2tga", source, destination}, options);
-    ASSERT_TRUE(run.exited) << "the converter was ended by a signal; it printed: " << run.output;
-    EXPECT_EQ(run.status, kKv2TgaFailed) << run.output;
+    ASSERT_TRUE(run.exited) << "the converter was ended by a signal; it printed: " << run.out;
+    EXPECT_EQ(run.status, kKv2TgaFailed) << run.out;
     if (c.expectedLine.empty())
-        EXPECT_EQ(run.output, source + " -> " + destination + "\n");
+        EXPECT_EQ(run.out, source + " -> " + destination + "\n");
     else
-        EXPECT_NE(run.output.find(c.expectedLine), std::string::npos) << run.output;
+        EXPECT_NE(run.out.find(c.expectedLine), std::string::npos) << run.out;
     EXPECT_EQ(Without(Picture(dir.path()), {"big.tga", "map.tga"}), before) << "something else on disk changed";
     EXPECT_FALSE(stdfs::exists(dir.path() / "map.tga"));
 

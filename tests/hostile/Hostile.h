@@ -16,14 +16,9 @@
 #include <system_error>
 #include <vector>
 
-#include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "PictureFiles.h"
 #include "ProgramFolder.h"
+#include "ProgramRunner.h"
 #include "TempDir.h"
 #include "platform/FileSystem.h"
 
@@ -120,56 +115,9 @@ inline Tree Without(Tree tree, const std::vector<std::string>& names) {
     return tree;
 }
 
-// What a run of a program gave: how it ended and what it printed.
-struct ProgramRun {
-    bool exited = false;  // ended by itself, not by a signal
-    int status = -1;
-    std::string output;
-};
-
-struct RunOptions {
-    std::string stdinPath = "/dev/null";
-    long fileSizeLimit = -1;  // bytes a file may grow to; a write past it fails as on a full disk
-};
-
-// Runs program with args (args[0] is the name it sees), standard output
-// captured.
-inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const RunOptions& options = {}) {
-    ProgramRun run;
-    std::FILE* sink = std::tmpfile();
-    if (!sink) return run;
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(options.stdinPath.c_str(), O_RDONLY);
-        if (in >= 0) dup2(in, 0);
-        dup2(fileno(sink), 1);
-        if (options.fileSizeLimit >= 0) {
-            // The write then fails with an error, as on a full disk, instead
-            // of the signal that ends a process by default.
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (child > 0) {
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        run.exited = WIFEXITED(status);
-        run.status = run.exited ? WEXITSTATUS(status) : -1;
-    }
-    std::rewind(sink);
-    for (int c; (c = std::fgetc(sink)) != EOF;) run.output.push_back(static_cast<char>(c));
-    std::fclose(sink);
-    return run;
-}
+using testing::ProgramOptions;
+using testing::ProgramRun;
+using testing::RunProgram;
 
 // The shared program folder, with the error log's entry as the cases compare it.
 class ProgramFolder : public testing::ProgramFolderTest {
