@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "deploy/TextNumber.h"
+#include "platform/TextChars.h"
 
 namespace veldra {
 
@@ -11,17 +12,6 @@ namespace {
 constexpr std::string_view kMagic = "veldra-deployment";
 constexpr std::string_view kVersion = "1";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-const char kHex[] = "0123456789ABCDEF";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // A character as a message shows it: printable ASCII as itself, else \xNN.
 std::string Shown(std::string_view text) {
@@ -32,8 +22,8 @@ std::string Shown(std::string_view text) {
             shown += c;
         } else {
             shown += "\\x";
-            shown += kHex[u >> 4];
-            shown += kHex[u & 15];
+            shown += HexChar(u >> 4);
+            shown += HexChar(u);
         }
     }
     return shown;
@@ -92,8 +82,8 @@ std::string EscapedName(const std::string& name) {
             out += c;
         } else {
             out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
+            out += HexChar(u >> 4);
+            out += HexChar(u);
         }
     }
     return out;
@@ -177,8 +167,8 @@ private:
                     continue;
                 }
                 const bool room = text.size() - i >= 4 && text[i + 1] == 'x';
-                const int high = room ? HexValue(text[i + 2]) : -1;
-                const int low = high >= 0 ? HexValue(text[i + 3]) : -1;
+                const int high = room ? HexDigit(text[i + 2]) : -1;
+                const int low = high >= 0 ? HexDigit(text[i + 3]) : -1;
                 if (low < 0)
                     return Fault(tokens[1].column + static_cast<int>(i),
                                  "a \\ in the map name must begin an escape \\xNN");

@@ -2,15 +2,14 @@
 
 #include <limits>
 
+#include "platform/TextChars.h"
+
 namespace veldra {
 
 namespace {
 
 int DigitValue(char c, int base) {
-    int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    const int digit = HexDigit(c);
     return digit < base ? digit : -1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/MessageText.h"
+#include "platform/TextChars.h"
 
 namespace veldra {
 
@@ -33,14 +34,13 @@ bool IsSafeMapName(const std::string& name) {
 }
 
 std::string PrintableMapName(const std::string& name) {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string shown;
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (IsControl(u)) {
             shown += "\\x";
-            shown += kHex[u >> 4];
-            shown += kHex[u & 15];
+            shown += HexChar(u >> 4);
+            shown += HexChar(u);
         } else {
             shown += c;
         }

@@ -1,12 +1,8 @@
 #include "mappicture/SplitCommandLine.h"
 
+#include "platform/TextChars.h"
+
 namespace veldra {
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
 
 std::vector<std::string> SplitCommandLine(const std::string& line) {
     std::vector<std::string> args;

@@ -4,20 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/TextChars.h"
+
 namespace veldra::registry::wine {
 
 namespace {
 
 constexpr std::string_view kHeader = "WINE REGISTRY Version 2";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 void SkipBlanks(std::string_view s, std::size_t& pos) {
     while (pos < s.size() && IsBlank(s[pos])) ++pos;
