@@ -6,6 +6,9 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
+    // A title, as every real window has, so that probes from outside (xdotool
+    // search --name, a window manager) can find it.
+    window.setWindowTitle(QStringLiteral("Veldra minimal window"));
     window.resize(479, 350);
     window.show();
     return application.exec();
