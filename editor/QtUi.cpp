@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -62,6 +63,21 @@ SaveAnswer QtUi::AskSaveChanges(const std::string& name) {
     case QMessageBox::Discard: return SaveAnswer::Discard;
     default: return SaveAnswer::Cancel;  // also the close box and Escape
     }
+}
+
+RecoverAnswer QtUi::AskRecover(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), DisplayText(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* recover = box.addButton(QCoreApplication::translate("QtUi", "&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::Discard);
+    // Escape and the close box decide nothing: the changes wait for another start.
+    QPushButton* later = box.addButton(QCoreApplication::translate("QtUi", "&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) return RecoverAnswer::Recover;
+    if (box.clickedButton() == discard) return RecoverAnswer::Discard;
+    return RecoverAnswer::Later;
 }
 
 std::optional<std::string> QtUi::ChooseFile(FileDialog dialog, const std::string& initialDir,

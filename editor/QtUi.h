@@ -33,6 +33,7 @@ public:
     std::optional<std::string> ChooseFile(FileDialog dialog, const std::string& initialDir,
                                           const std::string& fileName) override;
     SaveAnswer AskSaveChanges(const std::string& name) override;
+    RecoverAnswer AskRecover(const std::string& text) override;
     void ProcessMessages() override;
     void SetCursor(Cursor cursor) override;
     std::string Translate(const char* context, const char* source) override;

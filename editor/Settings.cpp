@@ -47,7 +47,7 @@ const std::pair<Symmetry, const char*> kSymmetries[] = {{Symmetry::None, "none"}
 // more keeps its first ones.
 constexpr int kMostRecentKept = 8;
 
-QString& DefaultFile() {
+QString& DefaultFileName() {
     static QString file;
     return file;
 }
@@ -55,8 +55,8 @@ QString& DefaultFile() {
 }  // namespace
 
 Settings::Settings() {
-    if (!DefaultFile().isEmpty())
-        store_ = std::make_unique<QSettings>(DefaultFile(), QSettings::IniFormat);
+    if (!DefaultFileName().isEmpty())
+        store_ = std::make_unique<QSettings>(DefaultFileName(), QSettings::IniFormat);
     else
         store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QStringLiteral("Veldra"), QStringLiteral("Veldra"));
@@ -70,7 +70,9 @@ Settings::Settings(const QString& iniFile)
 
 Settings::~Settings() = default;
 
-void Settings::SetDefaultFile(const QString& iniFile) { DefaultFile() = iniFile; }
+void Settings::SetDefaultFile(const QString& iniFile) { DefaultFileName() = iniFile; }
+
+QString Settings::DefaultFile() { return DefaultFileName(); }
 
 QString Settings::Text(const char* key) const {
     if (ignored_) return QString();
@@ -155,6 +157,11 @@ void Settings::SetFolderOf(RememberedFolder which, const std::string& file) {
     const QFileInfo info(PathToQt(file));
     Forget(FolderKey(which));
     if (info.isAbsolute()) store_->setValue(QLatin1String(FolderKey(which)), info.absolutePath());
+}
+
+void Settings::SetFolder(RememberedFolder which, const std::string& folder) {
+    Forget(FolderKey(which));
+    if (!folder.empty()) store_->setValue(QLatin1String(FolderKey(which)), PathToQt(folder));
 }
 
 QString Settings::Language() const {

@@ -39,6 +39,7 @@ public:
     // usual place, so that tests never touch the user's settings; empty: the
     // usual place again.
     static void SetDefaultFile(const QString& iniFile);
+    static QString DefaultFile();
 
     // The toolbar's text labels. Default: off.
     bool TextLabels() const;
@@ -65,6 +66,8 @@ public:
     std::string Folder(RememberedFolder which) const;
     // Keeps the folder that holds file (a path as the core passes them).
     void SetFolderOf(RememberedFolder which, const std::string& file);
+    // Keeps folder itself; empty: forgets it.
+    void SetFolder(RememberedFolder which, const std::string& folder);
 
     // The language chosen with --lang ... --remember: a code that has a
     // translation, or "en"; empty when none is kept (the system's counts).

@@ -1,5 +1,7 @@
 // Veldra: start-up. The command line, the application, the data module with
-// its dialogs, the main window with the battle given on the command line;
+// its dialogs, the main window with its kept settings, recent battles and
+// unsaved work kept against a crash (offered again first), then the battle
+// given on the command line;
 // then the event loop until Exit or the window's closing.
 #include <QTimer>
 #include <cstdio>
@@ -7,10 +9,13 @@
 #include "editor/Application.h"
 #include "editor/CommandLine.h"
 #include "editor/Data_.h"
+#include "editor/KeptSettings.h"
 #include "editor/Languages.h"
 #include "editor/MapEdit_.h"
 #include "editor/QtUi.h"
+#include "editor/RecentBattles.h"
 #include "editor/Settings.h"
+#include "editor/UnsavedWork.h"
 #include "platform/RunLayout.h"
 
 namespace {
@@ -73,11 +78,21 @@ int main(int argc, char** argv) {
     veldra::QtUi ui(data);
     veldra::SetErrorReportUi(&ui);
     veldra::TfrmMapEdit frmMapEdit(ui);
+    // The window's features of their own, made after it and gone before it.
+    veldra::Settings settings;
+    const veldra::KeptSettings kept(frmMapEdit, settings);
+    const veldra::RecentBattles recent(frmMapEdit, settings, ui);
+    veldra::UnsavedWork unsaved(frmMapEdit.Session, ui, [&](const std::optional<std::string>& battle) {
+        if (battle) frmMapEdit.LoadBattle(*battle);
+        else frmMapEdit.MenuLoadBMClick();
+    });
     frmMapEdit.show();
-    if (request.battle)
-        QTimer::singleShot(0, &frmMapEdit, [&] {
-            veldra::ReportErrors([&] { frmMapEdit.LoadBattle(*request.battle); });
-        });
+    // First what a crash left unsaved, then the battle of the command line
+    // (which asks first when recovered changes are in).
+    QTimer::singleShot(0, &frmMapEdit, [&] {
+        veldra::ReportErrors([&] { unsaved.OfferLeftRecoveries(); });
+        if (request.battle) veldra::ReportErrors([&] { frmMapEdit.LoadBattle(*request.battle); });
+    });
     const int status = application.exec();
     veldra::SetErrorReportUi(nullptr);
     return status;

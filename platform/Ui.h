@@ -15,6 +15,10 @@ enum class FileDialog { Open, Save, OpenMap };
 // The answers to the question before unsaved cells would be given up.
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// The answers to the question whether to recover unsaved changes after a
+// crash; Later keeps them for another start.
+enum class RecoverAnswer { Recover, Discard, Later };
+
 // The main window's progress panel: its bar, its caption label FileCaption and
 // the panel's visibility, as far as the map picture pipeline drives them.
 class ProgressDisplay {
@@ -63,6 +67,14 @@ public:
     // Modal question "Save changes to NAME?" with Save, Discard and Cancel,
     // asked before unsaved cells would be given up.
     virtual SaveAnswer AskSaveChanges(const std::string& name) = 0;
+
+    // Modal question (the text "Recover unsaved changes to NAME from
+    // TIME?") with Recover and Discard; its close box and Escape answer
+    // Later. Without a window to ask in: Later.
+    virtual RecoverAnswer AskRecover(const std::string& text) {
+        (void)text;
+        return RecoverAnswer::Later;
+    }
     // Handles the window events that are waiting, once.
     virtual void ProcessMessages() = 0;
 

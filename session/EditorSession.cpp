@@ -181,4 +181,8 @@ void EditorSession::AnnounceBattleLoaded() {
     for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->BattleLoaded();
 }
 
+void EditorSession::AnnounceBattleSaved(const std::string& path) {
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->BattleSaved(path);
+}
+
 }  // namespace veldra

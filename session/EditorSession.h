@@ -41,6 +41,8 @@ public:
     virtual void StateChanged() {}
     // A battle was loaded: a fresh history, another battle path.
     virtual void BattleLoaded() {}
+    // The cells were saved into path.
+    virtual void BattleSaved(const std::string& path) { (void)path; }
 };
 
 struct EditorSession {
@@ -61,8 +63,14 @@ struct EditorSession {
     // True while a Load command runs. Load processes window events, so the
     // other commands check this and refuse to start inside it.
     bool Loading = false;
-    // The folder of the map last picked in the OpenMap dialog in this run.
+    // The folder of the map last picked in the OpenMap dialog (the editor
+    // keeps it between runs, as the three below).
     std::string PickedMapFolder;
+    // The folders last chosen from in the Open dialog of Load, in Save's and
+    // in Take Deployment's; empty: each dialog's own start.
+    std::string LoadFolder;
+    std::string SaveFolder;
+    std::string TakeFolder;
 
     // The loaded battle's steps since its Load. A failed Load keeps it.
     UndoHistory History;
@@ -131,6 +139,7 @@ struct EditorSession {
     void AnnounceCells(const CellEdits& edits, bool wholeView);
     void AnnounceState();
     void AnnounceBattleLoaded();
+    void AnnounceBattleSaved(const std::string& path);
 
 private:
     void SetEntry(const CellEdit& edit, const std::string& value);

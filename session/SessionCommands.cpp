@@ -63,10 +63,14 @@ enum class LoadOutcome { Loaded, Cancelled, Failed };
 // of the called operations failed (it has told the user).
 LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
                       const std::optional<std::string>& given) {
-    const auto chosen = given ? given
-                              : ui.ChooseFile(FileDialog::Open, BattlesDirectory(session.InstallInfo),
-                                              fs::FileNameOf(session.OpenFileName));
+    // The dialog starts in the folder chosen from last, else in the battles folder.
+    const auto chosen =
+        given ? given
+              : ui.ChooseFile(FileDialog::Open,
+                              session.LoadFolder.empty() ? BattlesDirectory(session.InstallInfo) : session.LoadFolder,
+                              fs::FileNameOf(session.OpenFileName));
     if (!chosen) return LoadOutcome::Cancelled;
+    if (!given) session.LoadFolder = fs::DirectoryOf(*chosen);
     session.OpenFileName = *chosen;
 
     ui.ProcessMessages();
@@ -207,12 +211,15 @@ std::string DirectoryWithoutSeparator(const std::string& path) {
 
 std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui) {
     if (session.Loading || session.BattlePath.empty()) return std::nullopt;
-    const auto chosen = ui.ChooseFile(FileDialog::Save, DirectoryWithoutSeparator(session.BattlePath),
-                                      fs::FileNameOf(session.BattlePath));
+    const std::string start = session.SaveFolder.empty() ? DirectoryWithoutSeparator(session.BattlePath)
+                                                         : session.SaveFolder;
+    const auto chosen = ui.ChooseFile(FileDialog::Save, start, fs::FileNameOf(session.BattlePath));
     if (!chosen) return std::nullopt;
+    session.SaveFolder = fs::DirectoryOf(*chosen);
     // The source stays the loaded file, whatever this copy is named.
     if (!SaveDeployment(ui, *chosen, session.BattlePath, session.DeployCells)) return std::nullopt;
     session.MarkSaved();
+    session.AnnounceBattleSaved(*chosen);
     return chosen;
 }
 

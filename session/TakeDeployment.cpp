@@ -2,16 +2,19 @@
 
 #include "deploy/BattleFile.h"
 #include "deploy/Const_.h"
+#include "platform/FileSystem.h"
 #include "session/SessionCommands.h"
 
 namespace veldra {
 
 CellEdits RunTakeDeploymentCommand(EditorSession& session, Ui& ui) {
     if (session.Loading || session.DeployCells.size() != static_cast<std::size_t>(kCellCount)) return {};
-    const std::string folder = session.BattlePath.empty() ? BattlesDirectory(session.InstallInfo)
-                                                          : DirectoryWithoutSeparator(session.BattlePath);
+    const std::string folder = !session.TakeFolder.empty() ? session.TakeFolder
+                               : session.BattlePath.empty() ? BattlesDirectory(session.InstallInfo)
+                                                            : DirectoryWithoutSeparator(session.BattlePath);
     const auto chosen = ui.ChooseFile(FileDialog::Open, folder, "");
     if (!chosen) return {};
+    session.TakeFolder = fs::DirectoryOf(*chosen);
     std::string mapName;  // the other battle's map: not ours to take
     DeployCells taken;
     if (!LoadDeployment(ui, *chosen, mapName, taken) || taken.size() != static_cast<std::size_t>(kCellCount)) {

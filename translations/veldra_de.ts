@@ -193,6 +193,10 @@
         <source>Line</source>
         <translation>Linie</translation>
     </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
 </context>
 <context>
     <name>Kv3Reg</name>
@@ -294,6 +298,48 @@
     <message>
         <source>Where is map %1?</source>
         <translation>Wo liegt die Karte %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
+    <name>RecentBattles</name>
+    <message>
+        <source>Recent &amp;Battles</source>
+        <translation>Zuletzt geöffnete &amp;Gefechte</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there. It is taken off the list of recent battles.</source>
+        <translation>%1 ist nicht mehr vorhanden. Es wird aus der Liste der zuletzt geöffneten Gefechte entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverCommand</name>
+    <message>
+        <source>Recover unsaved changes to %1 from %2?</source>
+        <translation>Ungespeicherte Änderungen an %1 vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there. Choose the battle to put the recovered cells in.</source>
+        <translation>%1 ist nicht mehr vorhanden. Wählen Sie das Gefecht, in das die wiederhergestellten Felder kommen sollen.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since these changes were made. Put the recovered cells into it all the same?</source>
+        <translation>%1 wurde geändert, seit diese Änderungen gemacht wurden. Die wiederhergestellten Felder trotzdem übernehmen?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes in %1 cannot be recovered: the file is damaged. It is set aside.</source>
+        <translation>Die ungespeicherten Änderungen in %1 können nicht wiederhergestellt werden: Die Datei ist beschädigt. Sie wird beiseitegelegt.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>Line</source>
         <translation>Линия</translation>
     </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Восстановление</translation>
+    </message>
 </context>
 <context>
     <name>Kv3Reg</name>
@@ -294,6 +298,48 @@
     <message>
         <source>Where is map %1?</source>
         <translation>Где находится карта %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Позже</translation>
+    </message>
+</context>
+<context>
+    <name>RecentBattles</name>
+    <message>
+        <source>Recent &amp;Battles</source>
+        <translation>&amp;Недавние сражения</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there. It is taken off the list of recent battles.</source>
+        <translation>%1 больше нет. Файл убран из списка недавних сражений.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverCommand</name>
+    <message>
+        <source>Recover unsaved changes to %1 from %2?</source>
+        <translation>Восстановить несохранённые изменения в %1 от %2?</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there. Choose the battle to put the recovered cells in.</source>
+        <translation>%1 больше нет. Выберите сражение, в которое поместить восстановленные клетки.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since these changes were made. Put the recovered cells into it all the same?</source>
+        <translation>%1 изменён после того, как были сделаны эти изменения. Всё равно поместить в него восстановленные клетки?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes in %1 cannot be recovered: the file is damaged. It is set aside.</source>
+        <translation>Несохранённые изменения в %1 восстановить нельзя: файл повреждён. Он отложен в сторону.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // The editor's tests need the application object before any widget; listing
 // the tests needs no display, so it makes none. They see the fonts of a fresh
 // machine, whatever this one has installed, and English. Each test starts
-// with no settings kept, in a file of its own, never the user's.
+// with no settings kept and no recovery files, in a place of its own, never
+// the user's.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include "editor/Application.h"
 #include "editor/Settings.h"
+#include "editor/UnsavedWork.h"
 
 namespace {
 
@@ -17,7 +19,9 @@ class FreshSettings : public ::testing::EmptyTestEventListener {
 public:
     explicit FreshSettings(const QString& dir) : dir_(dir) {}
     void OnTestStart(const ::testing::TestInfo&) override {
-        veldra::Settings::SetDefaultFile(dir_ + QString("/settings-%1.conf").arg(++count_));
+        ++count_;
+        veldra::Settings::SetDefaultFile(dir_ + QString("/settings-%1.conf").arg(count_));
+        veldra::UnsavedWork::SetDefaultFolder(QString(dir_ + "/recovery-%1/").arg(count_).toStdString());
     }
 
 private:
@@ -36,9 +40,11 @@ int main(int argc, char** argv) {
     // The editor programs the tests start read their language from the
     // environment; the tests read English, whatever this machine speaks.
     qputenv("LANGUAGE", "en");
-    // The editor programs the tests start keep their settings there too.
+    // The editor programs the tests start keep their settings and their
+    // recovery files there too.
     const QTemporaryDir config(QDir::tempPath() + "/veldra-test-config-XXXXXX");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", config.path().toLocal8Bit());
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(config.path()));
     veldra::TApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -18,6 +18,7 @@ struct FakeUi : Ui {
     std::deque<bool> confirmAnswers;       // answers to ConfirmInformation (default: OK)
     std::deque<std::optional<std::string>> fileAnswers;  // answers to ChooseFile (default: cancel)
     std::deque<SaveAnswer> saveAnswers;    // answers to AskSaveChanges (default: Cancel)
+    std::deque<RecoverAnswer> recoverAnswers;  // answers to AskRecover (default: Later)
     struct DialogCall {
         FileDialog dialog;
         std::string initialDir;
@@ -55,6 +56,13 @@ struct FakeUi : Ui {
         if (saveAnswers.empty()) return SaveAnswer::Cancel;
         const SaveAnswer answer = saveAnswers.front();
         saveAnswers.pop_front();
+        return answer;
+    }
+    RecoverAnswer AskRecover(const std::string& text) override {
+        events.push_back("recover?:" + text);
+        if (recoverAnswers.empty()) return RecoverAnswer::Later;
+        const RecoverAnswer answer = recoverAnswers.front();
+        recoverAnswers.pop_front();
         return answer;
     }
     void ProcessMessages() override {

@@ -1,0 +1,75 @@
+#include "editor/KeptSettings.h"
+
+#include <utility>
+#include <vector>
+
+#include "editor/MapEdit_.h"
+
+namespace veldra {
+
+namespace {
+
+constexpr RememberedFolder kFolders[] = {RememberedFolder::Load, RememberedFolder::Save, RememberedFolder::OpenMap,
+                                         RememberedFolder::TakeDeployment};
+
+std::string* SessionFolder(EditorSession& session, RememberedFolder which) {
+    switch (which) {
+    case RememberedFolder::Load: return &session.LoadFolder;
+    case RememberedFolder::Save: return &session.SaveFolder;
+    case RememberedFolder::OpenMap: return &session.PickedMapFolder;
+    case RememberedFolder::TakeDeployment: return &session.TakeFolder;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(window), settings_(settings) {
+    EditorSession& session = window_.Session;
+    for (RememberedFolder which : kFolders) *SessionFolder(session, which) = settings_.Folder(which);
+    if (settings_.TextLabels() != window_.TextLabels->isChecked()) window_.TextLabels->trigger();
+    QToolButton* sides[] = {window_.ToolButton2, window_.ToolButton1, window_.ToolButton3};  // by SideCode
+    sides[settings_.Side()]->click();
+    std::vector<std::string> tools;
+    for (const auto& tool : session.Tools()) tools.push_back(tool->Name());
+    window_.SetTool(settings_.Tool(tools));
+    window_.SetSymmetry(settings_.PaintSymmetry());
+    window_.SetZoom(settings_.Zoom(TfrmMapEdit::kMaxZoom));
+    Store();
+
+    // The window's own settings are not the session's: heard where they change.
+    connect(window_.TextLabels, &QAction::triggered, this, [this] { Store(); });
+    connect(window_.SideGroup, &QButtonGroup::buttonClicked, this, [this] { Store(); });
+    for (QAction* zoom : {window_.MenuZoomIn, window_.MenuZoomOut, window_.MenuActualSize})
+        connect(zoom, &QAction::triggered, this, [this] { Store(); });
+    auto wheel = std::move(window_.PaintBox->OnZoomWheel);
+    window_.PaintBox->OnZoomWheel = [this, wheel](int step) {
+        if (wheel) wheel(step);
+        Store();
+    };
+    session.AddListener(*this);
+}
+
+KeptSettings::~KeptSettings() {
+    window_.Session.RemoveListener(*this);
+    Store();
+}
+
+void KeptSettings::Store() {
+    EditorSession& session = window_.Session;
+    const bool labels = window_.TextLabels->isChecked();
+    if (labels != kept_.textLabels) settings_.SetTextLabels(kept_.textLabels = labels);
+    if (session.CurrentSide != kept_.side) settings_.SetSide(kept_.side = session.CurrentSide);
+    if (window_.ToolName() != kept_.tool) settings_.SetTool(kept_.tool = window_.ToolName());
+    if (static_cast<int>(window_.Symmetry()) != kept_.symmetry) {
+        kept_.symmetry = static_cast<int>(window_.Symmetry());
+        settings_.SetPaintSymmetry(window_.Symmetry());
+    }
+    if (window_.Zoom() != kept_.zoom) settings_.SetZoom(kept_.zoom = window_.Zoom());
+    for (std::size_t i = 0; i < std::size(kFolders); ++i) {
+        const std::string& folder = *SessionFolder(session, kFolders[i]);
+        if (folder != kept_.folders[i]) settings_.SetFolder(kFolders[i], kept_.folders[i] = folder);
+    }
+}
+
+}  // namespace veldra
