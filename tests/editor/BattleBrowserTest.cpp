@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "catalog/BattleSummary.h"
@@ -349,6 +350,8 @@ TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTh
         if (i % 100 == 0) WriteBytes(folder + "/" + name, raid);
         else WriteText(folder + "/" + name, "not a battle " + std::to_string(i));
     }
+    // A named pipe would hold a reader forever: it is no file to show.
+    ASSERT_EQ(mkfifo((folder + "/file10000").c_str(), 0600), 0);
     Start();
     QElapsedTimer clock;
     clock.start();
@@ -376,7 +379,7 @@ TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTh
         EXPECT_NE(tile.result.summary.reason.find("not a battle file"), std::string::npos) << tile.path;
     }
     EXPECT_EQ(reasons, 9900u);
-    EXPECT_EQ(browser->Tiles().Tiles().size(), 10000u);
+    EXPECT_EQ(browser->Tiles().Tiles().size(), 10000u) << "every file but the pipe";
 }
 
 }  // namespace
