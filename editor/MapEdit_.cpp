@@ -165,6 +165,7 @@ void TfrmMapEdit::closeEvent(QCloseEvent* event) {
         return;
     }
     ReportErrors([this] { FormClose(); });
+    if (browser_) browser_->close();  // it goes with the main window, so that the program ends
     event->accept();
 }
 

@@ -254,6 +254,12 @@ TEST_F(BattleBrowserTest, EnterOpensInTheMainWindowAfterTheUnsavedQuestion) {
     browser = window->Browser();
     EXPECT_TRUE(browser->isVisible());
     EXPECT_TRUE(TileOf(Battle("Night March").path).opened);
+
+    // Closing the main window closes the browser with it.
+    ui.saveAnswers.push_back(SaveAnswer::Discard);
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(browser.isNull());
 }
 
 TEST_F(BattleBrowserTest, FilesAddedChangedAndRemovedOnDiskRefreshTheirTilesAlone) {
