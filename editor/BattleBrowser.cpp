@@ -8,12 +8,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <set>
 
 #include "catalog/BattleFolder.h"
 #include "catalog/PictureCache.h"
+#include "editor/Settings.h"
 #include "mappicture/Kv3Reg.h"
 #include "platform/FileSystem.h"
 #include "session/SessionCommands.h"
@@ -23,12 +23,6 @@ namespace veldra {
 namespace {
 
 QString Text(const char* source) { return QCoreApplication::translate("BattleBrowser", source); }
-
-// The settings' key of the folder the user picked.
-// TODO(settings): moves into editor/Settings with the other keys once that is on main.
-constexpr const char* kFolderKey = "browser/folder";
-
-QSettings Settings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Veldra", "Veldra"); }
 
 // Battle files watched one by one (a change in place does not change the
 // folder): up to this many, beyond which only the folder is watched.
@@ -52,7 +46,7 @@ BrowserSetup InstallSetup(const QColor& viewBackground) {
     return places;
 }
 
-QString BattleBrowser::RememberedFolder() { return Settings().value(kFolderKey).toString(); }
+std::string BattleBrowser::RememberedFolder() { return Settings().Folder(veldra::RememberedFolder::Browser); }
 
 BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup)), open_(std::move(open)), shown_(tiles_) {
@@ -134,11 +128,8 @@ BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* paren
     connect(TileView, &QListView::activated, this, [this](const QModelIndex&) { OpenCurrent(); });
     connect(TileView->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { order_.start(); });
 
-    const QString remembered = RememberedFolder();
-    const std::string start = !remembered.isEmpty() && fs::DirectoryExists(remembered.toLocal8Bit().toStdString())
-                                  ? remembered.toLocal8Bit().toStdString()
-                                  : setup_.battlesDir;
-    ShowFolder(start);
+    const std::string remembered = RememberedFolder();
+    ShowFolder(remembered.empty() ? setup_.battlesDir : remembered);
 }
 
 BattleBrowser::~BattleBrowser() { survey_.reset(); }
@@ -146,7 +137,8 @@ BattleBrowser::~BattleBrowser() { survey_.reset(); }
 void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
     survey_.reset();  // the old folder's work ends before the new one's begins
     folder_ = folder.empty() ? folder : WithTrailingSeparator(folder);
-    if (remember) Settings().setValue(kFolderKey, QString::fromLocal8Bit(folder_));
+    // Kept as the folder of a file in it.
+    if (remember) Settings().SetFolderOf(veldra::RememberedFolder::Browser, folder_);
     FolderLabel->setText(folder_.empty() ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "No battles folder: the game's install record was not found"))
                                          : QDir::toNativeSeparators(QString::fromLocal8Bit(folder_)));
     FolderLabel->setToolTip(FolderLabel->text());

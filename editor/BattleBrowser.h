@@ -73,8 +73,9 @@ public:
     // Asks the survey for the waiting tiles, those in sight first.
     void RequestOrder();
 
-    // The remembered folder; empty when none is (the settings' key).
-    static QString RememberedFolder();
+    // The folder picked last with the folder button; empty when none is
+    // (or it is gone).
+    static std::string RememberedFolder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

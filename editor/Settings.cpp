@@ -24,6 +24,7 @@ constexpr const char* kLoadFolder = "folders/load";
 constexpr const char* kSaveFolder = "folders/save";
 constexpr const char* kOpenMapFolder = "folders/openMap";
 constexpr const char* kTakeDeploymentFolder = "folders/takeDeployment";
+constexpr const char* kBrowserFolder = "folders/browser";
 constexpr const char* kLanguage = "language";
 constexpr const char* kRecentBattles = "recent/battles";
 
@@ -33,6 +34,7 @@ const char* FolderKey(RememberedFolder which) {
     case RememberedFolder::Save: return kSaveFolder;
     case RememberedFolder::OpenMap: return kOpenMapFolder;
     case RememberedFolder::TakeDeployment: return kTakeDeploymentFolder;
+    case RememberedFolder::Browser: return kBrowserFolder;
     }
     return kLoadFolder;
 }

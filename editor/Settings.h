@@ -21,8 +21,9 @@
 
 namespace veldra {
 
-// The folders the file dialogs start in, each the one last chosen there.
-enum class RememberedFolder { Load, Save, OpenMap, TakeDeployment };
+// The folders the file dialogs start in, each the one last chosen there;
+// Browser: the folder the battles browser shows, when the user picked one.
+enum class RememberedFolder { Load, Save, OpenMap, TakeDeployment, Browser };
 
 class Settings {
 public:

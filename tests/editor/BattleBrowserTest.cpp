@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTimer>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -17,6 +16,13 @@
 
 namespace veldra::testing {
 namespace {
+
+// How much slower the sanitizers' build runs, for the bounds on time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 5;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 // Threads of this process named name, from the system's own list.
 int ThreadsNamed(const std::string& name) {
@@ -36,7 +42,6 @@ class BattleBrowserTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(root.file("settings")));
         WriteBytes(game.battlesDir + "Broken", {1, 2, 3});
         std::vector<std::uint8_t> gone = ReadBytes(Battle("Village Raid").path);
         const std::string name = "Gone";
@@ -306,6 +311,24 @@ TEST_F(BattleBrowserTest, FilesAddedChangedAndRemovedOnDiskRefreshTheirTilesAlon
     EXPECT_EQ(TileOf(raid).result.summary.counts.russian, 1);
 }
 
+TEST_F(BattleBrowserTest, APickedFolderIsRememberedForTheNextOpening) {
+    Open();
+    const std::string picked = root.file("campaign");
+    stdfs::create_directories(picked);
+    WriteBytes(picked + "/Opening", ReadBytes(Battle("Village Raid").path));
+    browser->ShowFolder(picked, true);
+    ASSERT_TRUE(Filled());
+    EXPECT_EQ(ShownFiles(), std::vector<std::string>{"Opening"});
+    Close();
+    Open();
+    EXPECT_EQ(browser->Folder(), picked + "/");
+    Close();
+    // A remembered folder that is gone: the install's battles again.
+    stdfs::remove_all(picked);
+    Open();
+    EXPECT_EQ(browser->Folder(), game.battlesDir);
+}
+
 TEST_F(BattleBrowserTest, ASecondOpeningTakesEveryTileFromTheCache) {
     Open();
     ASSERT_TRUE(Filled());
@@ -336,7 +359,7 @@ TEST_F(BattleBrowserTest, ClosingMidWorkEndsTheWorkerAtOnceAndLeavesNothingBehin
     ASSERT_GT(browser->Tiles().WaitingCount(), 0u) << "the survey was done before it could be closed";
     clock.restart();
     Close();
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_LT(clock.elapsed(), 500 * kSlowdown);
     EXPECT_TRUE(browser.isNull());
     EXPECT_EQ(ThreadsNamed(BattleSurvey::kWorkerName), 0);
     int status = 0;
@@ -365,7 +388,7 @@ TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTh
     browser->ShowFolder(folder);
     QCoreApplication::processEvents();
     const qint64 opened = clock.elapsed();
-    EXPECT_LT(opened, 1000) << "the window appears before the files are read";
+    EXPECT_LT(opened, 1000 * kSlowdown) << "the window appears before the files are read";
 
     // The event loop keeps turning: the longest gap between two timer ticks.
     qint64 longest = 0, last = clock.elapsed();
@@ -377,7 +400,7 @@ TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTh
     tick.start(10);
     ASSERT_TRUE(Filled(60000));
     tick.stop();
-    EXPECT_LT(longest, 250) << "the window stopped answering";
+    EXPECT_LT(longest, 250 * kSlowdown) << "the window stopped answering";
     std::size_t reasons = 0;
     for (const BattleTile& tile : browser->Tiles().Tiles()) {
         if (tile.result.summary.Good()) continue;

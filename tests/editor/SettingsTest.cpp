@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(s.PaintSymmetry(), Symmetry::None);
         EXPECT_EQ(s.Zoom(4), 1);
         for (RememberedFolder f : {RememberedFolder::Load, RememberedFolder::Save, RememberedFolder::OpenMap,
-                                   RememberedFolder::TakeDeployment})
+                                   RememberedFolder::TakeDeployment, RememberedFolder::Browser})
             EXPECT_EQ(s.Folder(f), "");
         EXPECT_EQ(s.Language(), "");
         EXPECT_TRUE(s.RecentBattles().empty());
