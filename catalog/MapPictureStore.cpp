@@ -1,5 +1,7 @@
 #include "catalog/MapPictureStore.h"
 
+#include <atomic>
+
 #include "catalog/CollectingUi.h"
 #include "catalog/FileIdentity.h"
 #include "platform/MessageText.h"
@@ -7,7 +9,30 @@
 #include "platform/FileSystem.h"
 #include "session/EditorSession.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace veldra {
+
+namespace {
+
+std::string ApartTag() {
+    static std::atomic<unsigned> stores{0};
+#ifdef _WIN32
+    const unsigned long process = GetCurrentProcessId();
+#else
+    const unsigned long process = static_cast<unsigned long>(getpid());
+#endif
+    return "survey-" + std::to_string(process) + "-" + std::to_string(stores++);
+}
+
+}  // namespace
+
+MapPictureStore::MapPictureStore(const PictureCache& cache, std::size_t keep)
+    : cache_(cache), keep_(keep), apartTag_(ApartTag()) {}
 
 std::string MapPictureStore::KeyOf(const BattleSummary& summary) {
     const std::string overview = summary.map ? summary.map->ovm : std::string();
@@ -46,6 +71,10 @@ const MapPicture* MapPictureStore::Get(Ui& ui, BattleSummary& summary) {
         // The map's files were found by the summary.
         ConversionRunOptions options;
         options.converterTimeout = converterTimeout;
+        // Apart from every other run: the current folder stays, and the work
+        // files carry the store's own names, so that a Load in the main window
+        // or another program's run never meets this one.
+        options.apartTag = apartTag_;
         const bool converted = ConvertOverview(quiet, progress, picture, *summary.map, width, height, options);
         // A picture that did not load has been reported, but the run still
         // answers true: without it there is nothing to draw.

@@ -1,7 +1,9 @@
 // The map pictures of a survey of battles: each map's overview converted
 // once for all the battles on it, and kept in the picture cache under the
 // identity of its overview and its size, so that a later survey converts
-// nothing. The conversion run itself runs one at a time in the process.
+// nothing. A store converts one map at a time, apart from every other run
+// (the main window's Load, another program's): it never changes the current
+// folder, and its work files carry names of its own.
 #pragma once
 
 #include <chrono>
@@ -21,7 +23,7 @@ class MapPictureStore {
 public:
     // keep: pictures held in memory besides the cache (a survey goes battle
     // by battle, and battles on one map tend to stand together).
-    explicit MapPictureStore(const PictureCache& cache, std::size_t keep = 4) : cache_(cache), keep_(keep) {}
+    explicit MapPictureStore(const PictureCache& cache, std::size_t keep = 4);
 
     // The picture of a good summary's map at its extent (GridColumns x 22 + 1
     // wide, as the view draws it). Null, with the summary's fault set to
@@ -43,6 +45,7 @@ private:
     std::list<std::pair<std::string, MapPicture>> recent_;  // the most recent first
     std::list<std::pair<std::string, std::string>> failed_;  // key, reason: not tried again
     int conversions_ = 0;
+    std::string apartTag_;  // this store's runs' own work file names
 };
 
 }  // namespace veldra
