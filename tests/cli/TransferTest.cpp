@@ -66,6 +66,35 @@ TEST_F(Transfer, ExportThenImportGivesBackTheBattleByteForByte) {
         << run.err;
 }
 
+// A map name that starts with "#", which begins a comment in the text, is
+// written escaped and read back as itself: the import finds the battle on
+// the same map (no note) and writes exactly the cells.
+TEST_F(Transfer, AMapNameStartingWithTheCommentSignSurvivesExportAndImport) {
+    for (const std::string name : {"#Hill", "#", "# 1"}) {
+        SCOPED_TRACE(name);
+        Bytes battle = MakeBattle(name, 3);
+        std::copy(source.begin() + battle::kBlock, source.begin() + battle::kBlock + 625,
+                  battle.begin() + battle::kBlock);
+        const std::string battlePath = work + "/Commented";
+        WriteBytes(battlePath, battle);
+        CliRun run = RunCli({"export", battlePath, "-o", textPath});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Bytes text = ReadBytes(textPath);
+        EXPECT_NE(std::string(text.begin(), text.end()).find("\nmap \\x23"), std::string::npos);
+
+        const Bytes other = MakeBattle(name, 5);
+        const std::string otherPath = work + "/Same map";
+        WriteBytes(otherPath, other);
+        run = RunCli({"import", otherPath, textPath});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "") << "a note of another map: the name was not read back";
+        Bytes expected = other;
+        std::copy(source.begin() + battle::kBlock, source.begin() + battle::kBlock + 625,
+                  expected.begin() + battle::kBlock);
+        EXPECT_EQ(ReadBytes(otherPath), expected);
+    }
+}
+
 TEST_F(Transfer, HandEditedCellsReachExactlyTheirBytes) {
     std::string text = kHead + Rows(kRow, 25);
     text.replace(text.find(". ."), 3, "G R");   // row 0: columns 0 and 1

@@ -25,9 +25,10 @@ const std::string kNeutralRow = ". . . . . . . . . . . . . . . . . . . . . . . .
 
 TEST(DeploymentText, WrittenTextReadsBackExactly) {
     // Map names as a battle may hold them: blanks, the escape and comment
-    // characters, control and high bytes, none at all.
-    for (const std::string& name : {std::string("Kursk2"), std::string(" a\\b#c "),
-                                   std::string("\x01\x7F\xE9\xFF", 4), std::string()}) {
+    // characters (also at the start, where "#" would begin a comment),
+    // control and high bytes, none at all.
+    for (const std::string& name : {std::string("Kursk2"), std::string(" a\\b#c "), std::string("#Kursk"),
+                                   std::string("#"), std::string("\x01\x7F\xE9\xFF", 4), std::string()}) {
         const DeploymentText written = EveryByte(name);
         DeploymentText read;
         TextFault fault;
