@@ -238,6 +238,14 @@ TEST_F(BattleBrowserTest, EnterOpensInTheMainWindowAfterTheUnsavedQuestion) {
     EXPECT_TRUE(browser->isVisible());
     EXPECT_TRUE(TileOf(raid).opened);
 
+    // A double click opens too.
+    SelectShown("River Crossing");
+    const QRect tileBox = browser->TileView->visualRect(browser->TileView->currentIndex());
+    QTest::mouseClick(browser->TileView->viewport(), Qt::LeftButton, {}, tileBox.center());
+    QTest::mouseDClick(browser->TileView->viewport(), Qt::LeftButton, {}, tileBox.center());
+    EXPECT_EQ(window->Session.MapName, "Kursk2");
+    EXPECT_TRUE(TileOf(Battle("River Crossing").path).opened);
+
     // From the filter box: arrows move, Enter opens the current tile.
     browser->FilterBox->setFocus();
     browser->FilterBox->setText("night");
