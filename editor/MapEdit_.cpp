@@ -111,7 +111,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     setStatusBar(StatusBar);
-    Status = std::make_unique<TStatusLine>(*StatusBar);
+    Status = std::make_unique<TStatusLine>(*StatusBar, Session, shownCells_);
     setAcceptDrops(true);
 
     SetClientSize(kStartClientWidth, kStartClientHeight);

@@ -242,7 +242,6 @@ private:
     ViewCells shownCells_;
     bool shown_ = false;
     bool exitConfirmed_ = false;
-    QPoint pointer_{-1, -1};  // the last pointer position over the view
     QPointer<BattleBrowser> browser_;
 };
 

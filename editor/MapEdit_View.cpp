@@ -35,8 +35,7 @@ void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifier
 }
 
 void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
-    pointer_ = QPoint(X, Y);
-    Status->ShowPointer(Session, X, Y);
+    Status->PointerAt(X, Y);
     if (!buttons.testFlag(Qt::LeftButton) || !Session.EditEnabled) return;
     FollowDrag(X, Y);
     // A click acts where the button was released: the drag keeps the paint point.
@@ -85,6 +84,7 @@ void TfrmMapEdit::UpdatePointerCursor() {
 }
 
 void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
+    Status->DocumentChanged();  // the counts and the cell under the pointer
     // The markers first, whatever is drawn now.
     if (wholeView) {
         shownCells_ = ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells);
@@ -116,8 +116,7 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
 
 void TfrmMapEdit::StateChanged() {
     UpdateCommands();
-    Status->ShowDocument(Session);
-    Status->ShowPointer(Session, pointer_.x(), pointer_.y());
+    Status->DocumentChanged();
     ShowPreview();
 }
 

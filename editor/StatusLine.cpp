@@ -16,8 +16,8 @@ namespace {
 constexpr int kSavedShownMs = 5000;
 constexpr int kFailureShownMs = 10000;
 
-QString SideName(const std::string& entry) {
-    switch (MarkerFor(entry)) {
+QString SideName(Marker marker) {
+    switch (marker) {
     case Marker::Cross: return QCoreApplication::translate("TStatusLine", "German");
     case Marker::Star: return QCoreApplication::translate("TStatusLine", "Russian");
     case Marker::None: break;
@@ -27,12 +27,10 @@ QString SideName(const std::string& entry) {
 
 QString ModifiedText() { return QCoreApplication::translate("TStatusLine", "modified"); }
 
-// A label that never widens the window: a long text is cut at its edge.
-QLabel* AddLabel(QWidget& panel, const char* name, Qt::Alignment alignment) {
-    auto* label = new QLabel(&panel);
+// A text that never widens the window: a long text is cut at its edge.
+TStatusText* AddLabel(QWidget& panel, const char* name, Qt::Alignment alignment) {
+    auto* label = new TStatusText(&panel, alignment);
     label->setObjectName(name);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
 
@@ -42,15 +40,13 @@ constexpr int kTwoLinesWidth = 400;
 
 }  // namespace
 
-SideCounts CountSides(const EditorSession& session) {
+SideCounts CountSides(const ViewCells& cells) {
     SideCounts counts;
-    const int columns = std::clamp(session.GridColumns, 0, kGridSize);
-    const int rows = std::clamp(session.GridRows, 0, kGridSize);
+    const int columns = std::clamp(cells.columns, 0, kGridSize);
+    const int rows = std::clamp(cells.rows, 0, kGridSize);
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
-            const auto entry = static_cast<std::size_t>(CellIndex(c, r));
-            if (entry >= session.DeployCells.size()) continue;
-            switch (MarkerFor(session.DeployCells[entry])) {
+            switch (cells.markers[static_cast<std::size_t>(CellIndex(c, r))]) {
             case Marker::Cross: ++counts.german; break;
             case Marker::Star: ++counts.russian; break;
             case Marker::None: ++counts.neutral; break;
@@ -59,7 +55,11 @@ SideCounts CountSides(const EditorSession& session) {
     return counts;
 }
 
-TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
+TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const ViewCells& cells)
+    : bar_(bar), session_(session), cells_(cells), update_([this] {
+          ShowDocument();
+          ShowPointer();
+      }) {
     bar_.setSizeGripEnabled(false);  // the window has a fixed size
     // One panel, so that a notice (showMessage) covers every text at once.
     auto* panel = new QWidget(&bar_);
@@ -86,7 +86,7 @@ TStatusLine::TStatusLine(QStatusBar& bar) : bar_(bar) {
 }
 
 void TStatusLine::Arrange() {
-    for (QLabel* label : {Battle, Modified, Cell, Counts, Symmetry}) grid_->removeWidget(label);
+    for (QWidget* label : {Battle, Modified, Cell, Counts, Symmetry}) grid_->removeWidget(label);
     if (threeLines_) {
         grid_->addWidget(Battle, 0, 0, 1, 2);
         grid_->addWidget(Modified, 0, 2);
@@ -100,7 +100,7 @@ void TStatusLine::Arrange() {
         grid_->addWidget(Cell, 1, 0);
         grid_->addWidget(Counts, 1, 1, 1, 2);
     }
-    Counts->setAlignment((threeLines_ ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    Counts->setAlignment(threeLines_ ? Qt::AlignLeft : Qt::AlignRight);
     SetLines(threeLines_ ? 3 : 2);
 }
 
@@ -121,40 +121,53 @@ void TStatusLine::FitWidth(int width) {
     Arrange();
 }
 
-void TStatusLine::ShowDocument(const EditorSession& session) {
-    if (!session.BattlePath.empty()) {
-        const QString battle = QFileInfo(PathToQt(session.BattlePath)).fileName();
+void TStatusLine::DocumentChanged() { update_.Ask(); }
+
+void TStatusLine::PointerAt(int x, int y) {
+    pointer_ = QPoint(x, y);
+    update_.Ask();
+}
+
+void TStatusLine::Flush() { update_.Flush(); }
+
+void TStatusLine::ShowDocument() {
+    if (!session_.BattlePath.empty() && (session_.BattlePath != shownBattle_ || session_.MapName != shownMap_)) {
+        shownBattle_ = session_.BattlePath;
+        shownMap_ = session_.MapName;
+        const QString battle = QFileInfo(PathToQt(session_.BattlePath)).fileName();
         Battle->setText(QCoreApplication::translate("TStatusLine", "%1 \u00b7 map %2")
-                            .arg(battle, QString::fromStdString(session.MapName)));
-        Battle->setToolTip(PathToQt(session.BattlePath));
+                            .arg(battle, QString::fromStdString(session_.MapName)));
+        Battle->setToolTip(PathToQt(session_.BattlePath));
     }
-    Modified->setText(session.Modified() ? ModifiedText() : QString());
-    if (session.DeployCells.empty()) return;
-    const SideCounts counts = CountSides(session);
+    Modified->setText(session_.Modified() ? ModifiedText() : QString());
+    if (session_.DeployCells.empty()) return;
+    const SideCounts counts = CountSides(cells_);
+    if (shownCounts_ && shownCounts_->german == counts.german && shownCounts_->russian == counts.russian &&
+        shownCounts_->neutral == counts.neutral)
+        return;
+    shownCounts_ = counts;
     Counts->setText(QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")
                         .arg(counts.german)
                         .arg(counts.russian)
                         .arg(counts.neutral));
 }
 
-void TStatusLine::ShowPointer(const EditorSession& session, int x, int y) {
-    const auto entry = CellEntryAt(session, x, y);
+void TStatusLine::ShowPointer() {
+    const auto entry = CellEntryAt(session_, pointer_.x(), pointer_.y());
     const int shown = entry ? *entry : -1;
+    const Marker marker = entry ? cells_.markers[static_cast<std::size_t>(*entry)] : Marker::None;
     // Most pointer moves stay inside one cell: the text stays as it is.
-    if (shown == shownEntry_ &&
-        (shown < 0 || session.DeployCells[static_cast<std::size_t>(shown)] == shownValue_))
-        return;
+    if (shown == shownEntry_ && marker == shownMarker_) return;
     shownEntry_ = shown;
+    shownMarker_ = marker;
     if (!entry) {
-        shownValue_.clear();
         Cell->clear();
         return;
     }
-    shownValue_ = session.DeployCells[static_cast<std::size_t>(*entry)];
     Cell->setText(QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3")
                       .arg(EntryColumn(*entry) + 1)
                       .arg(EntryRow(*entry) + 1)
-                      .arg(SideName(shownValue_)));
+                      .arg(SideName(marker)));
 }
 
 void TStatusLine::ShowSymmetry(const char* text) {

@@ -5,32 +5,43 @@
 #pragma once
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QStatusBar>
+#include <optional>
 #include <string>
 
+#include "editor/OncePerPass.h"
+#include "editor/StatusText.h"
 #include "session/EditorSession.h"
+#include "view/ViewCells.h"
 
 namespace veldra {
 
-// The cells of the grid extent that each side holds; entries that are
-// neither German nor Russian count as neutral, as the view shows them.
+// The cells of the grid extent that each side holds; cells whose entries
+// are neither German nor Russian count as neutral, as the view shows them.
 struct SideCounts {
     int german = 0;
     int russian = 0;
     int neutral = 0;
 };
-SideCounts CountSides(const EditorSession& session);
+SideCounts CountSides(const ViewCells& cells);
 
 class TStatusLine {
 public:
-    explicit TStatusLine(QStatusBar& bar);
+    // The texts follow session and the cells the view shows, which outlive
+    // the bar.
+    TStatusLine(QStatusBar& bar, const EditorSession& session, const ViewCells& cells);
 
-    // The battle, its map, "modified" and the side counts, after any change.
-    void ShowDocument(const EditorSession& session);
-    // The cell under view point (x, y), 1-based as a player counts; nothing
-    // outside the grid.
-    void ShowPointer(const EditorSession& session, int x, int y);
+    // The texts that follow the battle and the pointer are brought up to
+    // date once per pass of the event loop, however many changes and
+    // pointer moves it handled: when the pass ends they show the battle,
+    // its map, "modified", the side counts and the cell under the pointer
+    // as they are then.
+    void DocumentChanged();
+    // The pointer is at view point (x, y): its cell, 1-based as a player
+    // counts, with its side; nothing outside the grid.
+    void PointerAt(int x, int y);
+    // The texts brought up to date now, when they are due.
+    void Flush();
     // The symmetry that painting keeps to, its untranslated text from the
     // table of symmetries; nothing when there is none (null).
     void ShowSymmetry(const char* text);
@@ -41,22 +52,30 @@ public:
     // side by side.
     void FitWidth(int width);
 
-    QLabel* Battle;
-    QLabel* Modified;
-    QLabel* Cell;
-    QLabel* Counts;
-    QLabel* Symmetry;
+    TStatusText* Battle;
+    TStatusText* Modified;
+    TStatusText* Cell;
+    TStatusText* Counts;
+    TStatusText* Symmetry;
 
 private:
-    QStatusBar& bar_;
     void Arrange();
     void SetLines(int lines);
+    void ShowDocument();
+    void ShowPointer();
 
+    QStatusBar& bar_;
+    const EditorSession& session_;
+    const ViewCells& cells_;
     QWidget* panel_;
     QGridLayout* grid_;
     bool threeLines_ = false;
+    QPoint pointer_{-1, -1};
+    std::string shownBattle_, shownMap_;  // what the battle text was made from
+    std::optional<SideCounts> shownCounts_;  // and the counts text
     int shownEntry_ = -1;       // the entry whose cell text is shown, -1 for none
-    std::string shownValue_;    // and the value it showed
+    Marker shownMarker_ = Marker::None;  // and the side it showed
+    OncePerPass update_;
 };
 
 }  // namespace veldra

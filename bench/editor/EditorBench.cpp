@@ -7,7 +7,8 @@
 //   Undo/RedoFill   undo and redo of a Fill of 625 cells, with the view's
 //                   repaint request;
 //   PointerMove     a pointer movement into another cell, the status bar's
-//                   texts brought up to date;
+//                   texts brought up to date and repainted as the event
+//                   loop's pass ends;
 //   LoadCommand     the whole Load command after its dialog, for the sample
 //                   25 x 25 battle, with the real converter;
 //   Kv2TgaBare      the converter alone on the same overview, started and
@@ -19,7 +20,9 @@
 //                   the bare converter and the Load with the map's overview
 //                   4096 x 4096 pixels;
 //   FastDragStep    one pointer movement of the brush across the whole map
-//                   (25 cells in one event), with the repaint of its row;
+//                   (25 cells in one event) and the rest of the event loop's
+//                   pass: the changed cells repainted, the status bar
+//                   brought up to date and repainted;
 //   RectangleStep   one movement of the rectangle tool, its outline moved
 //                   and the area of the old and new outline repainted;
 //   FullRepaintZoom3  the view at zoom 3 drawn afresh and shown, as far as
@@ -74,6 +77,10 @@ void Move(QWidget* target, QPoint at) {
                      Qt::NoModifier);
     QApplication::sendEvent(target, &move);
 }
+
+// The rest of the event loop's pass after an event: the status bar's texts
+// brought up to date and the repaints asked for done, as the user sees them.
+void PassEnds() { QCoreApplication::sendPostedEvents(); }
 
 void LoadBattle() {
     g->ui.saveAnswers = {SaveAnswer::Discard};  // an earlier benchmark's edits go
@@ -149,6 +156,7 @@ void BM_PointerMoveStatus(benchmark::State& state) {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), w.PaintBox->mapToGlobal(QPointF(at)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.PaintBox, &move);
+        PassEnds();
     }
     if (w.Status->Cell->text().isEmpty()) state.SkipWithError("no cell shown");
 }
@@ -172,7 +180,7 @@ void BM_FastDragStep(benchmark::State& state) {
         // Across and back, the side swapped each time, so that every cell changes.
         w.Session.CurrentSide = i & 1 ? kGerman : kRussian;
         Move(w.PaintBox, QPoint(i++ & 1 ? 4 : 25 * 22 - 4, y));
-        w.PaintBox->repaint(QRect(0, 12 * 22, 25 * 22 + 1, 23));
+        PassEnds();
     }
     Press(w.PaintBox, QPoint(4, y), Qt::LeftButton, QEvent::MouseButtonRelease);
 }

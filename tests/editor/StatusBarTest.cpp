@@ -3,9 +3,11 @@
 // after a failed conversion.
 #include "EditorFixture.h"
 
+#include <QLabel>
 #include <QStatusBar>
 
 #include "editor/StatusLine.h"
+#include "editor/StatusText.h"
 
 namespace veldra::testing {
 namespace {
@@ -17,6 +19,10 @@ void Move(QWidget* view, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
                      buttons, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
 }
+
+// The event loop's pass ends: what it posted is delivered, the status
+// texts brought up to date among it.
+void PassEnds() { QCoreApplication::sendPostedEvents(); }
 
 // The side counts of the sample battle's cells inside its extent.
 SideCounts Expected(const DeployCells& cells, int columns, int rows) {
@@ -42,6 +48,7 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
         << "the window grows by the bar";
 
     Load(Battle("Village Raid").path);
+    PassEnds();
     EXPECT_EQ(w.Status->Battle->text(), "Village Raid \u00b7 map Hamlet");
     EXPECT_EQ(w.Status->Modified->text(), "");
     const SideCounts loaded = Expected(w.Session.DeployCells, 10, 8);
@@ -50,7 +57,7 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     EXPECT_EQ(w.Status->Counts->text(), CountsText(loaded));
     EXPECT_EQ(w.PaintBox->geometry().topLeft(), view.topLeft()) << "the view does not move";
     // Every text can be read whole, also in this narrow window (three lines).
-    for (const QLabel* label : {w.Status->Battle, w.Status->Counts})
+    for (const TStatusText* label : {w.Status->Battle, w.Status->Counts})
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->objectName().toStdString();
     EXPECT_GT(w.Status->Counts->y(), w.Status->Battle->y());
 
@@ -66,11 +73,13 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     };
     for (const Point& p : points) {
         Move(w.PaintBox, p.at);
+        PassEnds();
         EXPECT_EQ(w.Status->Cell->text(), p.text) << p.at.x() << ", " << p.at.y();
     }
 
     // A click paints the cell under the pointer: its text, "modified", the counts.
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 0));
+    PassEnds();
     EXPECT_EQ(w.Status->Cell->text(), "Cell 10, 1: German");
     EXPECT_EQ(w.Status->Modified->text(), "modified");
     EXPECT_GE(w.Status->Modified->width(), w.Status->Modified->fontMetrics().horizontalAdvance("modified"));
@@ -83,6 +92,7 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     w.ToolButton2->click();
     QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 1));
     Move(w.PaintBox, CellCentre(5, 1), Qt::LeftButton);
+    PassEnds();
     EXPECT_EQ(w.Status->Cell->text(), "Cell 6, 2: Russian");
     EXPECT_EQ(w.Status->Counts->text(), CountsText(Expected(w.Session.DeployCells, 10, 8)));
     QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 1));
@@ -90,6 +100,7 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     w.ToolButton3->click();
     ui.confirmAnswers = {true};
     w.ButtonFillClick();
+    PassEnds();
     EXPECT_EQ(w.Status->Counts->text(), CountsText({0, 0, 80}));
     EXPECT_EQ(w.Status->Modified->text(), "modified");
 
@@ -97,8 +108,10 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     ui.fileAnswers.push_back(copy);
     w.MenuSaveBMClick();
     EXPECT_EQ(w.StatusBar->currentMessage(), QString("Saved to %1").arg(QString::fromStdString(copy)));
+    PassEnds();
     EXPECT_EQ(w.Status->Modified->text(), "");
     w.MenuUndo->trigger();
+    PassEnds();
     EXPECT_EQ(w.Status->Modified->text(), "modified") << "undone past the save";
 }
 
@@ -113,9 +126,64 @@ TEST_F(StatusBarTest, TheBarKeepsItsHeightAndTheWindowFitsItFromTheStart) {
     EXPECT_EQ(w.StatusBar->height(), bar);
     EXPECT_EQ(w.Status->Counts->y(), w.Status->Cell->y()) << "the counts beside the cell";
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 0));
+    PassEnds();
     ASSERT_EQ(w.Status->Modified->text(), "modified");
     EXPECT_GE(w.Status->Modified->width(), w.Status->Modified->fontMetrics().horizontalAdvance("modified"));
     EXPECT_GE(w.Status->Counts->width(), w.Status->Counts->fontMetrics().horizontalAdvance(w.Status->Counts->text()));
+}
+
+// A pass of the event loop that handles many pointer moves and painted
+// cells (a fast drag) brings the texts up to date once, when it ends, to
+// what they are then.
+TEST_F(StatusBarTest, TextsAreBroughtUpToDateOnceWhenThePassEnds) {
+    TfrmMapEdit& w = Start();
+    Load(Battle("Steppe Assault").path);
+    Move(w.PaintBox, CellCentre(0, 3));
+    PassEnds();
+    const QString before = w.Status->Cell->text();
+    ASSERT_TRUE(before.startsWith("Cell 1, 4: ")) << before.toStdString();
+    const QString counts = w.Status->Counts->text();
+
+    w.ToolButton2->click();  // Russian
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(0, 3));
+    std::vector<QString> seen;
+    for (int column = 1; column <= 6; ++column) {
+        Move(w.PaintBox, CellCentre(column, 3), Qt::LeftButton);
+        seen.push_back(w.Status->Cell->text());
+    }
+    EXPECT_EQ(seen, std::vector<QString>(6, before)) << "not while the pass runs";
+    EXPECT_EQ(w.Status->Counts->text(), counts);
+    PassEnds();
+    EXPECT_EQ(w.Status->Cell->text(), "Cell 7, 4: Russian");
+    EXPECT_EQ(w.Status->Counts->text(), CountsText(Expected(w.Session.DeployCells, 25, 25)));
+    EXPECT_EQ(w.Status->Modified->text(), "modified");
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(6, 3));
+}
+
+// A status text looks as a label with the same text and alignment would,
+// whether its script is laid out glyph by glyph or shaped.
+TEST(StatusText, DrawsAsALabelWould) {
+    const char* texts[] = {"German 123 \u00b7 Russian 45 \u00b7 neutral 457", "Cell 7, 4: Russian",
+                           "\u041d\u0435\u043c\u0446\u044b 12 \u00b7 \u043d\u0435\u0439\u0442\u0440\u0430\u043b\u044c\u043d\u044b\u0435 3",
+                           "Cafe\u0301 \u05e9\u05dc\u05d5\u05dd", ""};
+    for (const char* text : texts)
+        for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight}) {
+            SCOPED_TRACE(std::string(text) + (alignment == Qt::AlignLeft ? " left" : " right"));
+            QLabel label;
+            label.setAlignment(alignment | Qt::AlignVCenter);
+            label.setText(QString::fromUtf8(text));
+            TStatusText status(nullptr, alignment);
+            status.setText(QString::fromUtf8(text));
+            for (QWidget* widget : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&status)})
+                widget->resize(320, widget->fontMetrics().height() + 4);
+            const QImage expected = label.grab().toImage();
+            const QImage drawn = status.grab().toImage();
+            ASSERT_EQ(drawn.size(), expected.size());
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
 }
 
 TEST_F(StatusBarTest, AFailedConversionIsNoticed) {

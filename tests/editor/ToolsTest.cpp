@@ -458,6 +458,7 @@ TEST_F(ToolsTest, AFeatureInAFileOfItsOwnAddsACommandAndHearsTheDocument) {
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 1));
     EXPECT_EQ(heard.cells, 1);
     EXPECT_GE(heard.states, 1);
+    QCoreApplication::sendPostedEvents();  // the status bar as the event loop's pass ends
     EXPECT_EQ(w.Status->Modified->text(), "modified") << "the window still hears it too";
     w.Session.RemoveListener(heard);
 }

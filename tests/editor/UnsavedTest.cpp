@@ -132,6 +132,7 @@ TEST_F(UnsavedTest, AnEditAfterUndoingPastASaveIsUnsaved) {
         w.MenuSaveBMClick();
         w.MenuUndo->trigger();
         QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(6, 0));
+        QCoreApplication::sendPostedEvents();  // the status bar as the event loop's pass ends
         EXPECT_EQ(w.Status->Modified->text(), "modified");
         ui.saveAnswers = {SaveAnswer::Cancel};
         EXPECT_FALSE(Run(leave)) << "Cancel keeps the work";
