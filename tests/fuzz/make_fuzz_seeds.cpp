@@ -153,6 +153,21 @@ void CommandLineSeeds(Corpus& corpus) {
     corpus.Add(std::string(kPieces, sizeof kPieces - 1));
 }
 
+// Recovery files as the editor writes them: a whole record, one with an
+// escaped path, and one cut short.
+void RecoverySeeds(Corpus& corpus) {
+    const auto record = [](const std::string& path, int seed) {
+        std::string text = "veldra-recovery 1\nbattle " + path + "\nfingerprint 9ae16a3b2f90c9d7\nwritten 1797636000\ncells\n";
+        for (int row = 0; row < 25; ++row)
+            for (int column = 0; column < 25; ++column)
+                text += std::to_string((row * 25 + column) * seed % 256) + (column == 24 ? "\n" : " ");
+        return text;
+    };
+    corpus.Add(record("/home/player/.wine/drive_c/Games/Kv3/Games/Battles/Steppe Assault", 1));
+    corpus.Add(record("C:\\x5cGames\\x5cBattles\\x5c\xd0\x9a\xd1\x83\xd1\x80\xd1\x81\xd0\xba\\x09x", 7));
+    corpus.Add(record("/b", 3).substr(0, 300));
+}
+
 void DeploymentTextSeeds(Corpus& corpus) {
     std::string rows;
     for (int row = 0; row < 25; ++row) {
@@ -187,5 +202,7 @@ int main(int argc, char** argv) {
     CommandLineSeeds(line);
     Corpus deployment(root, "deployment_text_fuzz");
     DeploymentTextSeeds(deployment);
+    Corpus recovery(root, "recovery_file_fuzz");
+    RecoverySeeds(recovery);
     return 0;
 }
