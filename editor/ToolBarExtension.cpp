@@ -14,6 +14,8 @@ TToolBarExtension::TToolBarExtension(QWidget* toolbar) : QToolButton(toolbar) {
     setArrowType(Qt::RightArrow);
     setToolTip(QCoreApplication::translate("TToolBar", "More buttons"));
     setPopupMode(QToolButton::InstantPopup);
+    // The arrow says it all; the style's small menu mark beside it has no room.
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     auto* menu = new QMenu(this);
     menu->setObjectName("ToolBarExtensionMenu");
     setMenu(menu);

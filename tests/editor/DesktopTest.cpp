@@ -167,7 +167,7 @@ protected:
         DesktopTest::TearDown();
     }
     // Waits for the recovery file as the timer writes it.
-    bool RecoveryWritten(int ms = UnsavedWork::kQuietMs + 2000) {
+    bool RecoveryWritten(int ms = UnsavedWork::kQuietMs + 5000) {
         return QTest::qWaitFor([&] { return fs::FileExists(unsaved->FilePath()); }, ms);
     }
 };

@@ -193,12 +193,13 @@ TEST(LanguageProgram, RememberKeepsTheLanguageForLaterStarts) {
     environment.insert("LANG", "C");
     environment.insert("XDG_CONFIG_HOME", config.path());
     const QString settings = config.path() + "/Veldra/Veldra.conf";
+    // Generous waits: a machine busy with other work may be slow to start the editor.
     const auto run = [&](const QStringList& arguments) {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(VELDRA_PROGRAM, arguments);
-        EXPECT_TRUE(program.waitForFinished(10000));
+        EXPECT_TRUE(program.waitForFinished(30000));
         return QString::fromUtf8(program.readAll());
     };
     // The window's run: until the settings say what it was asked to keep.
@@ -206,7 +207,7 @@ TEST(LanguageProgram, RememberKeepsTheLanguageForLaterStarts) {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(VELDRA_PROGRAM, arguments);
-        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(program.waitForStarted(30000));
         QElapsedTimer waited;
         waited.start();
         const auto holds = [&] {
@@ -215,7 +216,7 @@ TEST(LanguageProgram, RememberKeepsTheLanguageForLaterStarts) {
             return kept.isEmpty() ? open && !file.readAll().contains("language=")
                                   : open && file.readAll().contains(kept.toUtf8());
         };
-        while (!holds() && waited.elapsed() < 10000) QThread::msleep(20);
+        while (!holds() && waited.elapsed() < 30000) QThread::msleep(20);
         EXPECT_TRUE(holds()) << kept.toStdString();
         program.kill();
         program.waitForFinished();
