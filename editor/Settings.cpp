@@ -1,7 +1,9 @@
 #include "editor/Settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <utility>
 
@@ -48,6 +50,8 @@ const std::pair<Symmetry, const char*> kSymmetries[] = {{Symmetry::None, "none"}
 // A list is never longer than the recent-battles list wants; a file with
 // more keeps its first ones.
 constexpr int kMostRecentKept = 8;
+// Far more than the file we write can hold.
+constexpr qint64 kLargestFile = 1024 * 1024;
 
 QString& DefaultFileName() {
     static QString file;
@@ -57,16 +61,50 @@ QString& DefaultFileName() {
 }  // namespace
 
 Settings::Settings() {
-    if (!DefaultFileName().isEmpty())
-        store_ = std::make_unique<QSettings>(DefaultFileName(), QSettings::IniFormat);
-    else
+#ifdef _WIN32
+    if (DefaultFileName().isEmpty()) {
+        // The registry under HKEY_CURRENT_USER\Software\Veldra\Veldra.
         store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                              QStringLiteral("Veldra"), QStringLiteral("Veldra"));
-    ignored_ = store_->status() != QSettings::NoError;
+        ignored_ = store_->status() != QSettings::NoError;
+        return;
+    }
+#endif
+    // Elsewhere Qt's own place is this file: named here, so that it can be
+    // looked at before Qt reads it.
+    Open(DefaultFileName().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                           QStringLiteral("/Veldra/Veldra.conf")
+                                     : DefaultFileName());
 }
 
-Settings::Settings(const QString& iniFile)
-    : store_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {
+Settings::Settings(const QString& iniFile) { Open(iniFile); }
+
+void Settings::Open(const QString& iniFile) {
+    // Qt turns a value written "@Variant(...)" back into whatever type it
+    // names, and allocates what its length claims before finding the text
+    // short: gigabytes, for a few bytes of a hostile file. We never write
+    // one (a text that starts with "@" is written "@@"), nor a file of this
+    // size; such a file is set aside unread, and the settings start afresh.
+    QFile file(iniFile);
+    bool hostile = false;
+    if (file.size() > kLargestFile) {
+        hostile = true;
+    } else if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(kLargestFile);
+        for (qsizetype at = bytes.indexOf("@Variant("); at >= 0 && !hostile; at = bytes.indexOf("@Variant(", at + 1))
+            hostile = at == 0 || bytes[at - 1] != '@';
+        file.close();
+    }
+    if (hostile) {
+        QFile::remove(iniFile + QStringLiteral(".damaged"));
+        if (!QFile::rename(iniFile, iniFile + QStringLiteral(".damaged"))) {
+            // Not even that: this run keeps its settings in a place of its own.
+            scratch_ = std::make_unique<QTemporaryDir>();
+            store_ = std::make_unique<QSettings>(scratch_->filePath(QStringLiteral("Veldra.conf")), QSettings::IniFormat);
+            return;
+        }
+    }
+    store_ = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
     ignored_ = store_->status() != QSettings::NoError;
 }
 

@@ -6,13 +6,15 @@
 // Every value is checked as it is read: a value of the wrong kind, out of
 // its range or naming what no longer exists reads as the default, and a
 // settings file that does not parse is ignored as a whole (the next change
-// writes a sound one), so that nothing a settings file holds can stop the
-// editor. Nothing about the window's size is kept: its sizes are fixed.
+// writes a sound one), and one that holds what we never write is set aside
+// unread (beside it, ".damaged"), so that nothing a settings file holds can
+// stop the editor. Nothing about the window's size is kept: its sizes are fixed.
 #pragma once
 
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,9 +87,11 @@ public:
     void Sync();
 
 private:
+    void Open(const QString& iniFile);
     QString Text(const char* key) const;
     void Forget(const char* key);
 
+    std::unique_ptr<QTemporaryDir> scratch_;
     std::unique_ptr<QSettings> store_;
     // The file did not parse: what it holds counts for nothing.
     bool ignored_ = false;

@@ -17,6 +17,11 @@ namespace {
 using testing::TempDir;
 using testing::WriteText;
 
+std::string ReadText(const std::string& path) {
+    const auto bytes = testing::ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 const std::vector<std::string> kTools = {"brush", "rectangle", "flood-fill"};
 
 class SettingsTest : public ::testing::Test {
@@ -125,6 +130,26 @@ TEST_F(SettingsTest, ADamagedFileOrNonsenseValuesGiveTheDefaults) {
         EXPECT_EQ(s.Zoom(4), 2) << what;
         EXPECT_EQ(s.Side(), kGerman) << what;
     }
+}
+
+// A serialised value would make Qt allocate what it claims before reading
+// it: such a file is never read, and is set aside beside its place.
+TEST_F(SettingsTest, AFileWithSerialisedValuesIsSetAsideUnread) {
+    const std::string hostile = "[recent]\nbattles=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n";
+    WriteText(file.toStdString(), hostile);
+    {
+        Settings s(file);
+        ExpectDefaults(s);
+        s.SetZoom(3);
+    }
+    EXPECT_EQ(ReadText(file.toStdString() + ".damaged"), hostile);
+    EXPECT_EQ(Settings(file).Zoom(4), 3);
+    // A text of ours that starts with "@" is written "@@" and reads back.
+    {
+        Settings s(file);
+        s.SetTool("@Variant(x)");
+    }
+    EXPECT_EQ(Settings(file).Tool({"brush", "@Variant(x)"}), "@Variant(x)");
 }
 
 TEST_F(SettingsTest, RecentBattlesKeepTheFirstEightDistinctPaths) {
