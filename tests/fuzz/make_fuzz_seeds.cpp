@@ -180,6 +180,17 @@ void DeploymentTextSeeds(Corpus& corpus) {
     corpus.Add(std::string("veldra-deployment 2\nmap\n"));
 }
 
+// The first byte chooses: even, the entry file as it follows; odd, a sound
+// entry of w x h x c (the next three bytes), changed at a position by a byte.
+void PictureCacheSeeds(Corpus& corpus) {
+    corpus.Add(Bytes{1, 3, 2, 2, 0, 0, 0, 10, 20, 30, 40});         // sound, unchanged
+    corpus.Add(Bytes{1, 8, 8, 3, 0, 40, 0x55, 1, 2, 3});             // a pixel changed
+    corpus.Add(Bytes{1, 2, 2, 4, 0, 9, 1, 7});                       // the header changed
+    corpus.Add(Bytes{1, 0, 0, 1, 0, 0, 0});                          // no pixels
+    corpus.Add(std::string("\x02VLDRPIC1"));                         // the magic alone
+    corpus.Add(std::string("\x00"));                                 // an empty entry
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,5 +215,7 @@ int main(int argc, char** argv) {
     DeploymentTextSeeds(deployment);
     Corpus recovery(root, "recovery_file_fuzz");
     RecoverySeeds(recovery);
+    Corpus pictures(root, "picture_cache_fuzz");
+    PictureCacheSeeds(pictures);
     return 0;
 }
