@@ -70,8 +70,10 @@ void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         QFont small = option.font;
         small.setPointSizeF(small.pointSizeF() * 0.85);
         painter->setFont(small);
-        painter->drawText(pictureBox.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                          QString::fromLocal8Bit(summary.reason));
+        // The tile names the file already, and its tool tip the whole path.
+        const QString reason = QString::fromLocal8Bit(summary.reason)
+                                   .replace(QString::fromLocal8Bit(tile->path), tile->file);
+        painter->drawText(pictureBox.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, reason);
         painter->setFont(option.font);
     }
 

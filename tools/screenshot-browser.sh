@@ -14,7 +14,7 @@ if [ -z "${VELDRA_ON_XVFB:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$build" "$out"
 fi
 
-sample=$(mktemp -d)
+sample=$(mktemp -d "${TMPDIR:-/tmp}/veldra-sample.XXXXXX")
 trap 'rm -rf "$sample"' EXIT
 "$build/tools/make_sample_game" "$sample" > /dev/null
 export WINEPREFIX="$sample/prefix"
