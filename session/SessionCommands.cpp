@@ -188,8 +188,8 @@ void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
         }
         session.EditEnabled = true;
     }
-    if (outcome == LoadOutcome::Loaded) session.AnnounceBattleLoaded();
     ui.ProcessMessages();
+    if (outcome == LoadOutcome::Loaded) session.AnnounceBattleLoaded();
 }
 
 bool ConfirmUnsaved(EditorSession& session, Ui& ui, const std::function<bool()>& save) {

@@ -62,6 +62,25 @@ protected:
     EditorSession session;
 };
 
+// The loaded battle is announced once the command has processed the
+// waiting messages (the window drawn with it): what its listeners write (the
+// recent battles, the kept settings) waits until the user sees the battle.
+TEST_F(LoadHistory, ALoadedBattleIsAnnouncedAfterTheWaitingMessagesAreProcessed) {
+    int processed = 0, processedWhenAnnounced = -1;
+    ui.onProcessMessages = [&] { ++processed; };
+    struct Announced : SessionListener {
+        std::function<void()> heard;
+        void BattleLoaded() override { heard(); }
+    } announced;
+    announced.heard = [&] { processedWhenAnnounced = processed; };
+    session.AddListener(announced);
+    Load("Village Raid");
+    session.RemoveListener(announced);
+    ASSERT_EQ(window.loaded, 1);
+    EXPECT_GT(processed, 0);
+    EXPECT_EQ(processedWhenAnnounced, processed);
+}
+
 TEST_F(LoadHistory, AFailedOrCancelledLoadKeepsTheHistoryAndASuccessfulOneStartsAFreshOne) {
     Load("Village Raid");
     ASSERT_EQ(session.MapName, "Hamlet");
