@@ -27,15 +27,24 @@ std::string* SessionFolder(EditorSession& session, RememberedFolder which) {
 KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(window), settings_(settings) {
     EditorSession& session = window_.Session;
     for (RememberedFolder which : kFolders) *SessionFolder(session, which) = settings_.Folder(which);
+    // Only what differs from the window as it starts is set: a start with
+    // the defaults does no work for them before its first drawing.
     if (settings_.TextLabels() != window_.TextLabels->isChecked()) window_.TextLabels->trigger();
     QToolButton* sides[] = {window_.ToolButton2, window_.ToolButton1, window_.ToolButton3};  // by SideCode
-    sides[settings_.Side()]->click();
+    if (settings_.Side() != session.CurrentSide) sides[settings_.Side()]->click();
     std::vector<std::string> tools;
     for (const auto& tool : session.Tools()) tools.push_back(tool->Name());
-    window_.SetTool(settings_.Tool(tools));
-    window_.SetSymmetry(settings_.PaintSymmetry());
+    if (const std::string tool = settings_.Tool(tools); tool != window_.ToolName()) window_.SetTool(tool);
+    if (settings_.PaintSymmetry() != window_.Symmetry()) window_.SetSymmetry(settings_.PaintSymmetry());
     window_.SetZoom(settings_.Zoom(TfrmMapEdit::kMaxZoom));
-    Store();
+    // What is in force now counts as written: writing the file at start
+    // would hold up the window's first drawing by a file sync.
+    kept_.textLabels = window_.TextLabels->isChecked();
+    kept_.side = session.CurrentSide;
+    kept_.tool = window_.ToolName();
+    kept_.symmetry = static_cast<int>(window_.Symmetry());
+    kept_.zoom = window_.Zoom();
+    for (std::size_t i = 0; i < std::size(kFolders); ++i) kept_.folders[i] = *SessionFolder(session, kFolders[i]);
 
     // The window's own settings are not the session's: heard where they change.
     connect(window_.TextLabels, &QAction::triggered, this, [this] { Store(); });
