@@ -138,6 +138,19 @@ TEST_F(DesktopTest, WhatTheUserSetIsThereInTheNextRun) {
     EXPECT_EQ(stdfs::path(ui.dialogs[0].initialDir), stdfs::path(root.dir()));
 }
 
+// A start writes nothing: a file sync there would hold up the first drawing.
+TEST_F(DesktopTest, AStartWritesNoSettingsUntilSomethingChanges) {
+    Start();
+    KeptSettings kept(*window, settings);
+    RecentBattles recent(*window, settings, ui);
+    QCoreApplication::processEvents();
+    settings.Sync();
+    EXPECT_FALSE(stdfs::exists(Settings::DefaultFile().toStdString()));
+    window->ToolButton3->click();  // neutral
+    settings.Sync();
+    EXPECT_EQ(Settings().Side(), kNeutral);
+}
+
 TEST_F(DesktopTest, ADamagedSettingsFileStartsTheWindowAsAtFirst) {
     WriteText(Settings::DefaultFile().toStdString(), std::string("\xff[view\nzoom=3\n\0", 15));
     Settings damaged;
