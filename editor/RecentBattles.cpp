@@ -19,7 +19,7 @@ QString Text(const char* source) { return QCoreApplication::translate("RecentBat
 
 RecentBattles::RecentBattles(TfrmMapEdit& window, Settings& settings, Ui& ui)
     : window_(window), settings_(settings), ui_(ui), paths_(settings.RecentBattles()) {
-    menu_ = new QMenu(Text(QT_TRANSLATE_NOOP("RecentBattles", "Recent &Battles")), &window_);
+    menu_ = new QMenu(Text(QT_TRANSLATE_NOOP("RecentBattles", "&Recent Battles")), &window_);
     menu_->setObjectName("MenuRecentBattles");
     menu_->setToolTipsVisible(true);  // each item's hint is its whole path
     window_.Files1->insertMenu(window_.N1, menu_);

@@ -311,16 +311,16 @@
 <context>
     <name>RecentBattles</name>
     <message>
-        <source>Recent &amp;Battles</source>
-        <translation>Zuletzt geöffnete &amp;Gefechte</translation>
-    </message>
-    <message>
         <source>%1 is no longer there. It is taken off the list of recent battles.</source>
         <translation>%1 ist nicht mehr vorhanden. Es wird aus der Liste der zuletzt geöffneten Gefechte entfernt.</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
         <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Battles</source>
+        <translation>Zuletzt geöffnete &amp;Gefechte</translation>
     </message>
 </context>
 <context>

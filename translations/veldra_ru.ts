@@ -311,16 +311,16 @@
 <context>
     <name>RecentBattles</name>
     <message>
-        <source>Recent &amp;Battles</source>
-        <translation>&amp;Недавние сражения</translation>
-    </message>
-    <message>
         <source>%1 is no longer there. It is taken off the list of recent battles.</source>
         <translation>%1 больше нет. Файл убран из списка недавних сражений.</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Battles</source>
+        <translation>&amp;Недавние сражения</translation>
     </message>
 </context>
 <context>
