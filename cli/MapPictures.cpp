@@ -9,15 +9,10 @@
 
 namespace veldra::cli {
 
-QImage MapPictures::Get(Ui& ui, const MapExtent& extent) {
-    const std::string key = extent.files.folder + '\0' + extent.files.name.Text() + '\0' +
-                            std::to_string(extent.columns) + 'x' + std::to_string(extent.rows);
-    for (auto it = recent_.begin(); it != recent_.end(); ++it) {
-        if (it->first != key) continue;
-        recent_.splice(recent_.begin(), recent_, it);
-        return recent_.front().second;
-    }
+namespace {
 
+// The map's picture from a conversion run of its own; null when it failed.
+QImage Convert(Ui& ui, const MapExtent& extent) {
     MapPicture picture;
     NullProgress progress;
     // Unique among the runs of this process and of others in the same work folder.
@@ -25,19 +20,54 @@ QImage MapPictures::Get(Ui& ui, const MapExtent& extent) {
     ConversionRunOptions options;
     options.apartTag = "veldra-cli-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                        std::to_string(runs++);
-    const bool converted = ConvertOverview(ui, progress, picture, extent.files,
-                                           extent.columns * kCellPitch + 1,
+    const bool converted = ConvertOverview(ui, progress, picture, extent.files, extent.columns * kCellPitch + 1,
                                            extent.rows * kCellPitch + 1, options);
     // A picture that did not load has been reported, but the run still
     // answers true: without it there is nothing to draw.
     if (!converted || picture.Empty()) return QImage();
+    return PictureImage(picture);
+}
 
-    // A picture that no battle being drawn holds any more goes, but for the
-    // newest: memory stays that of the battles in hand, whatever their maps.
-    recent_.remove_if([](const auto& entry) { return entry.second.isDetached(); });
-    recent_.emplace_front(key, PictureImage(picture));
-    if (recent_.size() > keep_) recent_.pop_back();
-    return recent_.front().second;
+}  // namespace
+
+QImage MapPictures::Get(Ui& ui, const MapExtent& extent) {
+    const std::string key = extent.files.folder + '\0' + extent.files.name.Text() + '\0' +
+                            std::to_string(extent.columns) + 'x' + std::to_string(extent.rows);
+    std::unique_lock<std::mutex> lock(lock_);
+    for (;;) {
+        auto it = recent_.begin();
+        while (it != recent_.end() && (*it)->key != key) ++it;
+        if (it == recent_.end()) break;
+        if ((*it)->made) {
+            recent_.splice(recent_.begin(), recent_, it);
+            return recent_.front()->image;
+        }
+        made_.wait(lock);  // another worker converts it
+    }
+
+    const auto picture = std::make_shared<Picture>();
+    picture->key = key;
+    recent_.push_front(picture);
+    lock.unlock();
+    QImage image = Convert(ui, extent);
+    lock.lock();
+    if (image.isNull()) {
+        // Not kept: a worker that waited for it, and each later battle on
+        // the map, tries again and tells its own failure, as one alone would.
+        recent_.remove(picture);
+    } else {
+        picture->image = image;
+        picture->made = true;
+        // A picture that no battle being drawn holds any more goes, but for
+        // the newest: memory stays that of the battles in hand, whatever
+        // their maps. Pictures still being made stay.
+        recent_.remove_if([&picture](const std::shared_ptr<Picture>& kept) {
+            return kept != picture && kept->made && kept->image.isDetached();
+        });
+        while (recent_.size() > keep_ && recent_.back()->made && recent_.back() != picture) recent_.pop_back();
+    }
+    made_.notify_all();
+    return image;
 }
 
 }  // namespace veldra::cli

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <condition_variable>
 #include <cstddef>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <string>
-#include <utility>
 
 #include "cli/BattleRoad.h"
 #include "platform/Ui.h"
@@ -21,13 +23,22 @@ public:
     // The picture of the map at its extent, as the view draws it: from those
     // kept, or through a conversion run kept apart from others (the current
     // folder stays, the work files are the run's own). A null image when the
-    // run failed or its picture did not load (the user has been told). Not
-    // thread-safe: the pictures kept are one list.
+    // run failed or its picture did not load (the user has been told).
+    // Thread-safe: workers that ask for different maps convert them side by
+    // side; one that asks for a map being converted waits for that picture.
     QImage Get(Ui& ui, const MapExtent& extent);
 
 private:
+    struct Picture {
+        std::string key;
+        QImage image;
+        bool made = false;  // false while its conversion runs
+    };
+
     std::size_t keep_;
-    std::list<std::pair<std::string, QImage>> recent_;  // the most recent first
+    std::mutex lock_;
+    std::condition_variable made_;
+    std::list<std::shared_ptr<Picture>> recent_;  // the most recent first
 };
 
 }  // namespace veldra::cli

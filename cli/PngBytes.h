@@ -7,7 +7,11 @@
 
 namespace veldra::cli {
 
-// The image as a PNG file's bytes; empty when it cannot be encoded.
+// The PNG quality of a preview: the fastest compression (see PngBytes).
+constexpr int kPreviewQuality = 80;
+
+// The image as a PNG file's bytes, compressed for speed; empty when it
+// cannot be encoded.
 std::vector<std::uint8_t> PngBytes(const QImage& image);
 
 }  // namespace veldra::cli

@@ -1,8 +1,7 @@
 // The picture module of veldra-cli: renders battles in parallel. Reading a
-// battle, finding its map and the conversion run go one at a time (the kept
-// pictures are one list; the runs themselves are kept apart and could
-// overlap); each map is converted once for the battles on it. Drawing,
-// encoding and writing the PNGs run side by side.
+// battle and finding its map go one at a time; the conversion runs, kept
+// apart from each other, run side by side, each map converted once for the
+// battles on it; drawing, encoding and writing the PNGs run side by side.
 #include <QGuiApplication>
 #include <QPalette>
 #include <atomic>
@@ -37,7 +36,7 @@ struct Shared {
     MapPictures pictures;
     const MarkerImages markers = StandardMarkers();
     QColor background;
-    std::mutex core;  // the battle's road through the core, one at a time
+    std::mutex core;  // reading the battle and finding its map, one at a time
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<bool> failed{false};
@@ -46,13 +45,16 @@ struct Shared {
 // The battle at path read, its map found and its picture made: the cells
 // and picture the view draws.
 bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, ViewCells& cells) {
-    std::lock_guard<std::mutex> lock(shared.core);
     ConsoleUi ui;
-    Battle battle;
-    if (!ReadBattle(ui, path, battle)) return false;
-    const std::optional<MapExtent> extent = FindMap(ui, shared.maps, battle.mapName);
-    if (!extent) return false;
-    cells = ViewCellsOf(extent->columns, extent->rows, battle.cells);
+    std::optional<MapExtent> extent;
+    {
+        std::lock_guard<std::mutex> lock(shared.core);
+        Battle battle;
+        if (!ReadBattle(ui, path, battle)) return false;
+        extent = FindMap(ui, shared.maps, battle.mapName);
+        if (!extent) return false;
+        cells = ViewCellsOf(extent->columns, extent->rows, battle.cells);
+    }
     picture = shared.pictures.Get(ui, *extent);
     return !picture.isNull();
 }

@@ -1,7 +1,8 @@
 // veldra-cli measured as a user runs it, one whole process at a time, on a
 // sample install made afresh:
 //  - show of one battle on a 25 x 25 map, its extent read (median of many);
-//  - render of 100 battles of 25 x 25 maps with -j 1 and -j 8, the battles
+//  - render of 100 battles of 25 x 25 maps with -j 1, -j 8 and -j as many
+//    as the cores, the battles
 //    all on one map and each on a map of its own (each converted then);
 //  - the peak memory (largest resident set) of those renders beside that of
 //    one battle.
@@ -34,6 +35,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct Run {
     double ms = 0;
     long peakKib = 0;
+    double cpuMs = 0;  // processor time, user and system, of all its threads
 };
 
 // Runs veldra-cli with args, its output to nowhere; aborts unless it succeeds.
@@ -56,7 +58,8 @@ Run RunCli(const std::vector<std::string>& args) {
         std::fprintf(stderr, "veldra-cli %s failed\n", args[0].c_str());
         std::exit(1);
     }
-    return {ms, usage.ru_maxrss};
+    const auto cpu = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return {ms, usage.ru_maxrss, cpu(usage.ru_utime) + cpu(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values) {
@@ -111,6 +114,8 @@ Run Render(const std::vector<std::string>& battles, const stdfs::path& out, int 
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) std::printf("load average %.1f at the start\n", load[0]);
     const stdfs::path root = stdfs::temp_directory_path() / ("veldra-cli-bench-" + std::to_string(getpid()));
     const veldra::sample::SampleInstall game = veldra::sample::WriteSampleInstall(root.string());
     setenv("WINEPREFIX", game.prefix.c_str(), 1);
@@ -128,18 +133,33 @@ int main(int argc, char** argv) {
     for (const bool ownMaps : {false, true}) {
         const auto battles = MakeBattles(game, root / (ownMaps ? "own" : "shared"), ownMaps);
         const char* label = ownMaps ? "100 battles, a map each" : "100 battles on one map";
-        std::vector<double> serial, parallel;
-        long serialPeak = 0, parallelPeak = 0;
+        std::vector<double> serial, parallel, all, serialCpu, parallelCpu, allCpu;
+        long serialPeak = 0, parallelPeak = 0, allPeak = 0;
+        const int cores = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
         for (int i = 0; i < runs; ++i) {
-            const Run a = Render(battles, out, 1), b = Render(battles, out, 8);
+            const Run a = Render(battles, out, 1), b = Render(battles, out, 8), c = Render(battles, out, cores);
             serial.push_back(a.ms);
             parallel.push_back(b.ms);
+            all.push_back(c.ms);
+            serialCpu.push_back(a.cpuMs);
+            parallelCpu.push_back(b.cpuMs);
+            allCpu.push_back(c.cpuMs);
             serialPeak = std::max(serialPeak, a.peakKib);
             parallelPeak = std::max(parallelPeak, b.peakKib);
+            allPeak = std::max(allPeak, c.peakKib);
         }
-        const double s = Median(serial), p = Median(parallel);
+        const double s = Median(serial), p = Median(parallel), c = Median(all);
         std::printf("| render, %s, -j 1 | %.0f ms |\n", label, s);
-        std::printf("| render, %s, -j 8 | %.0f ms (%.1f x faster; target >= 5 x) |\n", label, p, s / p);
+        std::printf("| render, %s, -j 8 | %.0f ms (%.1f x faster; target >= 6 x) |\n", label, p, s / p);
+        std::printf("| render, %s, -j %d (the cores) | %.0f ms (%.1f x faster; never slower than -j 8) | \n", label,
+                    cores, c, s / c);
+        std::printf("| render, %s: peak memory -j %d | %.1f MiB |\n", label, cores, allPeak / 1024.0);
+        // How many workers ran at a time on average: what the machine let
+        // them have, beside what they asked for.
+        std::printf("| render, %s: processor time -j 1 / -j 8 / -j %d | %.0f / %.0f / %.0f ms (busy workers on "
+                    "average %.1f / %.1f / %.1f) |\n",
+                    label, cores, Median(serialCpu), Median(parallelCpu), Median(allCpu), Median(serialCpu) / s,
+                    Median(parallelCpu) / p, Median(allCpu) / c);
         std::printf("| render, %s: peak memory -j 1 / -j 8 | %.1f / %.1f MiB (%.2f / %.2f x one battle; "
                     "target <= 2 x) |\n",
                     label, serialPeak / 1024.0, parallelPeak / 1024.0, double(serialPeak) / one.peakKib,

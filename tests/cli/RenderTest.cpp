@@ -78,6 +78,53 @@ TEST_F(Render, ABrokenBattleFailsAloneAndTheOthersAreDrawn) {
     EXPECT_EQ(cli.Listing(out), expected);
 }
 
+// Workers converting maps side by side, and waiting for a map another one
+// converts, draw what one worker alone draws: battles of their own cells on
+// the sample's maps, many on each, rendered with one worker and with eight.
+TEST_F(Render, ManyWorkersDrawWhatOneDraws) {
+    std::vector<std::string> battles;
+    for (const sample::SampleBattle& battle : game.battles)
+        for (int copy = 0; copy < 4; ++copy) {
+            Bytes bytes = ReadBytes(battle.path);
+            ASSERT_GE(bytes.size(), 2680u + 625u);
+            for (std::size_t i = 0; i < 625; ++i) bytes[2680 + i] = static_cast<std::uint8_t>((i + copy) % 3);
+            battles.push_back(cli.root.file(fs::FileNameOf(battle.path) + " " + std::to_string(copy)));
+            WriteBytes(battles.back(), bytes);
+        }
+    for (const char* jobs : {"1", "8"}) {
+        std::vector<std::string> args = {"render", "-j", jobs, "-o", out + jobs};
+        args.insert(args.end(), battles.begin(), battles.end());
+        const CliRun run = cli.RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+    for (const std::string& battle : battles) {
+        const std::string name = "/" + fs::FileNameOf(battle) + ".png";
+        const Bytes alone = ReadBytes(out + "1" + name);
+        EXPECT_FALSE(alone.empty()) << name;
+        EXPECT_EQ(ReadBytes(out + "8" + name), alone) << name;
+    }
+    EXPECT_TRUE(SameView(QImage(QString::fromStdString(out + "8/" + fs::FileNameOf(battles.back()) + ".png")),
+                         EditorView(battles.back()), 1));
+}
+
+// The pictures are previews made by the hundred: compressed for speed, as
+// the deflate stream's header in the PNG's first image chunk tells (level
+// hint 0: the fastest; the default level would say 2).
+TEST_F(Render, APreviewIsCompressedForSpeed) {
+    const std::string png = out + ".png";
+    const CliRun run = cli.RunCli({"render", game.battles.front().path, "-o", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Bytes bytes = ReadBytes(png);
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t chunk = text.find("IDAT");
+    ASSERT_NE(chunk, std::string::npos);
+    ASSERT_GT(bytes.size(), chunk + 6);
+    EXPECT_EQ(bytes[chunk + 4] & 0x0f, 8) << "deflate";
+    EXPECT_EQ(bytes[chunk + 5] >> 6, 0) << "the level hint";
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+}
+
 TEST_F(Render, NoPictureIsWrittenWhenTheMapCannotBeDrawn) {
     const sample::SampleBattle& battle = game.battles.front();
     const std::string png = cli.root.file("kept.png");
