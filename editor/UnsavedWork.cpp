@@ -85,6 +85,12 @@ void UnsavedWork::Schedule() {
 }
 
 void UnsavedWork::Write() {
+    // A Load runs (its conversion lets the timer in): the cells may already
+    // be the new battle's under the old one's path. After it, then.
+    if (session_.Loading) {
+        timer_.start(kQuietMs);
+        return;
+    }
     pending_ = false;
     lastWrite_ = clock_.elapsed();
     if (!session_.Modified() || session_.BattlePath.empty() ||

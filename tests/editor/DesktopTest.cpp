@@ -211,6 +211,19 @@ TEST_F(UnsavedWorkTest, UnsavedCellsAreWrittenAfterAQuietMomentAndGoWithTheSave)
     EXPECT_FALSE(fs::FileExists(unsaved->FilePath()));
 }
 
+// A Load lets the timer in while it converts, when the cells may be the
+// new battle's under the old one's path: nothing is written until it ends.
+TEST_F(UnsavedWorkTest, NothingIsWrittenWhileALoadRuns) {
+    StartWorking();
+    Load(Battle("Steppe Assault").path);
+    QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(12, 3));
+    window->Session.Loading = true;  // as a Load in its conversion
+    QTest::qWait(UnsavedWork::kQuietMs + 500);
+    EXPECT_FALSE(fs::FileExists(unsaved->FilePath()));
+    window->Session.Loading = false;
+    EXPECT_TRUE(RecoveryWritten());
+}
+
 // The real thing: an editor at work (a process of its own) killed outright
 // leaves its cells, and the next start offers them; Recover puts them in,
 // unsaved, and writes nothing to the battle.
