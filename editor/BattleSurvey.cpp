@@ -92,11 +92,6 @@ void BattleSurvey::Stop() {
     wake_.notify_one();
 }
 
-std::size_t BattleSurvey::Waiting() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return queue_.size();
-}
-
 void BattleSurvey::Work() {
     MapPictureStore pictures(cache_);
     for (;;) {

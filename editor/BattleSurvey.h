@@ -52,10 +52,8 @@ public:
     // Ends the work: the battle in hand is the last.
     void Stop();
 
-    // For tests and the progress line: battles waiting, conversion runs made.
-    std::size_t Waiting() const;
+    // The conversion runs made so far.
     int Conversions() const { return conversions_; }
-    bool Running() const { return worker_.joinable() && !stopped_; }
 
     // The survey of one battle, as the worker does it.
     static SurveyResult Survey(const std::string& path, const std::string& mapDir,
@@ -69,7 +67,7 @@ private:
     PictureCache cache_;
     QColor background_;
     Deliver deliver_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::string> queue_;
     std::atomic<bool> stopped_{false};

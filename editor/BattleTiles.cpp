@@ -38,7 +38,6 @@ QVariant BattleTileModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: return TileToolTip(*tile);
     case TileRole: return QVariant::fromValue(reinterpret_cast<quintptr>(tile));
     case MapRole: return tile->waiting ? QString() : MapNameText(*tile);
-    case WaitingRole: return tile->waiting;
     case SortCountRole: {
         const BattleSummary& summary = tile->result.summary;
         if (tile->waiting || !summary.Good()) return -1;

@@ -28,7 +28,6 @@ public:
     enum Role {
         TileRole = Qt::UserRole + 1,  // const BattleTile* as a quintptr
         MapRole,                      // the map name, as shown ("" until read)
-        WaitingRole,
         SortCountRole,                // the count SortKey names (-1 when not known)
     };
 
@@ -76,7 +75,6 @@ public:
     explicit BattleTileFilter(BattleTileModel& tiles, QObject* parent = nullptr);
     void SetText(const QString& text);
     void SetOrder(TileOrder order);
-    TileOrder Order() const { return order_; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
