@@ -219,14 +219,21 @@ std::string ResolveCaseInsensitive(const std::string& path) {
 std::vector<std::string> ResolveNamesIn(const std::string& dir, const std::vector<std::string>& names) {
     std::vector<std::string> resolved = names;
 #ifndef _WIN32
+    // Names that are there as given need no listing; the folder is listed
+    // only when one is not, and then once for all of them.
     std::vector<bool> exact(names.size(), false);
+    bool allExact = true;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        struct stat st;
+        exact[i] = !names[i].empty() && lstat((dir + names[i]).c_str(), &st) == 0;
+        allExact = allExact && exact[i];
+    }
+    if (allExact) return resolved;
     std::vector<std::string> matches(names.size());
     if (DIR* folder = opendir(dir.empty() ? "." : dir.c_str())) {
         while (dirent* entry = readdir(folder)) {
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                if (names[i] == entry->d_name) exact[i] = true;
-                else ConsiderMatch(entry->d_name, names[i], matches[i]);
-            }
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (!exact[i]) ConsiderMatch(entry->d_name, names[i], matches[i]);
         }
         closedir(folder);
     }

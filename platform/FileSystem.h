@@ -64,10 +64,11 @@ std::string FileNameOf(const std::string& path);
 std::string ResolveCaseInsensitive(const std::string& path);
 
 // The names of files in the folder dir as they are on disk, by the same
-// rule, with the folder listed once for all of them: each name itself when
-// an entry has exactly that name, else the first entry in name order that
-// differs from it only in the case of ASCII letters, else the name as given.
-// On Windows the names come back as given, and nothing is listed.
+// rule: each name itself when an entry has exactly that name, else the first
+// entry in name order that differs from it only in the case of ASCII
+// letters, else the name as given. The folder is listed at most once, for
+// all of them, and not at all when every name is there as given. On Windows
+// the names come back as given, and nothing is listed.
 std::vector<std::string> ResolveNamesIn(const std::string& dir, const std::vector<std::string>& names);
 
 // Reads a whole file. On failure returns false and, when error is given,
