@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>&amp;Browse Battles…</source>
-        <translation>&amp;Обзор сражений…</translation>
+        <translation>О&amp;бзор сражений…</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QMessageBox>
@@ -149,6 +151,42 @@ TEST_F(LanguageTest, MenusAndTheUndoStepsNameAreInTheLanguage) {
     Start();
     EXPECT_EQ(MenuTitles(*window), QStringList({"&Files", "&Edit", "&Tools", "&View", "&Help"}))
         << "English again once the translations are gone";
+}
+
+// Alt and a letter must reach one entry only: two entries of a menu with the
+// same underlined letter make the second unreachable from the keyboard.
+TEST_F(LanguageTest, EveryMenusAccessKeysAreDistinctInEveryLanguage) {
+    const auto accessKey = [](const QString& text) -> QChar {
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&') continue;
+            if (text[i + 1] == u'&') { ++i; continue; }
+            return text[i + 1].toLower();
+        }
+        return {};
+    };
+    for (const char* language : {"en", "de", "ru"}) {
+        SCOPED_TRACE(language);
+        if (std::string(language) == "en") translations.reset(); else translations.emplace(language);
+        ui.translate = TranslatedText;
+        Start();
+        Load(Battle("Village Raid").path);  // entries that a Load fills in, with their final texts
+        QList<const QMenu*> menus;
+        for (const QAction* title : window->Main->actions())
+            if (title->menu()) menus << title->menu();
+        for (int m = 0; m < menus.size(); ++m)
+            for (const QAction* entry : menus[m]->actions())
+                if (entry->menu()) menus << entry->menu();
+        for (const QMenu* menu : menus) {
+            QMap<QChar, QString> taken;
+            for (const QAction* entry : menu->actions()) {
+                const QChar key = accessKey(entry->text());
+                if (key.isNull() || !entry->isVisible()) continue;
+                EXPECT_FALSE(taken.contains(key)) << menu->title().toStdString() << ": "
+                    << entry->text().toStdString() << " and " << taken.value(key).toStdString();
+                taken.insert(key, entry->text());
+            }
+        }
+    }
 }
 
 // The program itself: --lang and the variables choose, --help shows it.
