@@ -1,6 +1,7 @@
 #include "editor/StatusText.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace veldra {
@@ -25,6 +26,7 @@ bool NeedsNoShaping(const QString& text) {
 TStatusText::TStatusText(QWidget* parent, Qt::Alignment alignment)
     : QWidget(parent), alignment_(alignment), rawFont_(QRawFont::fromFont(font())) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     shaped_.setTextFormat(Qt::PlainText);
     shaped_.setPerformanceHint(QStaticText::AggressiveCaching);
 }
@@ -75,13 +77,14 @@ QSize TStatusText::sizeHint() const { return QSize(0, fontMetrics().height()); }
 
 QSize TStatusText::minimumSizeHint() const { return QSize(0, 0); }
 
-void TStatusText::paintEvent(QPaintEvent*) {
+void TStatusText::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     if (text_.isEmpty()) return;
     const QRect area = contentsRect();
     // Left or right, and centred in the line; what does not fit is cut.
     const qreal x = alignment_.testFlag(Qt::AlignRight) ? area.right() + 1 - width_ : area.left();
     const qreal y = area.top() + (area.height() - fontMetrics().height()) / 2.0;
-    QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     if (!glyphs_.glyphIndexes().isEmpty())
         painter.drawGlyphRun(QPointF(x, y), glyphs_);

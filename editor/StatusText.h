@@ -1,8 +1,9 @@
 // One text of the status bar: drawn at its place, cut at its edge, never
 // asking the bar's layout for room. The texts that change at every step of
 // a fast drag (the cell, the counts) are laid out once when they change,
-// and only their own rectangle is repainted; a label would have the layout
-// measure them again each time.
+// and only their own rectangle is repainted, background and all, so that
+// nothing behind it is painted again; a label would have the layout
+// measure them again each time, and the bar drawn beneath.
 #pragma once
 
 #include <QGlyphRun>
