@@ -7,6 +7,7 @@
 #include "deploy/BattleFile.h"
 #include "deploy/Const_.h"
 #include "mappicture/MapName.h"
+#include "platform/FileSystem.h"
 
 namespace veldra::cli {
 
@@ -26,10 +27,20 @@ bool Guarded(Work work) {
 }
 
 // The battle at source with cells in its deployment block, written to target
-// (which may be source) through the editor's safe save.
-bool SaveBattle(Ui& ui, const std::string& target, const std::string& source,
+// (which may be source) through the editor's safe save. A file that could
+// not be read or written is told as "COMMAND: cannot write FILE: REASON",
+// so that a batch shows which target failed; the core's own words are for
+// the other faults.
+bool SaveBattle(const std::string& command, const std::string& target, const std::string& source,
                 const DeploymentBytes& cells) {
-    return SaveDeployment(ui, target, source, BytesToCells(cells));
+    ConsoleUi ui(false);
+    SaveFault fault;
+    if (SaveDeployment(ui, target, source, BytesToCells(cells), &fault)) return true;
+    if (fault.error.Failed())
+        Report(CannotMessage(command, fault.writing ? "write" : "read", fault.path, fault.error));
+    else
+        for (const std::string& message : ui.Messages()) Report(message);
+    return false;
 }
 
 std::string Joined(const std::vector<std::string>& messages) {
@@ -61,21 +72,22 @@ int RunShow(const Arguments& args) {
             entry.error = ui.Messages().empty() ? "Unable to load " + file : Joined(ui.Messages());
         }
         if (!args.json && entry.battle) {
-            if (!WriteOutput("", (shown.empty() ? "" : "\n") + ShowText(entry))) return 1;
+            if (!WriteOutput("show", "", (shown.empty() ? "" : "\n") + ShowText(entry))) return 1;
         }
         shown.push_back(std::move(entry));
     }
-    if (args.json && !WriteOutput("", ShowJson(shown))) return 1;
+    if (args.json && !WriteOutput("show", "", ShowJson(shown))) return 1;
     return allRead ? 0 : 1;
 }
 
 int RunExport(const Arguments& args) {
     const std::string& file = args.operands[0];
+    if (!OutputIsNoInput("export", args.output, {{"battle", file}})) return kUsageStatus;
     const bool done = Guarded([&] {
         ConsoleUi ui;
         Battle battle;
         if (!ReadBattle(ui, file, battle)) return false;
-        return WriteOutput(args.output, WriteDeploymentText({battle.mapName, battle.cells}));
+        return WriteOutput("export", args.output, WriteDeploymentText({battle.mapName, battle.cells}));
     });
     return done ? 0 : 1;
 }
@@ -83,9 +95,12 @@ int RunExport(const Arguments& args) {
 int RunImport(const Arguments& args) {
     const std::string& battlePath = args.operands[0];
     const std::string& deploymentPath = args.operands[1];
+    const std::string& target = args.output.empty() ? battlePath : args.output;
+    // The battle itself is what import changes; its deployment file must survive it.
+    if (!OutputIsNoInput("import", target, {{"deployment file", deploymentPath}})) return kUsageStatus;
     const bool done = Guarded([&] {
         std::string text;
-        if (!ReadInput(deploymentPath, kMaxDeploymentFile, text)) return false;
+        if (!ReadInput("import", deploymentPath, kMaxDeploymentFile, text)) return false;
         DeploymentText deployment;
         TextFault fault;
         if (!ReadDeploymentText(text, deployment, fault)) {
@@ -100,8 +115,7 @@ int RunImport(const Arguments& args) {
             Report("note: " + deploymentPath + " was made for the map " +
                    PrintableMapName(deployment.mapName) + ", " + battlePath + " is on the map " +
                    PrintableMapName(battle.mapName));
-        return SaveBattle(ui, args.output.empty() ? battlePath : args.output, battlePath,
-                          deployment.cells);
+        return SaveBattle("import", target, battlePath, deployment.cells);
     });
     return done ? 0 : 1;
 }
@@ -109,11 +123,14 @@ int RunImport(const Arguments& args) {
 int RunCopy(const Arguments& args) {
     const std::string& from = args.operands[0];
     const std::string& to = args.operands[1];
+    const std::string& output = args.output.empty() ? to : args.output;
+    // TO is what copy changes; FROM must survive it (unless it is TO itself).
+    if (!fs::SameFile(from, to) && !OutputIsNoInput("copy", output, {{"battle", from}})) return kUsageStatus;
     const bool done = Guarded([&] {
         ConsoleUi ui;
         Battle source, target;
         if (!ReadBattle(ui, from, source) || !ReadBattle(ui, to, target)) return false;
-        return SaveBattle(ui, args.output.empty() ? to : args.output, to, source.cells);
+        return SaveBattle("copy", output, to, source.cells);
     });
     return done ? 0 : 1;
 }

@@ -63,7 +63,7 @@ void SetStatusLine(const std::string& text) {
 
 void ConsoleUi::ShowMessage(const std::string& text) {
     messages_.push_back(ConsoleText(text));
-    Report(text);
+    if (report_) Report(text);
 }
 
 bool ConsoleUi::ConfirmInformation(const std::string&) { return false; }

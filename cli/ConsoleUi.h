@@ -23,6 +23,9 @@ void SetStatusLine(const std::string& text);
 // cursor and no window events.
 class ConsoleUi : public Ui {
 public:
+    // Unreported, messages are only kept, for a caller that tells the user
+    // in its own words.
+    explicit ConsoleUi(bool report = true) : report_(report) {}
     void ShowMessage(const std::string& text) override;
     bool ConfirmInformation(const std::string& text) override;
     std::optional<std::string> ChooseFile(FileDialog dialog, const std::string& initialDir,
@@ -36,6 +39,7 @@ public:
     const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
+    bool report_;
     std::vector<std::string> messages_;
 };
 

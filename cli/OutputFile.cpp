@@ -1,7 +1,6 @@
 #include "cli/OutputFile.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "cli/ConsoleUi.h"
@@ -12,26 +11,32 @@ namespace veldra::cli {
 
 namespace {
 
-std::string TooLarge(const std::string& name, std::size_t maxBytes) {
-    return name + " is larger than " + std::to_string(maxBytes / 1024) +
+std::string TooLarge(const std::string& command, const std::string& name, std::size_t maxBytes) {
+    return command + ": " + name + " is larger than " + std::to_string(maxBytes / 1024) +
            " KiB: that is no deployment file";
 }
 
 }  // namespace
 
-bool WriteOutput(const std::string& path, const std::string& contents) {
+std::string CannotMessage(const std::string& command, const std::string& verb, const std::string& path,
+                          const FileError& error) {
+    return command + ": cannot " + verb + " " + path + (error.Failed() ? ": " + FileErrorText(error) : "");
+}
+
+bool WriteOutput(const std::string& command, const std::string& path, const std::string& contents) {
     if (path.empty()) {
         const bool written = std::fwrite(contents.data(), 1, contents.size(), stdout) == contents.size();
         if (std::fflush(stdout) == 0 && written) return true;
-        Report("Cannot write to standard output");
+        Report(command + ": cannot write to standard output");
         return false;
     }
-    if (WriteFileSafely(path, std::vector<std::uint8_t>(contents.begin(), contents.end()))) return true;
-    Report("Cannot write " + path + (fs::DirectoryExists(path) ? ": it is a folder" : ""));
+    FileError error;
+    if (WriteFileSafely(path, std::vector<std::uint8_t>(contents.begin(), contents.end()), &error)) return true;
+    Report(CannotMessage(command, "write", path, error));
     return false;
 }
 
-bool ReadInput(const std::string& path, std::size_t maxBytes, std::string& contents) {
+bool ReadInput(const std::string& command, const std::string& path, std::size_t maxBytes, std::string& contents) {
     if (path == "-") {
         std::string read;
         char buffer[65536];
@@ -39,34 +44,35 @@ bool ReadInput(const std::string& path, std::size_t maxBytes, std::string& conte
         while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
             read.append(buffer, got);
             if (read.size() > maxBytes) {
-                Report(TooLarge("standard input", maxBytes));
+                Report(TooLarge(command, "standard input", maxBytes));
                 return false;
             }
         }
         if (std::ferror(stdin)) {
-            Report("Cannot read standard input");
+            Report(command + ": cannot read standard input");
             return false;
         }
         contents = std::move(read);
         return true;
     }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > maxBytes) {
-        Report(TooLarge(path, maxBytes));
-        return false;
-    }
     std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!fs::ReadWholeFile(path, bytes, &error)) {
-        Report("Cannot read " + path + ": " + error);
-        return false;
-    }
-    if (bytes.size() > maxBytes) {  // grown since it was measured
-        Report(TooLarge(path, maxBytes));
+    FileError error;
+    if (!fs::ReadWholeFile(path, bytes, &error, maxBytes)) {
+        Report(error.reason == FileReason::TooLarge ? TooLarge(command, path, maxBytes)
+                                                    : CannotMessage(command, "read", path, error));
         return false;
     }
     contents.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool OutputIsNoInput(const std::string& command, const std::string& output, const std::vector<NamedInput>& inputs) {
+    for (const NamedInput& input : inputs) {
+        if (output.empty() || !fs::SameFile(output, input.path)) continue;
+        Report(command + ": the output " + output + " is the same file as the " + input.role + " " + input.path +
+               "; nothing was written");
+        return false;
+    }
     return true;
 }
 

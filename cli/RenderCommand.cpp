@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "cli/BattleRoad.h"
+#include "cli/Commands.h"
 #include "cli/ConsoleUi.h"
+#include "cli/OutputFile.h"
 #include "cli/RenderRequest.h"
 #include "platform/FileSystem.h"
 
@@ -90,6 +92,11 @@ std::vector<std::string> RenderOutputs(const std::vector<std::string>& battles,
 int RunRender(const Arguments& args) {
     RenderRequest request;
     request.outputs = RenderOutputs(args.operands, args.output);
+    // No picture may land on a battle of the command, however it is named.
+    std::vector<NamedInput> battles;
+    for (const std::string& battle : args.operands) battles.push_back({"battle", battle});
+    for (const std::string& output : request.outputs)
+        if (!OutputIsNoInput("render", output, battles)) return kUsageStatus;
     for (const std::string& battle : args.operands) request.battles.push_back(AbsolutePath(battle));
     request.game = args.game;
     if (!request.game.gameDir.empty()) request.game.gameDir = AbsolutePath(request.game.gameDir);

@@ -15,6 +15,7 @@
 #include "cli/BattleRoad.h"
 #include "cli/ConsoleUi.h"
 #include "cli/MapPictures.h"
+#include "cli/OutputFile.h"
 #include "cli/PngBytes.h"
 #include "cli/RenderRequest.h"
 #include "deploy/SafeSave.h"
@@ -70,8 +71,9 @@ bool RenderBattle(Shared& shared, std::size_t index) {
         Report("Cannot encode the picture of " + shared.request.battles[index]);
         return false;
     }
-    if (!WriteFileSafely(output, bytes)) {
-        Report("Cannot write " + output);
+    FileError error;
+    if (!WriteFileSafely(output, bytes, &error)) {
+        Report(CannotMessage("render", "write", output, error));
         return false;
     }
     return true;

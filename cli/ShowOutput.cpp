@@ -20,15 +20,6 @@ std::uint8_t Cell(const DeploymentBytes& cells, int column, int row) {
 
 }  // namespace
 
-char CellMark(std::uint8_t value) {
-    switch (value) {
-    case kGerman: return 'G';
-    case kRussian: return 'R';
-    case kNeutral: return '.';
-    default: return '?';
-    }
-}
-
 std::string ShowText(const ShownBattle& shown) {
     const Battle& battle = *shown.battle;
     std::string out = "file: " + shown.file + "\n";
@@ -38,10 +29,7 @@ std::string ShowText(const ShownBattle& shown) {
                std::to_string(shown.extent->rows) + " rows\n";
     else
         out += "extent: unknown, the map was not found\n";
-    for (int row = 0; row < kGridSize; ++row) {
-        for (int column = 0; column < kGridSize; ++column) out += CellMark(Cell(battle.cells, column, row));
-        out += '\n';
-    }
+    for (int row = 0; row < kGridSize; ++row) out += DeploymentRow(battle.cells, row) + '\n';
     const CellCounts counts = CountsOf(shown);
     out += shown.extent ? "inside the extent: " : "in the whole grid: ";
     out += "German " + std::to_string(counts.german) + ", Russian " + std::to_string(counts.russian) +

@@ -17,11 +17,10 @@ struct ShownBattle {
     std::string error;                // why it could not be read
 };
 
-// One character per cell: G German, R Russian, . neutral, ? anything else.
-char CellMark(std::uint8_t value);
 
 // The block of a battle that was read: file, map, extent, the grid a row per
-// line, the counts.
+// line in the deployment text's form (so that it may be pasted into a
+// deployment file), the counts.
 std::string ShowText(const ShownBattle& shown);
 
 // {"battles": [...]}: cells[row][column] as numbers, a failed battle as its

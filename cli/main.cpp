@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kUsageStatus = 2;
+using veldra::cli::kUsageStatus;
 
 int UsageFailure(const std::string& message) {
     std::fprintf(stderr, "veldra-cli: %s\nTry 'veldra-cli --help' for more information.\n",

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <new>
 #include <vector>
 
 #include "deploy/Const_.h"
@@ -19,7 +18,6 @@ namespace {
 constexpr std::size_t kMapIndexOffset = 316;
 constexpr std::size_t kMapNameOffset = 678;
 constexpr std::size_t kMapRecordPitch = 472;
-constexpr std::size_t kMapNameLength = 9;
 constexpr std::size_t kDeployOffset = 2680;
 constexpr std::size_t kBattleFileMinSize = kDeployOffset + kCellCount;  // 3305
 
@@ -29,14 +27,26 @@ constexpr unsigned char kNameFill = 205;
 const char* const kNotBattleFile =
     QT_TRANSLATE_NOOP("BattleFile", "The file is not a battle file of the expected size");
 
-enum class ReadOutcome { Read, Unreadable, TooShort, Failed };
+const char* const kTooLarge =
+    QT_TRANSLATE_NOOP("BattleFile", "The file is larger than any battle file can be (%1 MiB)");
+
+std::string TooLargeLine(Ui& ui) {
+    return Substitute(ui.Translate("BattleFile", kTooLarge), {std::to_string(kMaxBattleFileSize >> 20)});
+}
+
+std::string ReasonLine(Ui& ui, const FileError& error) {
+    return error.Failed() ? kMessageBreak + FileErrorText(ui, error) : std::string();
+}
+
+enum class ReadOutcome { Read, Unreadable, TooLarge, TooShort, Failed };
 
 // Reads the file's cells and map name into the out-parameters; they are
 // only touched when the whole read succeeds.
-ReadOutcome ReadBattleFile(const std::string& path, std::string& mapName, DeployCells& cells) {
+ReadOutcome ReadBattleFile(const std::string& path, std::string& mapName, DeployCells& cells, FileError& why) {
     try {
         std::vector<std::uint8_t> data;
-        if (!fs::ReadWholeFile(path, data)) return ReadOutcome::Unreadable;
+        if (!fs::ReadWholeFile(path, data, &why, kMaxBattleFileSize))
+            return why.reason == FileReason::TooLarge ? ReadOutcome::TooLarge : ReadOutcome::Unreadable;
 
         // Too short to hold the deployment block: not a file this reader
         // was made for, and no byte is invented for the missing part.
@@ -66,37 +76,51 @@ ReadOutcome ReadBattleFile(const std::string& path, std::string& mapName, Deploy
     }
 }
 
-bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath,
-               const DeployCells& cells) {
-    std::vector<std::uint8_t> buffer;
-    bool read = false;
-    try {
-        read = fs::ReadWholeFile(sourcePath, buffer);
-    } catch (const std::bad_alloc&) {
-        // The in-memory copy could not be made; the read counts as failed.
-        LogError("Error, unable to create stream : " + sourcePath);
-        read = false;
-    }
-    if (!read) {
-        ui.ShowMessage(ui.Translate("BattleFile", "File maybe locked by another application"));
-        LogError("File maybe locked by another application : " + sourcePath);
-        LogError("Error saving file : " + sourcePath);
-        return false;
+// The source could not be read: the specified text, then the system's reason.
+bool SourceUnreadable(Ui& ui, const std::string& sourcePath, const FileError& why, SaveFault* fault) {
+    ui.ShowMessage(ui.Translate("BattleFile", "File maybe locked by another application") + ReasonLine(ui, why));
+    LogError("File maybe locked by another application : " + sourcePath);
+    LogError("Error saving file : " + sourcePath);
+    if (fault) *fault = {sourcePath, false, why};
+    return false;
+}
+
+bool NotABattleFile(Ui& ui, const std::string& sourcePath, const std::string& why, SaveFault* fault) {
+    ui.ShowMessage(Substitute(ui.Translate("BattleFile", "Unable to save a copy of %1"), {sourcePath}) + kMessageBreak +
+                   why);
+    LogError("Error saving file : " + sourcePath);
+    if (fault) *fault = {sourcePath, false, {}};
+    return false;
+}
+
+// How much of the source is copied at a time after the part that changes.
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath, const DeployCells& cells,
+               SaveFault* fault) {
+    fs::InputFile source;
+    FileError readError;
+    if (!source.Open(sourcePath, &readError)) return SourceUnreadable(ui, sourcePath, readError, fault);
+    if (source.Size() > kMaxBattleFileSize) return NotABattleFile(ui, sourcePath, TooLargeLine(ui), fault);
+
+    // The head up to the end of the deployment block, the one part that changes.
+    std::vector<std::uint8_t> head(kBattleFileMinSize);
+    std::size_t held = 0;
+    while (held < head.size()) {
+        std::size_t got = 0;
+        if (!source.Read(head.data() + held, head.size() - held, &got, &readError))
+            return SourceUnreadable(ui, sourcePath, readError, fault);
+        if (got == 0) break;
+        held += got;
     }
 
     // A source too short to hold the deployment block (one that shrank
     // since it was loaded) cannot become a battle file: nothing is written.
-    if (buffer.size() < kBattleFileMinSize) {
-        ui.ShowMessage(
-            Substitute(ui.Translate("BattleFile", "Unable to save a copy of %1"), {sourcePath}) +
-            kMessageBreak + ui.Translate("BattleFile", kNotBattleFile));
-        LogError("Error saving file : " + sourcePath);
-        return false;
-    }
+    if (held < kBattleFileMinSize) return NotABattleFile(ui, sourcePath, ui.Translate("BattleFile", kNotBattleFile), fault);
 
-    // The block lies inside the in-memory copy, so going to its start
-    // cannot fail; the first byte is still checked for a side code.
-    std::uint8_t last = buffer[kDeployOffset];
+    // The block lies inside the head, so going to its start cannot fail;
+    // the first byte is still checked for a side code.
+    std::uint8_t last = head[kDeployOffset];
     if (last > kNeutral)
         LogError("Error finding deployment start in, found " + IntToText(last) + " : " + sourcePath);
 
@@ -111,14 +135,35 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
             last = static_cast<std::uint8_t>(value);
         else
             LogError("Error invalid deployment data [ " + cells[k] + " ]: " + sourcePath);
-        buffer[kDeployOffset + k] = last;
+        head[kDeployOffset + k] = last;
     }
 
-    if (!WriteFileSafely(newPath, buffer)) {
+    // The rest of the source follows as it is, part by part, up to the size
+    // bound: a source that grows past it while copied is no battle file.
+    bool readFailed = false, grew = false;
+    const auto copy = [&](const WriteChunk& write) {
+        if (!write(head.data(), head.size())) return false;
+        std::vector<std::uint8_t> chunk(kCopyChunk);
+        std::uint64_t total = head.size();
+        for (;;) {
+            std::size_t got = 0;
+            if (!source.Read(chunk.data(), chunk.size(), &got, &readError)) return !(readFailed = true);
+            if (got == 0) return true;
+            total += got;
+            if (total > kMaxBattleFileSize) return !(grew = true);
+            if (!write(chunk.data(), got)) return false;
+        }
+    };
+    FileError writeError;
+    if (!WriteFileSafely(newPath, copy, &writeError)) {
+        if (readFailed) return SourceUnreadable(ui, sourcePath, readError, fault);
+        if (grew) return NotABattleFile(ui, sourcePath, TooLargeLine(ui), fault);
         ui.ShowMessage(ui.Translate("BattleFile",
                                     "Error saving file, file maybe locked by another application. "
-                                    "Close any open apps or save under a different name"));
+                                    "Close any open apps or save under a different name") +
+                       ReasonLine(ui, writeError));
         LogError("Error in final save process" + sourcePath);
+        if (fault) *fault = {newPath, true, writeError};
         return false;
     }
     return true;
@@ -127,13 +172,16 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
 }  // namespace
 
 bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells) {
-    const ReadOutcome outcome = ReadBattleFile(path, mapName, cells);
+    FileError why;
+    const ReadOutcome outcome = ReadBattleFile(path, mapName, cells, why);
     if (outcome == ReadOutcome::Read) return true;
 
     const std::string failed = Substitute(ui.Translate("BattleFile", "Unable to load %1"), {path});
     if (outcome == ReadOutcome::Unreadable)
-        ui.ShowMessage(failed + kMessageBreak +
-                       ui.Translate("BattleFile", "File may be locked by another application"));
+        ui.ShowMessage(failed + kMessageBreak + ui.Translate("BattleFile", "File may be locked by another application") +
+                       ReasonLine(ui, why));
+    else if (outcome == ReadOutcome::TooLarge)
+        ui.ShowMessage(failed + kMessageBreak + TooLargeLine(ui));
     else if (outcome == ReadOutcome::TooShort)
         ui.ShowMessage(failed + kMessageBreak + ui.Translate("BattleFile", kNotBattleFile));
     return false;
@@ -146,9 +194,9 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
 }
 
 bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
-                    const DeployCells& cells) {
+                    const DeployCells& cells, SaveFault* fault) {
     try {
-        return WriteCopy(ui, newPath, sourcePath, cells);
+        return WriteCopy(ui, newPath, sourcePath, cells, fault);
     } catch (const ErrorLogFailure&) {
         throw;  // the log's own failure is the general error report's
     } catch (const std::exception&) {

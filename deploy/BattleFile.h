@@ -1,18 +1,26 @@
 // The battle file's deployment block: reader and writer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "deploy/DeployCells.h"
+#include "platform/FileError.h"
 #include "platform/Ui.h"
 
 namespace veldra {
+
+// No battle file is larger: the game's are a few KiB. A larger file (a
+// video dropped on the window, a disk image) is refused before it is read.
+constexpr std::uint64_t kMaxBattleFileSize = 16 * 1024 * 1024;
 
 // Reads the battle file at path: on success cells holds its 625 deployment
 // entries, mapName the name of its map, and the result is true. On failure
 // both keep their previous contents and the result is false. A file too short
 // to hold the deployment block (3305 bytes) or the whole of its map name
-// fails like an unreadable one, with a message box of its own.
+// fails like an unreadable one, with a message box of its own, and so does
+// one larger than kMaxBattleFileSize. A message on a file the system could
+// not read ends with the system's reason on a line of its own.
 bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells);
 
 // LoadDeployment without the error log's line: for a survey of many files
@@ -26,8 +34,15 @@ bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
 // at newPath as it was. Only the first 625 entries are written, and a source
 // too short for the block is not copied at all. True when the copy was
 // written. A failure of the error log itself passes to the caller as
-// ErrorLogFailure.
+// ErrorLogFailure. The source is streamed into the new file, never held
+// whole. When fault is given it names the file that failed (the source or
+// newPath), whether it was being written, and the system's reason.
+struct SaveFault {
+    std::string path;
+    bool writing = false;
+    FileError error;
+};
 bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
-                    const DeployCells& cells);
+                    const DeployCells& cells, SaveFault* fault = nullptr);
 
 }  // namespace veldra

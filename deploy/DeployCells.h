@@ -1,6 +1,7 @@
 // The deployment cell list and the side codes it holds.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ constexpr int kCellCount = kGridSize * kGridSize;   // 625 entries
 // 625 decimal texts, one per cell, column by column: cell (column, row) is
 // entry column * 25 + row. Empty until a battle file has been read.
 using DeployCells = std::vector<std::string>;
+
+// A battle file's map name holds at most this many bytes.
+constexpr std::size_t kMapNameLength = 9;
 
 // The entry of cell (column, row) and back: the one place that knows the
 // list's order.

@@ -175,6 +175,11 @@ private:
                 name += static_cast<char>(high * 16 + low);
                 i += 3;
             }
+            // A longer name is in no battle file, and written back it could
+            // outgrow the longest line the reader takes.
+            if (name.size() > kMapNameLength)
+                return Fault(tokens[1].column, "the map name is longer than the " + std::to_string(kMapNameLength) +
+                                                   " bytes a battle file's map name can hold");
         }
         mapName_ = std::move(name);
         stage_ = Stage::Rows;
@@ -219,12 +224,15 @@ std::string WriteDeploymentText(const DeploymentText& deployment) {
     out += "# 25 rows of 25 cells, the top row first, each from the left: G German,\n";
     out += "# R Russian, . neutral, or the number 0-255 of any other value.\n";
     out += "map " + EscapedName(deployment.mapName) + "\n";
-    for (int row = 0; row < kGridSize; ++row) {
-        for (int column = 0; column < kGridSize; ++column) {
-            if (column > 0) out += ' ';
-            out += CellWord(deployment.cells[static_cast<std::size_t>(CellIndex(column, row))]);
-        }
-        out += '\n';
+    for (int row = 0; row < kGridSize; ++row) out += DeploymentRow(deployment.cells, row) + '\n';
+    return out;
+}
+
+std::string DeploymentRow(const DeploymentBytes& cells, int row) {
+    std::string out;
+    for (int column = 0; column < kGridSize; ++column) {
+        if (column > 0) out += ' ';
+        out += CellWord(cells[static_cast<std::size_t>(CellIndex(column, row))]);
     }
     return out;
 }
@@ -234,10 +242,13 @@ bool ReadDeploymentText(std::string_view text, DeploymentText& deployment, TextF
     Reader reader(deployment);
     int number = 1;
     while (!text.empty()) {
-        const std::size_t lineEnd = text.find('\n');
+        // A line ends with LF, CR LF or a lone CR, as each system writes them.
+        const std::size_t lineEnd = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::size_t next = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+        if (lineEnd != std::string_view::npos && text[lineEnd] == '\r' && next < text.size() && text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
         if (!reader.Line(number, line)) {
             fault = reader.fault();
             return false;

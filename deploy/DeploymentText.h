@@ -11,8 +11,8 @@
 // the decimal value 0-255 of any other byte. Cells are separated by blanks;
 // '#' at the start of a cell begins a comment that runs to the line's end.
 // The map name is escaped: bytes outside '!'..'~', and '\' and '#', are
-// written as \xNN. Lines end with LF or CR LF; a UTF-8 byte order mark at
-// the start is skipped.
+// written as \xNN; it holds at most the 9 bytes of a battle file's. Lines
+// end with LF, CR LF or CR; a UTF-8 byte order mark at the start is skipped.
 #pragma once
 
 #include <array>
@@ -45,6 +45,10 @@ struct TextFault {
 constexpr std::size_t kMaxDeploymentLine = 4096;
 
 std::string WriteDeploymentText(const DeploymentText& deployment);
+
+// One row of the grid as the text holds it (25 cells, blank-separated, no
+// line end).
+std::string DeploymentRow(const DeploymentBytes& cells, int row);
 
 // True when text reads as a whole; otherwise fault names the first fault and
 // deployment is unchanged.

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -15,6 +14,7 @@
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -255,32 +255,135 @@ std::string FileNameOf(const std::string& path) {
     return path.substr(DirectoryOf(path).size());
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string* error) {
-    // Only a regular file is read: opening a named pipe would wait for a
-    // writer without end, and a device has no length to take.
-    if (KindOf(path) == FileKind::Other) {
-        if (error) *error = "not a regular file";
-        return false;
+#ifdef _WIN32
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    // No access asked: the identity of a file no one may read is known too.
+    // Backup semantics open a folder as well.
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(file, &info) != 0;
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow};
+}
+#else
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+#endif
+
+InputFile::~InputFile() { Close(); }
+
+#ifdef _WIN32
+bool InputFile::Open(const std::string& path, FileError* error) {
+    Close();
+    switch (KindOf(path)) {
+    case FileKind::Directory: return Fail(error, {FileReason::IsFolder, ""});
+    case FileKind::Other: return Fail(error, {FileReason::NotRegular, ""});
+    case FileKind::None:
+    case FileKind::Regular: break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || DirectoryExists(path)) {
-        if (error) *error = std::strerror(DirectoryExists(path) ? EISDIR : (errno ? errno : ENOENT));
-        return false;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return Fail(error, FileErrorFromWindows(GetLastError()));
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size)) {
+        const FileError why = FileErrorFromWindows(GetLastError());
+        CloseHandle(file);
+        return Fail(error, why);
     }
-    std::vector<std::uint8_t> bytes;
-    in.seekg(0, std::ios::end);
-    std::streamoff length = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (length > 0) {
-        bytes.resize(static_cast<std::size_t>(length));
-        in.read(reinterpret_cast<char*>(bytes.data()), length);
-        if (in.gcount() != length) {
-            if (error) *error = "read error";
-            return false;
+    handle_ = file;
+    size_ = static_cast<std::uint64_t>(size.QuadPart);
+    return true;
+}
+
+bool InputFile::Read(std::uint8_t* data, std::size_t size, std::size_t* got, FileError* error) {
+    DWORD read = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!handle_ || !ReadFile(static_cast<HANDLE>(handle_), data, chunk, &read, nullptr))
+        return Fail(error, FileErrorFromWindows(GetLastError()));
+    *got = read;
+    return true;
+}
+
+void InputFile::Close() {
+    if (handle_) CloseHandle(static_cast<HANDLE>(handle_));
+    handle_ = nullptr;
+}
+#else
+bool InputFile::Open(const std::string& path, FileError* error) {
+    Close();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Fail(error, FileErrorFromErrno(errno));
+    struct stat st;
+    FileError why;
+    if (fstat(fd, &st) != 0)
+        why = FileErrorFromErrno(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = {FileReason::IsFolder, ""};
+    else if (!S_ISREG(st.st_mode))
+        why = {FileReason::NotRegular, ""};
+    if (why.Failed()) {
+        close(fd);
+        return Fail(error, why);
+    }
+    fd_ = fd;
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
+bool InputFile::Read(std::uint8_t* data, std::size_t size, std::size_t* got, FileError* error) {
+    for (;;) {
+        const ssize_t read = fd_ < 0 ? -1 : ::read(fd_, data, size);
+        if (read >= 0) {
+            *got = static_cast<std::size_t>(read);
+            return true;
         }
+        if (errno != EINTR) return Fail(error, FileErrorFromErrno(fd_ < 0 ? EBADF : errno));
     }
+}
+
+void InputFile::Close() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+}
+#endif
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, FileError* error,
+                   std::uint64_t maxBytes) {
+    InputFile file;
+    if (!file.Open(path, error)) return false;
+    if (file.Size() > maxBytes) return Fail(error, {FileReason::TooLarge, ""});
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Size()));
+    const std::uint64_t room = maxBytes == std::numeric_limits<std::uint64_t>::max() ? maxBytes : maxBytes + 1;
+    std::size_t done = 0;
+    for (;;) {
+        // Room for one byte more than the length: a file that grew past the
+        // bound while read is not taken.
+        if (done == bytes.size()) {
+            if (bytes.size() > maxBytes) return Fail(error, {FileReason::TooLarge, ""});
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(room, bytes.size() + 65536)));
+        }
+        std::size_t got = 0;
+        if (!file.Read(bytes.data() + done, bytes.size() - done, &got, error)) return false;
+        if (got == 0) break;
+        done += got;
+    }
+    if (done > maxBytes) return Fail(error, {FileReason::TooLarge, ""});
+    bytes.resize(done);
     data.swap(bytes);
     return true;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    const auto first = IdentityOf(a);
+    const auto second = first ? IdentityOf(b) : std::nullopt;
+    return first && second && *first == *second;
 }
 
 }  // namespace veldra::fs

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/FileError.h"
 
 namespace veldra::fs {
 
@@ -71,9 +75,51 @@ std::string ResolveCaseInsensitive(const std::string& path);
 // the names come back as given, and nothing is listed.
 std::vector<std::string> ResolveNamesIn(const std::string& dir, const std::vector<std::string>& names);
 
-// Reads a whole file. On failure returns false and, when error is given,
-// the system's description of the failure.
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data,
-                   std::string* error = nullptr);
+// Reads a whole regular file. On failure returns false, data unchanged, and
+// the reason in *error when given: a file larger than maxBytes fails with
+// TooLarge before any of it is read (and when it grows past it while read).
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, FileError* error = nullptr,
+                   std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+
+// A regular file read from start to end in parts, for copies that need not
+// hold it whole. Only a regular file opens (a named pipe never waits).
+class InputFile {
+public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool Open(const std::string& path, FileError* error = nullptr);
+    // Its size when it was opened.
+    std::uint64_t Size() const { return size_; }
+    // Up to size bytes into data; *got = 0 at the end.
+    bool Read(std::uint8_t* data, std::size_t size, std::size_t* got, FileError* error = nullptr);
+    void Close();
+
+private:
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+    std::uint64_t size_ = 0;
+};
+
+// What makes a file that file, whatever the path that names it: the device
+// and inode, on Windows the volume serial number and the file index. Links
+// and other spellings of a path lead to the same identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t index = 0;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && index == other.index;
+    }
+};
+// The identity of what path names (symbolic links followed); nothing when
+// there is no such file.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+// Both paths name one existing file.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace veldra::fs

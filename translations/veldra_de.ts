@@ -105,6 +105,10 @@
         <source>File may be locked by another application</source>
         <translation>Die Datei ist möglicherweise von einer anderen Anwendung gesperrt</translation>
     </message>
+    <message>
+        <source>The file is larger than any battle file can be (%1 MiB)</source>
+        <translation>Die Datei ist größer, als eine Gefechtsdatei sein kann (%1 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>BattleSummary</name>
@@ -196,6 +200,37 @@
     <message>
         <source>Recovery</source>
         <translation>Wiederherstellung</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>No space left on the device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Zu groß</translation>
     </message>
 </context>
 <context>

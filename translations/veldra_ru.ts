@@ -105,6 +105,10 @@
         <source>File may be locked by another application</source>
         <translation>Возможно, файл заблокирован другим приложением</translation>
     </message>
+    <message>
+        <source>The file is larger than any battle file can be (%1 MiB)</source>
+        <translation>Файл больше, чем может быть любой файл сражения (%1 МиБ)</translation>
+    </message>
 </context>
 <context>
     <name>BattleSummary</name>
@@ -196,6 +200,37 @@
     <message>
         <source>Recovery</source>
         <translation>Восстановление</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Not found</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
+        <source>No space left on the device</source>
+        <translation>На устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система только для чтения</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Слишком большой</translation>
     </message>
 </context>
 <context>

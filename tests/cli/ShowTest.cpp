@@ -39,31 +39,32 @@ TEST_F(Show, TextGivesMapExtentGridAndCountsInsideTheExtent) {
               "file: " + hillPath + "\n"
               "map: Hill\n"
               "extent: 4 columns x 3 rows\n"
-              "GR.......................\n"
-              "..?......................\n"
-              "...G.....................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              "..........R..............\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              ".........................\n"
-              "........................?\n"
+              // the deployment text's own rows, so that the grid pastes into one
+              "G R . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . 7 . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . G . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . R . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+              ". . . . . . . . . . . . . . . . . . . . . . . . 255\n"
               "inside the extent: German 2, Russian 1, neutral 8, other 1\n");
 }
 
@@ -74,15 +75,16 @@ TEST_F(Show, MapNotFoundCountsTheWholeGridAndAnUnreadableBattleFailsAlone) {
     const std::string gone = run.out.substr(0, run.out.find("\n\nfile: "));
     EXPECT_EQ(gone.substr(0, gone.find("\n.")),
               "file: " + gonePath + "\nmap: \xE9t\xE9\nextent: unknown, the map was not found");
-    EXPECT_NE(gone.find("\n.....?...................\n"), std::string::npos);
-    EXPECT_NE(gone.find("\nR........................\n"
+    EXPECT_NE(gone.find("\n. . . . . 205 . . . . . . . . . . . . . . . . . . .\n"), std::string::npos);
+    EXPECT_NE(gone.find("\nR . . . . . . . . . . . . . . . . . . . . . . . .\n"
                         "in the whole grid: German 0, Russian 1, neutral 623, other 1"),
               std::string::npos);
     EXPECT_NE(run.out.find("\n\nfile: " + hillPath + "\n"), std::string::npos);  // still shown
     EXPECT_EQ(run.out.find(missing), std::string::npos);
     EXPECT_NE(run.err.find("veldra-cli: Cannot find the map \xE9t\xE9: there is no \xE9t\xE9.bgm in " + maps),
               std::string::npos);
-    EXPECT_NE(run.err.find("veldra-cli: Unable to load " + missing + "\n  File may be locked"),
+    EXPECT_NE(run.err.find("veldra-cli: Unable to load " + missing +
+                           "\n  File may be locked by another application\n  Not found\n"),
               std::string::npos);
 }
 

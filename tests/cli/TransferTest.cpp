@@ -180,12 +180,12 @@ TEST_F(Transfer, AFailureLeavesEveryFileAsItWas) {
     } cases[] = {
         {{"export", missing, "-o", textPath}, "Unable to load " + missing},
         {{"export", shortPath, "-o", textPath}, "not a battle file of the expected size"},
-        {{"export", sourcePath, "-o", work + "/no folder/x.txt"}, "Cannot write " + work + "/no folder/x.txt"},
+        {{"export", sourcePath, "-o", work + "/no folder/x.txt"}, "veldra-cli: export: cannot write " + work + "/no folder/x.txt: Not found\n"},
         {{"copy", missing, targetPath}, "Unable to load " + missing},
         {{"copy", sourcePath, shortPath}, "not a battle file"},
-        {{"copy", sourcePath, targetPath, "-o", work}, "Error saving file"},
-        {{"import", targetPath, missing}, "Cannot read " + missing},
-        {{"import", targetPath, work}, "Cannot read " + work},
+        {{"copy", sourcePath, targetPath, "-o", work}, "veldra-cli: copy: cannot write " + work + ": Is a folder\n"},
+        {{"import", targetPath, missing}, "veldra-cli: import: cannot read " + missing + ": Not found\n"},
+        {{"import", targetPath, work}, "veldra-cli: import: cannot read " + work + ": Is a folder\n"},
     };
     const std::vector<std::string> before = Listing(work);
     for (const Case& c : cases) {

@@ -149,11 +149,14 @@ TEST_F(BattleFile, MapNameIsTheSelectedRecordUpToNineCharacters) {
 TEST_F(BattleFile, UnreadableFileFailsAndKeepsThePreviousDeployment) {
     Load(MakeBattle());
     const DeployCells previous = cells;
-    for (const std::string& path : {games.file("Missing.btl"), games.path().string()}) {
+    // The specified text, then the system's reason on a line of its own.
+    const std::pair<std::string, std::string> unreadable[] = {{games.file("Missing.btl"), "Not found"},
+                                                              {games.path().string(), "Is a folder"}};
+    for (const auto& [path, reason] : unreadable) {
         ui.messages.clear();
         EXPECT_FALSE(LoadDeployment(ui, path, mapName, cells));
         EXPECT_EQ(ui.messages, std::vector<std::string>{"Unable to load " + path + "\n\r" +
-                                                        "File may be locked by another application"});
+                                                        "File may be locked by another application\n\r" + reason});
         EXPECT_EQ(LoggedMessage(), "Error loading deployment : " + path);
         EXPECT_EQ(cells, previous);
         EXPECT_EQ(mapName, "Kursk2");
@@ -305,7 +308,7 @@ TEST_F(BattleFile, VanishedSourceWritesNothing) {
     Load(MakeBattle());
     std::filesystem::remove(source);
     EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"File maybe locked by another application"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"File maybe locked by another application\n\rNot found"});
     EXPECT_EQ(LoggedMessage(), "Error saving file : " + source);
     EXPECT_FALSE(std::filesystem::exists(copy));
 }
@@ -349,11 +352,16 @@ TEST_F(BattleFile, FailedFinalSaveLeavesTheTargetAsItWas) {
     const std::filesystem::path folder = games.path() / "Folder.btl";
     std::filesystem::create_directory(folder);
     WriteBytes((folder / "inside").string(), {1, 2, 3});
-    for (const std::string& path : {folder.string(), games.file("Nowhere") + "/Copy.btl"}) {
+    const std::pair<std::string, std::string> unwritable[] = {{folder.string(), "Is a folder"},
+                                                              {games.file("Nowhere") + "/Copy.btl", "Not found"}};
+    for (const auto& [path, reason] : unwritable) {
         ui.messages.clear();
         std::filesystem::remove(ErrorLogPath());
-        EXPECT_FALSE(SaveDeployment(ui, path, source, cells));
-        EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage}) << path;
+        SaveFault fault;
+        EXPECT_FALSE(SaveDeployment(ui, path, source, cells, &fault));
+        EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage + "\n\r" + reason}) << path;
+        EXPECT_EQ(fault.path, path);
+        EXPECT_TRUE(fault.writing);
         EXPECT_EQ(LoggedMessage(), "Error in final save process" + source);
     }
     EXPECT_EQ(ReadBytes((folder / "inside").string()), (Bytes{1, 2, 3}));
@@ -407,7 +415,7 @@ TEST_F(BattleFile, ReadOnlyTargetIsNotReplaced) {
     testing::RunUnprivileged([&] {
         ASSERT_NE(access(copy.c_str(), W_OK), 0) << "the read-only file is closed to this process";
         EXPECT_FALSE(SaveDeployment(ui, copy, source, cells));
-        EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{kFinalSaveMessage + "\n\rPermission denied"});
     });
     EXPECT_EQ(LoggedMessage(), "Error in final save process" + source);
     EXPECT_TRUE(SameBytes(ReadBytes(copy), before));

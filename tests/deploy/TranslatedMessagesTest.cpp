@@ -61,7 +61,7 @@ TEST_F(TranslatedMessages, EveryPartIsTranslatedBeforeItsValuesGoIn) {
     const Case cases[] = {
         {"load of a missing file", [&] { LoadDeployment(ui, missing, mapName, cells); },
          missing + " <- [BattleFile] Unable to load \n\r"
-                   "[BattleFile] File may be locked by another application",
+                   "[BattleFile] File may be locked by another application\n\r[FileError] Not found",
          "Error loading deployment : " + missing},
         {"load of a short file", [&] { LoadDeployment(ui, battle, mapName, cells); },
          battle + " <- [BattleFile] Unable to load \n\r"
@@ -72,7 +72,8 @@ TEST_F(TranslatedMessages, EveryPartIsTranslatedBeforeItsValuesGoIn) {
                   "[BattleFile] The file is not a battle file of the expected size",
          "Error saving file : " + battle},
         {"save from a missing file", [&] { SaveDeployment(ui, games.file("Copy.btl"), missing, {}); },
-         "[BattleFile] File maybe locked by another application", "Error saving file : " + missing},
+         "[BattleFile] File maybe locked by another application\n\r[FileError] Not found",
+         "Error saving file : " + missing},
         {"missing descriptor", [&] { GetDepSize(ui, descriptor, columns, rows); },
          descriptor + " <- [MapDescriptor] Unable to find ", ""},
         {"unreadable descriptor", [&] { GetDepSize(ui, garbled, columns, rows); },

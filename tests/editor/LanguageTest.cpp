@@ -94,10 +94,11 @@ struct Expected {
     const char* usage;         // the first line of --help
 };
 const Expected kLanguages[] = {
-    {"de", "%1 kann nicht geladen werden\n\rDie Datei ist möglicherweise von einer anderen Anwendung gesperrt",
+    {"de", "%1 kann nicht geladen werden\n\rDie Datei ist möglicherweise von einer anderen Anwendung "
+           "gesperrt\n\rNicht gefunden",
      "Abbrechen", {"&Datei", "&Bearbeiten", "&Werkzeuge", "&Ansicht", "&Hilfe"}, "&Rückgängig: Malen",
      "Aufruf: veldra [Optionen] [GEFECHT]"},
-    {"ru", "Не удалось загрузить %1\n\rВозможно, файл заблокирован другим приложением", "Отмена",
+    {"ru", "Не удалось загрузить %1\n\rВозможно, файл заблокирован другим приложением\n\rНе найдено", "Отмена",
      {"&Файл", "&Правка", "&Инструменты", "&Вид", "&Справка"}, "&Отменить: Рисование",
      "Использование: veldra [параметры] [СРАЖЕНИЕ]"},
 };

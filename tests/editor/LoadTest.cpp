@@ -231,7 +231,7 @@ TEST_F(LoadTest, UnreadableBattleFileLogsThePreviousMapName) {
     Load(root.file("no such battle"));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0], "Unable to load " + root.file("no such battle") +
-                                  "\n\rFile may be locked by another application");
+                                  "\n\rFile may be locked by another application\n\rNot found");
     EXPECT_EQ(LoggedMessage(), "Error loading DM Map : Hamlet");
     ExpectPreviousBattleKept(w, previous);
 }

@@ -3,6 +3,8 @@
 // each ends with its message and log line, and nothing on disk is lost.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -191,7 +193,7 @@ std::vector<ChangeCase> ChangeCases() {
     const std::string locked = "File maybe locked by another application";
     const std::string shrunk = "Unable to save a copy of <source>" + kBreak + "The file is not a battle file of the expected size";
     return {
-        {"it vanishes", [](const std::string& s) { stdfs::remove(s); }, locked},
+        {"it vanishes", [](const std::string& s) { stdfs::remove(s); }, locked + kBreak + "Not found"},
         {"it shrinks to 100 bytes", [](const std::string& s) { stdfs::resize_file(s, 100); }, shrunk},
         {"it shrinks to nothing", [](const std::string& s) { stdfs::resize_file(s, 0); }, shrunk},
         {"it shrinks by one byte", [](const std::string& s) { stdfs::resize_file(s, 3304); }, shrunk},
@@ -200,7 +202,7 @@ std::vector<ChangeCase> ChangeCases() {
              stdfs::remove(s);
              stdfs::create_directory(s);
          },
-         locked},
+         locked + kBreak + "Is a folder"},
     };
 }
 
@@ -259,6 +261,7 @@ struct TargetCase {
     std::function<std::string(const testing::TempDir& root)> target;
     bool diskFillsUp;   // the write itself fails
     bool replaceFails;  // the disk is full when the new file is to replace the old
+    std::string reason;  // the system's reason, on the message's last line ("" for none)
 };
 
 std::string Device(const testing::TempDir& root) {
@@ -271,32 +274,32 @@ std::string Device(const testing::TempDir& root) {
 std::vector<TargetCase> TargetCases() {
     return {
         {"a folder that is not there", [](const testing::TempDir& r) { return r.file("no such folder") + "/copy.btl"; },
-         false, false},
+         false, false, "Not found"},
         {"a folder in the way",
          [](const testing::TempDir& r) {
              stdfs::create_directories(r.path() / "copy.btl" / "inside");
              return r.file("copy.btl");
          },
-         false, false},
+         false, false, "Is a folder"},
         {"a disk full at the replace",
          [](const testing::TempDir& r) {
              WriteText(r.file("copy.btl"), "the copy saved before");
              return r.file("copy.btl");
          },
-         false, true},
+         false, true, ""},
         {"a disk that fills up while writing",
          [](const testing::TempDir& r) {
              WriteText(r.file("copy.btl"), "the copy saved before");
              return r.file("copy.btl");
          },
-         true, false},
-        {"a full-disk device", Device, false, false},
+         true, false, std::strerror(EFBIG)},
+        {"a full-disk device", Device, false, false, "Not a regular file"},
         {"a named pipe",
          [](const testing::TempDir& r) {
              const std::string path = r.file("pipe");
              return mkfifo(path.c_str(), 0666) == 0 ? path : "";
          },
-         false, false},
+         false, false, "Not a regular file"},
     };
 }
 
@@ -325,7 +328,8 @@ TEST_P(UnwritableSave, LeavesTheTargetAsItWasAndLeavesNoTemporaryFile) {
     SetBeforeReplaceHook(nullptr);
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Error saving file, file maybe locked by another application. "
-                                                    "Close any open apps or save under a different name"});
+                                                    "Close any open apps or save under a different name" +
+                                                    (c.reason.empty() ? "" : kBreak + c.reason)});
     EXPECT_EQ(Logged(), "Error in final save process" + source);
     EXPECT_EQ(Without(Picture(root.path()), {"Veldra Editor/Temp/ErrorLog.txt"}),
               Without(before, {"Veldra Editor/Temp/ErrorLog.txt"}));

@@ -55,7 +55,9 @@ TEST_P(CliHostile, FailsWithItsMessageAndChangesNothing) {
 
     const CliRun run = cli.RunCli(args, stdinPath);
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    std::string message = c.message;  // "<w>" stands for the case's folder
+    for (std::size_t at; (at = message.find("<w>")) != std::string::npos;) message.replace(at, 3, work);
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     EXPECT_EQ(Picture(work), before);
 }
 
@@ -99,7 +101,7 @@ const Case kCases[] = {
          Pipe(w + "/pipe");
          return std::vector<std::string>{"import", w + "/b", w + "/pipe"};
      },
-     1, "not a regular file"},
+     1, "veldra-cli: import: cannot read <w>/pipe: Not a regular file\n"},
     {"endless standard input as the deployment file",
      [](const std::string& w, std::string& in) {
          Battle(w + "/b");
@@ -135,7 +137,7 @@ const Case kCases[] = {
          Pipe(w + "/pipe");
          return std::vector<std::string>{"export", w + "/b", "-o", w + "/pipe"};
      },
-     1, "Cannot write " },
+     1, "veldra-cli: export: cannot write <w>/pipe: Not a regular file\n"},
     {"a named pipe as import's output",
      [](const std::string& w, std::string&) {
          Battle(w + "/b");
@@ -143,7 +145,7 @@ const Case kCases[] = {
          Pipe(w + "/pipe");
          return std::vector<std::string>{"import", w + "/b", w + "/d.txt", "-o", w + "/pipe"};
      },
-     1, "Error saving file"},
+     1, "veldra-cli: import: cannot write <w>/pipe: Not a regular file\n"},
     {"a named pipe as render's picture",
      [](const std::string& w, std::string&) {
          Battle(w + "/b");
@@ -151,7 +153,7 @@ const Case kCases[] = {
          Pipe(w + "/pipe.png");
          return std::vector<std::string>{"render", w + "/b", "-o", w + "/pipe.png"};
      },
-     1, "Cannot write "},
+     1, "veldra-cli: render: cannot write <w>/pipe.png: Not a regular file\n"},
     {"a file where several battles need a folder",
      [](const std::string& w, std::string&) {
          Battle(w + "/a");

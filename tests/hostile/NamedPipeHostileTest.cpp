@@ -85,13 +85,13 @@ std::vector<PipeCase> PipeCases() {
              EXPECT_FALSE(LoadDeployment(ui, pipe, name, cells));
              EXPECT_EQ(name, "Previous");
          },
-         {"Unable to load <pipe>\n\rFile may be locked by another application"}},
+         {"Unable to load <pipe>\n\rFile may be locked by another application\n\rNot a regular file"}},
         {"a battle file to save from", "battle.btl",
          [](FakeUi& ui, const std::string& pipe, const std::string& folder) {
              SaveDeployment(ui, folder + "copy.btl", pipe, DeployCells(625, "1"));
              EXPECT_FALSE(stdfs::exists(folder + "copy.btl"));
          },
-         {"File maybe locked by another application"}},
+         {"File maybe locked by another application\n\rNot a regular file"}},
         {"a map descriptor", "Kursk.txt",
          [](FakeUi& ui, const std::string& pipe, const std::string&) {
              int columns = 11, rows = 12;

@@ -101,13 +101,20 @@ TEST(FileSystem, ReadWholeFileGivesEveryByteOrTheSystemsReason) {
     ASSERT_TRUE(fs::ReadWholeFile(dir.file("empty"), data));
     EXPECT_TRUE(data.empty());
 
-    std::string error;
+    FileError error;
     data = {9};
     EXPECT_FALSE(fs::ReadWholeFile(dir.file("Missing"), data, &error));
-    EXPECT_EQ(error, std::strerror(ENOENT));
+    EXPECT_EQ(error.reason, FileReason::NotFound);
     EXPECT_EQ(data, std::vector<std::uint8_t>{9});
     EXPECT_FALSE(fs::ReadWholeFile(dir.path().string(), data, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.reason, FileReason::IsFolder);
+
+    // A bound: a larger file is refused before it is read, one at the bound is read.
+    EXPECT_FALSE(fs::ReadWholeFile(dir.file("f"), data, &error, bytes.size() - 1));
+    EXPECT_EQ(error.reason, FileReason::TooLarge);
+    EXPECT_EQ(data, std::vector<std::uint8_t>{9});
+    ASSERT_TRUE(fs::ReadWholeFile(dir.file("f"), data, &error, bytes.size()));
+    EXPECT_EQ(data, bytes);
 }
 
 #ifndef _WIN32
