@@ -148,7 +148,12 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
         for (;;) {
             std::size_t got = 0;
             if (!source.Read(chunk.data(), chunk.size(), &got, &readError)) return !(readFailed = true);
-            if (got == 0) return true;
+            if (got == 0) {
+                // Closed before it is replaced: a save over the loaded file
+                // renames onto it, which Windows refuses for an open file.
+                source.Close();
+                return true;
+            }
             total += got;
             if (total > kMaxBattleFileSize) return !(grew = true);
             if (!write(chunk.data(), got)) return false;

@@ -288,8 +288,8 @@ bool InputFile::Open(const std::string& path, FileError* error) {
     case FileKind::None:
     case FileKind::Regular: break;
     }
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return Fail(error, FileErrorFromWindows(GetLastError()));
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) {

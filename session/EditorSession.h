@@ -51,7 +51,7 @@ struct EditorSession {
     std::int32_t GridColumns = 0;     // grid extent across, in cells
     std::int32_t GridRows = 0;        // grid extent down, in cells
     std::string MapName;              // the battle's map, at most 9 characters
-    std::string BattlePath;           // the loaded battle file: the source of every Save
+    std::string BattlePath;           // the loaded (or last saved) battle file: the source of every Save
     veldra::InstallInfo InstallInfo;  // read at start-up only
     // Empty until a battle file has been read. Edits go through Paint and
     // ApplyStroke, so that each is one step of History.

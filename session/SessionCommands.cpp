@@ -216,8 +216,14 @@ std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui) {
     const auto chosen = ui.ChooseFile(FileDialog::Save, start, fs::FileNameOf(session.BattlePath));
     if (!chosen) return std::nullopt;
     session.SaveFolder = fs::DirectoryOf(*chosen);
-    // The source stays the loaded file, whatever this copy is named.
     if (!SaveDeployment(ui, *chosen, session.BattlePath, session.DeployCells)) return std::nullopt;
+    // From now on the loaded battle is the file just saved, as in any editor:
+    // its name and folder are shown and proposed, and the next Save copies
+    // from it (only its deployment can differ from the first file, so the
+    // bytes written stay the same). The Open dialog's name follows, since a
+    // cancelled Load takes that as the battle path.
+    session.BattlePath = *chosen;
+    session.OpenFileName = *chosen;
     session.MarkSaved();
     session.AnnounceBattleSaved(*chosen);
     return chosen;

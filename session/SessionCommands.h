@@ -73,8 +73,9 @@ bool ConfirmUnsaved(EditorSession& session, Ui& ui, const std::function<bool()>&
 
 // The Save command: a copy of the loaded battle file with the session's
 // cells, under a name the user chooses. Refused while a Load runs. The path
-// written when the copy was saved (the cells count as saved from then on);
-// nothing when refused, cancelled or failed.
+// written when the copy was saved: the cells count as saved from then on,
+// and the saved file is the loaded battle (BattlePath); nothing when
+// refused, cancelled or failed, which changes neither.
 std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui);
 
 // The directory part of path without its trailing separator; a root keeps it.

@@ -83,6 +83,48 @@ TEST(DeploymentText, AFaultLeavesTheDeploymentAsItWas) {
     EXPECT_EQ(read.cells, before.cells);
 }
 
+// LF (Unix), CR LF (Windows) and a lone CR (old Mac editors) all end a line;
+// a fault's line number counts them alike.
+TEST(DeploymentText, EverySystemsLineEndsRead) {
+    const std::string written = WriteDeploymentText(EveryByte("Steppe"));
+    const std::string faulty = "veldra-deployment 1\nmap X\n" + Rows(kNeutralRow, 24) + "G G x\n";
+    for (const std::string& end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        std::string text, bad;
+        for (const char c : written) text += c == '\n' ? end : std::string(1, c);
+        for (const char c : faulty) bad += c == '\n' ? end : std::string(1, c);
+        DeploymentText read;
+        TextFault fault;
+        ASSERT_TRUE(ReadDeploymentText(text, read, fault)) << fault.line << ":" << fault.column << " " << fault.message;
+        EXPECT_EQ(read.cells, EveryByte("Steppe").cells);
+        EXPECT_EQ(read.mapName, "Steppe");
+        ASSERT_FALSE(ReadDeploymentText(bad, read, fault));
+        EXPECT_EQ(fault.line, 27);
+        EXPECT_EQ(fault.column, 5);
+    }
+}
+
+// A battle file's map name holds 9 bytes: a longer one is in no battle, and
+// its escaped form could outgrow the longest line the reader takes (a map
+// line of 1,072 bytes, most of them escaped, wrote back as over 4,096).
+TEST(DeploymentText, AMapNameLongerThanABattleFileHoldsIsRefused) {
+    const std::string rows = Rows(kNeutralRow, 25);
+    DeploymentText read;
+    TextFault fault;
+    const std::string nine(9, '\xE9');
+    ASSERT_TRUE(ReadDeploymentText(WriteDeploymentText({nine, {}}), read, fault)) << fault.message;
+    EXPECT_EQ(read.mapName, nine);
+    for (const std::string& name : {std::string("Stalingrad"), std::string(1068, '\xE9'),
+                                    std::string("\\x41\\x41\\x41\\x41\\x41\\x41\\x41\\x41\\x41\\x41")}) {
+        SCOPED_TRACE(name.substr(0, 12));
+        ASSERT_FALSE(ReadDeploymentText("veldra-deployment 1\nmap " + name + "\n" + rows, read, fault));
+        EXPECT_EQ(fault.line, 2);
+        EXPECT_EQ(fault.column, 5);
+        EXPECT_EQ(fault.message, "the map name is longer than the 9 bytes a battle file's map name can hold");
+    }
+    EXPECT_EQ(read.mapName, nine);
+}
+
 TEST(DeploymentText, CellListConvertsOnlyWhenEveryEntryIsAByte) {
     const DeploymentText d = EveryByte("");
     DeploymentBytes bytes{};

@@ -236,6 +236,21 @@ TEST_F(LoadTest, UnreadableBattleFileLogsThePreviousMapName) {
     ExpectPreviousBattleKept(w, previous);
 }
 
+// A file far larger than any battle (a video dropped on the window, given on
+// the command line) is refused by its size before any of it is read.
+TEST_F(LoadTest, AFileLargerThanAnyBattleIsRefusedUnread) {
+    TfrmMapEdit& w = Start();
+    const auto& previous = Battle("Village Raid");
+    Load(previous.path);
+    const std::string video = root.file("film.mkv");
+    WriteBytes(video, ReadBytes(previous.path));
+    std::filesystem::resize_file(video, std::uintmax_t{1} << 30);  // sparse: it takes no room
+    w.LoadBattle(video);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "Unable to load " + video + "\n\rThe file is larger than any battle file can be (16 MiB)");
+    ExpectPreviousBattleKept(w, previous);
+}
+
 TEST_F(LoadTest, MapOutsideTheDefaultFolderIsPickedWithOpenMap) {
     const std::string other = root.file("Other Maps") + "/";
     stdfs::create_directories(other);

@@ -24,7 +24,7 @@ TEST_F(SaveTest, UnpaintedSaveIsByteIdenticalAndProposesTheLoadedFile) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(SaveTest, PaintedCellsAreTheOnlyBytesThatDifferAndEverySaveCopiesTheLoadedFile) {
+TEST_F(SaveTest, PaintedCellsAreTheOnlyBytesThatDifferAndTheSavedFileBecomesTheLoadedBattle) {
     const auto& battle = Battle("Village Raid");
     const auto original = ReadBytes(battle.path);
     TfrmMapEdit& w = Start();
@@ -46,8 +46,9 @@ TEST_F(SaveTest, PaintedCellsAreTheOnlyBytesThatDifferAndEverySaveCopiesTheLoade
     w.MenuSaveBMClick();
     EXPECT_EQ(ReadBytes(first), expected);
     EXPECT_EQ(ReadBytes(second), expected);
-    EXPECT_EQ(ui.dialogs.back().fileName, "Village Raid") << "the second Save proposes the loaded file again";
-    EXPECT_EQ(w.Session.BattlePath, battle.path);
+    EXPECT_EQ(ui.dialogs.back().fileName, "first") << "the second Save proposes the file saved first";
+    EXPECT_EQ(w.Session.BattlePath, second);
+    EXPECT_TRUE(w.Status->Battle->text().startsWith("second ")) << w.Status->Battle->text().toStdString();
     EXPECT_EQ(ReadBytes(battle.path), original);
 
     // Cancelled, nothing is written.
@@ -55,6 +56,7 @@ TEST_F(SaveTest, PaintedCellsAreTheOnlyBytesThatDifferAndEverySaveCopiesTheLoade
     w.MenuSaveBMClick();
     EXPECT_EQ(ui.dialogs.size(), dialogs + 1);
     EXPECT_EQ(ReadBytes(battle.path), original);
+    EXPECT_EQ(ReadBytes(second), expected);
 }
 
 TEST(SaveDirectory, DirectoryLosesItsSeparatorUnlessItIsARoot) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "deploy/DeploymentText.h"
@@ -22,17 +23,19 @@ bool Same(const DeploymentText& a, const DeploymentText& b) {
     return a.mapName == b.mapName && a.cells == b.cells;
 }
 
-// Lines as the reader counts them: LF ends a line; a text is one more line
-// than it has LFs, at most.
-int LineCount(std::string_view text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-}
-
-std::size_t LineLength(std::string_view text, int line) {
+// The lengths of the lines as the reader counts them: LF, CR LF and a lone
+// CR each end one; a text is one more line than it has line ends, at most.
+std::vector<std::size_t> LineLengths(std::string_view text) {
+    std::vector<std::size_t> lengths;
     std::size_t start = 0;
-    for (int i = 1; i < line; ++i) start = text.find('\n', start) + 1;
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    return end - start;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lengths.push_back(i - start);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    lengths.push_back(text.size() - start);
+    return lengths;
 }
 
 }  // namespace
@@ -53,10 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(Same(read, sentinel), "a failed read changed the deployment");
         FUZZ_CHECK(!fault.message.empty(), "a fault without a message");
-        FUZZ_CHECK(fault.line >= 1 && fault.line <= LineCount(text) + 1, "a fault's line outside the text");
-        const std::size_t limit = fault.line <= LineCount(text)
-                                      ? std::min(LineLength(text, fault.line), veldra::kMaxDeploymentLine) + 1
-                                      : 1;
+        const std::vector<std::size_t> lines = LineLengths(text);
+        const int count = static_cast<int>(lines.size());
+        FUZZ_CHECK(fault.line >= 1 && fault.line <= count + 1, "a fault's line outside the text");
+        const std::size_t limit =
+            fault.line <= count
+                ? std::min(lines[static_cast<std::size_t>(fault.line - 1)], veldra::kMaxDeploymentLine) + 1
+                : 1;
         FUZZ_CHECK(fault.column >= 1 && static_cast<std::size_t>(fault.column) <= limit,
                    "a fault's column outside its line");
     }

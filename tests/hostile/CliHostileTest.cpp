@@ -4,7 +4,12 @@
 // hang or crash, and change nothing on disk but the error log.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstring>
 
 #include "CliFixture.h"
 #include "Hostile.h"
@@ -154,6 +159,63 @@ const Case kCases[] = {
          return std::vector<std::string>{"render", w + "/b", "-o", w + "/pipe.png"};
      },
      1, "veldra-cli: render: cannot write <w>/pipe.png: Not a regular file\n"},
+    {"a missing battle",
+     [](const std::string& w, std::string&) { return std::vector<std::string>{"show", w + "/missing"}; }, 1,
+     "veldra-cli: Unable to load <w>/missing\n  File may be locked by another application\n  Not found\n"},
+    {"a battle file larger than any can be",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/big");
+         stdfs::resize_file(w + "/big", (16 << 20) + 1);
+         return std::vector<std::string>{"export", w + "/big", "-o", w + "/big.txt"};
+     },
+     1, "veldra-cli: Unable to load <w>/big\n  The file is larger than any battle file can be (16 MiB)\n"},
+    {"a battle to copy from larger than any can be",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/b");
+         Battle(w + "/big");
+         stdfs::resize_file(w + "/big", (16 << 20) + 1);
+         return std::vector<std::string>{"copy", w + "/big", w + "/b"};
+     },
+     1, "The file is larger than any battle file can be (16 MiB)"},
+    // The output is one of the command's inputs, under another name: refused
+    // before anything is read or written.
+    {"export's output that is its battle by another spelling",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/b");
+         return std::vector<std::string>{"export", w + "/b", "-o", w + "/./b"};
+     },
+     2, "veldra-cli: export: the output <w>/./b is the same file as the battle <w>/b; nothing was written\n"},
+    {"export's output that is a hard link to its battle",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/b");
+         stdfs::create_hard_link(w + "/b", w + "/hard");
+         return std::vector<std::string>{"export", w + "/b", "-o", w + "/hard"};
+     },
+     2, "veldra-cli: export: the output <w>/hard is the same file as the battle <w>/b; nothing was written\n"},
+    {"render's picture that is a symbolic link to a battle",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/b");
+         stdfs::create_symlink(w + "/b", w + "/b.png");
+         return std::vector<std::string>{"render", w + "/b", "-o", w + "/b.png"};
+     },
+     2, "veldra-cli: render: the output <w>/b.png is the same file as the battle <w>/b; nothing was written\n"},
+    {"import's output that is its deployment file",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/b");
+         testing::WriteText(w + "/d.txt", Deployment());
+         stdfs::create_hard_link(w + "/d.txt", w + "/d-link");
+         return std::vector<std::string>{"import", w + "/b", w + "/d.txt", "-o", w + "/d-link"};
+     },
+     2, "veldra-cli: import: the output <w>/d-link is the same file as the deployment file <w>/d.txt; nothing "
+        "was written\n"},
+    {"copy's output that is the battle copied from",
+     [](const std::string& w, std::string&) {
+         Battle(w + "/a");
+         Battle(w + "/b");
+         stdfs::create_symlink(w + "/a", w + "/a-link");
+         return std::vector<std::string>{"copy", w + "/a", w + "/b", "-o", w + "/a-link"};
+     },
+     2, "veldra-cli: copy: the output <w>/a-link is the same file as the battle <w>/a; nothing was written\n"},
     {"a file where several battles need a folder",
      [](const std::string& w, std::string&) {
          Battle(w + "/a");
@@ -182,6 +244,88 @@ TEST(CliHostileConverter, APictureThatDoesNotLoadFailsTheBattle) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Error in Tga loading process"), std::string::npos) << run.err;
     EXPECT_EQ(Picture(cli.work), before);
+}
+
+// A battle file of 1 GiB (sparse, so that it takes no room) is refused from
+// its size alone: the program never holds it.
+TEST(CliHostileSize, AHugeBattleFileIsRefusedWithoutBeingRead) {
+    CliFolder cli;
+    stdfs::create_directories(cli.work);
+    const std::string huge = cli.work + "/huge";
+    Battle(huge);
+    stdfs::resize_file(huge, std::uintmax_t{1} << 30);
+    char errName[] = "/tmp/veldra-cli-err-XXXXXX";
+    const int err = mkstemp(errName);
+    unlink(errName);
+    const std::string program = cli.folder + "/veldra-cli";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(err, 2);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        for (const auto& [name, value] : cli.env) setenv(name.c_str(), value.c_str(), 1);
+        execl(program.c_str(), program.c_str(), "show", huge.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "KiB at the peak";
+    EXPECT_EQ(testing::ReadAll(err), "veldra-cli: Unable to load " + huge +
+                                         "\n  The file is larger than any battle file can be (16 MiB)\n");
+    close(err);
+}
+
+// A disk that is full: a small file system of its own (only root may make
+// one), filled up, as the target of every command that writes. Each fails
+// with its file and the reason, and the disk holds what it held.
+TEST(CliHostileDisk, AFullDiskFailsEachWriteWithItsFileAndReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may mount the small file system a full disk needs";
+    CliFolder cli;
+    const std::string disk = cli.work + "/disk";
+    stdfs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "this system will not mount a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        std::string path;
+        ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    cli.WriteMap(cli.work + "/maps", "Hill", 25, 20);
+    testing::WriteBytes(cli.work + "/maps/Hill.ovm", hostile::Ovm(50, 40));
+    Battle(cli.work + "/b");
+    testing::WriteText(cli.work + "/d.txt", Deployment());
+    // Filled to the last block, with the targets that are to be replaced already there.
+    testing::WriteText(disk + "/old.btl", "the battle saved before");
+    {
+        std::FILE* fill = std::fopen((disk + "/filler").c_str(), "wb");
+        ASSERT_NE(fill, nullptr);
+        const std::vector<char> block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), fill) == block.size() && std::fflush(fill) == 0) {
+        }
+        std::fclose(fill);
+    }
+    const Tree before = Picture(disk);
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"import", cli.work + "/b", cli.work + "/d.txt", "-o", disk + "/old.btl"},
+         "veldra-cli: import: cannot write " + disk + "/old.btl: No space left on the device\n"},
+        {{"copy", cli.work + "/b", cli.work + "/b", "-o", disk + "/new.btl"},
+         "veldra-cli: copy: cannot write " + disk + "/new.btl: No space left on the device\n"},
+        {{"export", cli.work + "/b", "-o", disk + "/b.txt"},
+         "veldra-cli: export: cannot write " + disk + "/b.txt: No space left on the device\n"},
+        {{"render", cli.work + "/b", "-o", disk + "/b.png", "--map-dir", cli.work + "/maps"},
+         "veldra-cli: render: cannot write " + disk + "/b.png: No space left on the device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const CliRun run = cli.RunCli(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(Picture(disk), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, CliHostile, ::testing::ValuesIn(kCases),

@@ -117,6 +117,26 @@ TEST(FileSystem, ReadWholeFileGivesEveryByteOrTheSystemsReason) {
     EXPECT_EQ(data, bytes);
 }
 
+// A file's identity is the file's, whatever path names it: a hard link, a
+// path through "." and (where links are made) a symbolic link lead to it;
+// a copy with the same bytes does not.
+TEST(FileSystem, SameFileComparesIdentitiesNotNames) {
+    TempDir dir;
+    WriteBytes(dir.file("battle"), {1, 2, 3});
+    WriteBytes(dir.file("copy"), {1, 2, 3});
+    std::filesystem::create_hard_link(dir.file("battle"), dir.file("hard"));
+    const std::string dotted = dir.path().string() + fs::kSep + "." + fs::kSep + "battle";
+    EXPECT_TRUE(fs::SameFile(dir.file("battle"), dir.file("hard")));
+    EXPECT_TRUE(fs::SameFile(dir.file("battle"), dotted));
+    EXPECT_FALSE(fs::SameFile(dir.file("battle"), dir.file("copy")));
+    EXPECT_FALSE(fs::SameFile(dir.file("battle"), dir.file("missing")));
+    EXPECT_FALSE(fs::SameFile(dir.file("missing"), dir.file("missing")));
+#ifndef _WIN32
+    std::filesystem::create_symlink(dir.file("battle"), dir.file("link"));
+    EXPECT_TRUE(fs::SameFile(dir.file("link"), dir.file("battle")));
+#endif
+}
+
 #ifndef _WIN32
 // A mixed-case game tree as Wine leaves it: the battle names "kursk2", the
 // disk holds "KURSK2.BGM" under "Maps".

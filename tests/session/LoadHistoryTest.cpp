@@ -128,6 +128,47 @@ TEST_F(LoadHistory, ASaveMarksTheCellsSavedOnlyWhenTheCopyWasWritten) {
     EXPECT_TRUE(session.History.CanUndo()) << "Save keeps the history";
 }
 
+// Save under a new name: from then on the saved file is the loaded battle,
+// as in every editor, so that the next Save, Exit's question and a
+// cancelled Load no longer lead back to the first file.
+TEST_F(LoadHistory, AfterASaveUnderANewNameTheSavedFileIsTheLoadedBattle) {
+    Load("Village Raid");
+    const std::string original = game.battlesDir + "Village Raid";
+    const auto originalBytes = testing::ReadBytes(original);
+    PaintClick(session, PaintPoint{11 + 22 * 5, 11});
+    stdfs::create_directories(root.file("elsewhere"));
+    const std::string copy = root.file("elsewhere") + "/Copy";
+    ui.fileAnswers.push_back(copy);
+    ASSERT_EQ(RunSaveCommand(session, ui), copy);
+    EXPECT_EQ(session.BattlePath, copy);
+
+    // A failed Save changes nothing of it.
+    ui.fileAnswers.push_back(root.file("missing") + "/Copy");
+    EXPECT_FALSE(RunSaveCommand(session, ui));
+    EXPECT_EQ(session.BattlePath, copy);
+    EXPECT_EQ(DirectoryWithoutSeparator(ui.dialogs.back().initialDir + "x"), root.file("elsewhere"));
+    EXPECT_EQ(ui.dialogs.back().fileName, "Copy");
+
+    // The question names the saved file; a cancelled Load keeps it.
+    PaintClick(session, PaintPoint{11 + 22 * 6, 11});
+    ui.saveAnswers.push_back(SaveAnswer::Discard);
+    EXPECT_TRUE(ConfirmUnsaved(session, ui, [] { return false; }));
+    EXPECT_EQ(ui.events.back(), "ask:Copy");
+    RunLoadCommand(session, ui, window);
+    EXPECT_EQ(session.BattlePath, copy);
+
+    // The next Save copies from the saved file: a byte outside the block
+    // that only it holds is in the new copy.
+    auto copied = testing::ReadBytes(copy);
+    copied[100] ^= 0xFF;
+    testing::WriteBytes(copy, copied);
+    const std::string next = root.file("Next");
+    ui.fileAnswers.push_back(next);
+    ASSERT_EQ(RunSaveCommand(session, ui), next);
+    EXPECT_EQ(testing::ReadBytes(next)[100], copied[100]);
+    EXPECT_EQ(testing::ReadBytes(original), originalBytes);
+}
+
 TEST_F(LoadHistory, TheWindowHearsOfTheNewPictureOnceAndOnlyAfterTheConversionRun) {
     struct Case {
         const char* what;

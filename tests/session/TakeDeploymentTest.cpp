@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "FakeUi.h"
@@ -93,13 +94,23 @@ TEST_F(TakeDeployment, ChangesNothingWhenCancelledUnreadableRefusedOrBeforeALoad
     ASSERT_EQ(ui.messages.size(), 1u) << "the reader's own message";
     EXPECT_EQ(testing::LogEntryMessage(ErrorLogPath()).value_or(""), "Error taking deployment from : " + other);
 
+    // A file larger than any battle file is refused by its size, unread.
+    const std::string huge = root.file("A video");
+    testing::WriteBytes(huge, OtherBattle());
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+    ui.fileAnswers.push_back(huge);
+    EXPECT_TRUE(RunTakeDeploymentCommand(session, ui).empty());
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1], "Unable to load " + huge + "\n\rThe file is larger than any battle file can be (16 MiB)");
+    std::filesystem::remove(huge);
+
     session.Loading = true;
     ui.fileAnswers.push_back(other);
     EXPECT_TRUE(RunTakeDeploymentCommand(session, ui).empty());
     session.Loading = false;
     EditorSession unloaded;
     EXPECT_TRUE(RunTakeDeploymentCommand(unloaded, ui).empty());
-    EXPECT_EQ(ui.dialogs.size(), 2u) << "no dialog while a Load runs or before one";
+    EXPECT_EQ(ui.dialogs.size(), 3u) << "no dialog while a Load runs or before one";
 
     EXPECT_EQ(session.DeployCells, before);
     EXPECT_FALSE(session.History.CanUndo());
