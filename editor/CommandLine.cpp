@@ -41,6 +41,26 @@ bool MayHoldToolkitOptions(const QStringList& arguments) {
     return std::any_of(unknown.begin(), unknown.end(), IsToolkitOption);
 }
 
+// The first word of the line that names no option, as it was typed: the
+// parser's own answer to "-dash" lists the letters it split it into, which
+// is not what the user wrote. "" when every word names one.
+QString UnknownWord(const QStringList& arguments, const QStringList& known) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments[i];
+        if (word == "--") break;  // what follows is battles only
+        if (!word.startsWith('-') || word == "-") continue;
+        if (word.startsWith("--")) {
+            if (!known.contains(word.mid(2).section('=', 0, 0))) return word;
+            continue;
+        }
+        // One dash: letters of one-letter options, grouped ("-hv").
+        const QString letters = word.mid(1).section('=', 0, 0);
+        if (!std::all_of(letters.begin(), letters.end(), [&](QChar c) { return known.contains(QString(c)); }))
+            return word;
+    }
+    return QString();
+}
+
 }  // namespace
 
 StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPossible) {
@@ -81,9 +101,14 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
         helpText.mid(helpText.indexOf('\n'));
     if (!parsed && toolkitOptionsPossible && MayHoldToolkitOptions(arguments)) return request;
     if (!parsed || parser.positionalArguments().size() > 1) {
+        const QString unknown =
+            parsed || parser.unknownOptionNames().isEmpty()
+                ? QString()
+                : UnknownWord(arguments, help.names() + version.names() + language.names() + QStringList{"help-all"});
         const QString problem =
             parsed ? Text(QT_TRANSLATE_NOOP("CommandLine", "Only one battle file can be loaded."))
-                   : parser.errorText();
+            : unknown.isEmpty() ? parser.errorText()
+                                : Text(QT_TRANSLATE_NOOP("CommandLine", "Unknown option: %1")).arg(unknown);
         request.errors = problem + "\n\n" + usage;
         request.exitStatus = kUsageError;
         return request;

@@ -28,7 +28,12 @@ TEST(CommandLine, HelpVersionBattleAndWrongLines) {
         {{"veldra", "--help"}, 0, "Usage: veldra [options] [BATTLE]", "", {}},
         {{"veldra", "-h"}, 0, "Usage: veldra", "", {}},
         {{"veldra", "--version"}, 0, "Veldra " VELDRA_VERSION "\n", "", {}},
-        {{"veldra", "--bogus"}, 2, "", "Unknown option 'bogus'.", {}},
+        {{"veldra", "--bogus"}, 2, "", "Unknown option: --bogus\n", {}},
+        // Named as typed, not as the letters the parser splits a single dash into.
+        {{"veldra", "-dash"}, 2, "", "Unknown option: -dash\n", {}},
+        {{"veldra", "-lang", "de"}, 2, "", "Unknown option: -lang\n", {}},
+        {{"veldra", "--lang=de", "-x", "B"}, 2, "", "Unknown option: -x\n", {}},
+        {{"veldra", "--lang"}, 2, "", "Missing value after '--lang'.", {}},
         {{"veldra", "One", "Two"}, 2, "", "Only one battle file can be loaded.", {}},
     };
     for (const Case& c : cases) {
@@ -52,7 +57,7 @@ TEST(CommandLine, HelpVersionBattleAndWrongLines) {
     // Any other unknown option is answered before the toolkit starts.
     const StartRequest mistyped = ReadCommandLine({"veldra", "--bogus"}, true);
     EXPECT_EQ(mistyped.exitStatus, 2);
-    EXPECT_TRUE(mistyped.errors.startsWith("Unknown option 'bogus'."));
+    EXPECT_TRUE(mistyped.errors.startsWith("Unknown option: --bogus\n"));
 }
 
 TEST(CommandLine, TheProgramPrintsAndEndsWithItsStatus) {
@@ -65,7 +70,7 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithItsStatus) {
     const Case cases[] = {
         {{"--version"}, 0, "Veldra " VELDRA_VERSION, true},
         {{"--help"}, 0, "Usage: veldra", true},
-        {{"--bogus"}, 2, "Unknown option 'bogus'.", true},
+        {{"-dash"}, 2, "Unknown option: -dash\n", true},
     };
     for (const Case& c : cases) {
         QProcess program;
