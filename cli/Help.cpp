@@ -13,7 +13,8 @@ const char* const kGameOptions =
 
 const char* const kExitStatus =
     "Exit status: 0 on success, 1 when any file failed (the others are still\n"
-    "done), 2 on a usage error.\n";
+    "done), 2 on a usage error or an output that is one of the command's own\n"
+    "inputs (nothing is then written).\n";
 
 std::string Program() {
     return std::string(
@@ -50,10 +51,10 @@ std::string HelpText(Command command) {
         return std::string(
                    "Usage: veldra-cli show [--json] BATTLE...\n"
                    "For each battle: the file, its map's name, the map's extent when the map\n"
-                   "is found, the 25 x 25 deployment (one line per row, the top row first:\n"
-                   "G German, R Russian, . neutral, ? any other value) and the count of\n"
-                   "each side's cells inside the extent (in the whole grid when the map is\n"
-                   "not found).\n"
+                   "is found, the 25 x 25 deployment as a deployment file holds it (one line\n"
+                   "per row, the top row first: G German, R Russian, . neutral, the number\n"
+                   "of any other value) and the count of each side's cells inside the\n"
+                   "extent (in the whole grid when the map is not found).\n"
                    "\n"
                    "  --json           one JSON document; cells as numbers, cells[row][column]\n"
                    "\n") +
