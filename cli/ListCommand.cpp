@@ -81,13 +81,13 @@ int RunList(const Arguments& args) {
         // The same test as a tile's: the map's picture must be made.
         pictures.Get(english, summary);
         allGood = allGood && summary.Good();
-        if (!args.json && !WriteOutput("", ListLine(summary))) return 1;
+        if (!args.json && !WriteOutput("list", "", ListLine(summary))) return 1;
         if (args.json) {
             summary.cells = {};
             battles.push_back(std::move(summary));
         }
     }
-    if (args.json && !WriteOutput("", ListJson(battles))) return 1;
+    if (args.json && !WriteOutput("list", "", ListJson(battles))) return 1;
     return allGood ? 0 : 1;
 }
 

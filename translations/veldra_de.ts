@@ -170,6 +170,10 @@
         <source>With --lang: start in that language from now on. Without --lang: forget the language kept, so that the system&apos;s language counts again.</source>
         <translation>Mit --lang: von nun an in dieser Sprache starten. Ohne --lang: die behaltene Sprache vergessen, sodass wieder die Sprache des Systems gilt.</translation>
     </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Unbekannte Option: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditStep</name>

@@ -170,6 +170,10 @@
         <source>With --lang: start in that language from now on. Without --lang: forget the language kept, so that the system&apos;s language counts again.</source>
         <translation>С --lang: впредь запускаться на этом языке. Без --lang: забыть сохранённый язык, чтобы снова действовал язык системы.</translation>
     </message>
+    <message>
+        <source>Unknown option: %1</source>
+        <translation>Неизвестный параметр: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditStep</name>

@@ -135,7 +135,7 @@ TEST_F(LoadHistory, AfterASaveUnderANewNameTheSavedFileIsTheLoadedBattle) {
     Load("Village Raid");
     const std::string original = game.battlesDir + "Village Raid";
     const auto originalBytes = testing::ReadBytes(original);
-    PaintClick(session, PaintPoint{11 + 22 * 5, 11});
+    BrushTool().Click(session, PaintPoint{11 + 22 * 5, 11});
     stdfs::create_directories(root.file("elsewhere"));
     const std::string copy = root.file("elsewhere") + "/Copy";
     ui.fileAnswers.push_back(copy);
@@ -150,7 +150,7 @@ TEST_F(LoadHistory, AfterASaveUnderANewNameTheSavedFileIsTheLoadedBattle) {
     EXPECT_EQ(ui.dialogs.back().fileName, "Copy");
 
     // The question names the saved file; a cancelled Load keeps it.
-    PaintClick(session, PaintPoint{11 + 22 * 6, 11});
+    BrushTool().Click(session, PaintPoint{11 + 22 * 6, 11});
     ui.saveAnswers.push_back(SaveAnswer::Discard);
     EXPECT_TRUE(ConfirmUnsaved(session, ui, [] { return false; }));
     EXPECT_EQ(ui.events.back(), "ask:Copy");
