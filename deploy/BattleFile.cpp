@@ -48,28 +48,7 @@ ReadOutcome ReadBattleFile(const std::string& path, std::string& mapName, Deploy
         if (!fs::ReadWholeFile(path, data, &why, kMaxBattleFileSize))
             return why.reason == FileReason::TooLarge ? ReadOutcome::TooLarge : ReadOutcome::Unreadable;
 
-        // Too short to hold the deployment block: not a file this reader
-        // was made for, and no byte is invented for the missing part.
-        if (data.size() < kBattleFileMinSize) return ReadOutcome::TooShort;
-
-        DeployCells read;
-        read.reserve(kCellCount);
-        for (std::size_t k = 0; k < kCellCount; ++k)
-            read.push_back(IntToText(data[kDeployOffset + k]));
-
-        // The name ends before a 0 or 205 byte, or after 9 characters. Every
-        // byte it needs must lie inside the file.
-        const std::size_t record = kMapNameOffset + kMapRecordPitch * data[kMapIndexOffset];
-        std::string name;
-        for (std::size_t i = 0; i < kMapNameLength; ++i) {
-            if (record + i >= data.size()) return ReadOutcome::TooShort;
-            const unsigned char byte = data[record + i];
-            if (byte == kNameEnd || byte == kNameFill) break;
-            name.push_back(static_cast<char>(byte));
-        }
-
-        cells.swap(read);
-        mapName.swap(name);
+        if (!ParseBattleFile(data.data(), data.size(), mapName, cells)) return ReadOutcome::TooShort;
         return ReadOutcome::Read;
     } catch (const std::exception&) {
         return ReadOutcome::Failed;
@@ -120,23 +99,16 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
 
     // The block lies inside the head, so going to its start cannot fail;
     // the first byte is still checked for a side code.
-    std::uint8_t last = head[kDeployOffset];
-    if (last > kNeutral)
-        LogError("Error finding deployment start in, found " + IntToText(last) + " : " + sourcePath);
+    const std::uint8_t first = head[kDeployOffset];
+    if (first > kNeutral)
+        LogError("Error finding deployment start in, found " + IntToText(first) + " : " + sourcePath);
 
     if (cells.empty()) LogError("Error no deployment data found : " + sourcePath);
 
-    // Entries beyond the 625 cells have no place in the block and are not
-    // written; a byte that does not convert repeats the last byte held.
-    const std::size_t count = std::min<std::size_t>(cells.size(), kCellCount);
-    for (std::size_t k = 0; k < count; ++k) {
-        std::int32_t value = 0;
-        if (TextToInt(cells[k], value) && value >= 0 && value <= 255)
-            last = static_cast<std::uint8_t>(value);
-        else
-            LogError("Error invalid deployment data [ " + cells[k] + " ]: " + sourcePath);
-        head[kDeployOffset + k] = last;
-    }
+    std::vector<std::string> invalid;
+    FillDeploymentBlock(head.data(), head.size(), cells, invalid);
+    for (const std::string& entry : invalid)
+        LogError("Error invalid deployment data [ " + entry + " ]: " + sourcePath);
 
     // The rest of the source follows as it is, part by part, up to the size
     // bound: a source that grows past it while copied is no battle file.
@@ -175,6 +147,49 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
 }
 
 }  // namespace
+
+bool ParseBattleFile(const std::uint8_t* data, std::size_t size, std::string& mapName, DeployCells& cells) {
+    // Too short to hold the deployment block: not a file this reader was
+    // made for, and no byte is invented for the missing part.
+    if (size < kBattleFileMinSize) return false;
+
+    DeployCells read;
+    read.reserve(kCellCount);
+    for (std::size_t k = 0; k < kCellCount; ++k) read.push_back(IntToText(data[kDeployOffset + k]));
+
+    // The name ends before a 0 or 205 byte, or after 9 characters. Every
+    // byte it needs must lie inside the file.
+    const std::size_t record = kMapNameOffset + kMapRecordPitch * data[kMapIndexOffset];
+    std::string name;
+    for (std::size_t i = 0; i < kMapNameLength; ++i) {
+        if (record + i >= size) return false;
+        const unsigned char byte = data[record + i];
+        if (byte == kNameEnd || byte == kNameFill) break;
+        name.push_back(static_cast<char>(byte));
+    }
+
+    cells.swap(read);
+    mapName.swap(name);
+    return true;
+}
+
+bool FillDeploymentBlock(std::uint8_t* data, std::size_t size, const DeployCells& cells,
+                         std::vector<std::string>& invalid) {
+    if (size < kBattleFileMinSize) return false;
+    // Entries beyond the 625 cells have no place in the block and are not
+    // written; a byte that does not convert repeats the last byte held.
+    std::uint8_t last = data[kDeployOffset];
+    const std::size_t count = std::min<std::size_t>(cells.size(), kCellCount);
+    for (std::size_t k = 0; k < count; ++k) {
+        std::int32_t value = 0;
+        if (TextToInt(cells[k], value) && value >= 0 && value <= 255)
+            last = static_cast<std::uint8_t>(value);
+        else
+            invalid.push_back(cells[k]);
+        data[kDeployOffset + k] = last;
+    }
+    return true;
+}
 
 bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells) {
     FileError why;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "deploy/DeployCells.h"
 #include "platform/FileError.h"
@@ -27,6 +28,16 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
 // (the battles browser, veldra-cli list), where a file that does not read
 // is one tile's or line's reason, not a failed command.
 bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, DeployCells& cells);
+
+// The reader and the block writer on a battle file's bytes in memory, as
+// LoadDeployment and SaveDeployment use them. Parse: false (both untouched)
+// when the bytes do not hold the block and the whole map name. Fill: the
+// block set from cells (the first 625; an entry that is no byte repeats the
+// last byte held, the block's first to begin with, and is added to
+// invalid); false, nothing changed, when the bytes do not hold the block.
+bool ParseBattleFile(const std::uint8_t* data, std::size_t size, std::string& mapName, DeployCells& cells);
+bool FillDeploymentBlock(std::uint8_t* data, std::size_t size, const DeployCells& cells,
+                         std::vector<std::string>& invalid);
 
 // Writes a copy of the battle file at sourcePath, its deployment block
 // replaced by cells, to newPath (which may equal sourcePath). Failures are
