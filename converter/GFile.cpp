@@ -160,6 +160,11 @@ GFile* gropen(const char* name) {
     return file;
 }
 
+GFile* gstreamopen(FILE* stream, int32_t writable) {
+    if (!stream) return nullptr;
+    return newrecord(stream, writable ? 0 : streamlength(stream), writable ? 1 : 0);
+}
+
 GFile* gwopen(const char* name) {
     long mode = statmode(name);
     if (mode != -1 && (mode & kOwnerRead) && !(mode & kOwnerWrite)) {

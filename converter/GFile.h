@@ -31,6 +31,9 @@ struct GFile {
 
 GFile* gropen(const char* name);
 GFile* gwopen(const char* name);
+// A record for a stream the caller opened (a memory stream, say), for
+// writing when writable is non-zero; gclose closes the stream with it.
+GFile* gstreamopen(FILE* stream, int32_t writable);
 int32_t gread(GFile* file, void* destination, int32_t count);
 int32_t gwrite(GFile* file, const void* source, int32_t count);
 int32_t gwriteflush(GFile* file);

@@ -125,14 +125,17 @@ RgbImage* ovmread(const char* path) {
         return nullptr;
     }
     int32_t got = gread(file, data, length);
+    RgbImage* image = ovmdecode(data, got);
+    gfree(data);
+    gclose(file);
+    return image;
+}
 
+RgbImage* ovmdecode(const unsigned char* data, int32_t length) {
     RgbImage* image = nullptr;
     int32_t width = 0;
     int32_t height = 0;
-    if (ovmdimensions(data, got, &width, &height)) image = rgbcreate(width, height, 16);
+    if (ovmdimensions(data, length, &width, &height)) image = rgbcreate(width, height, 16);
     if (image) ovmpixels(data + kOvmHeader, image->pixels, width * height);
-
-    gfree(data);
-    gclose(file);
     return image;
 }

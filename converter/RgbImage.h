@@ -43,3 +43,6 @@ int32_t rgbstride(const RgbImage* image);
 // The ".ovm" file at path as an image of depth 16, or null when the file cannot
 // be opened, is not well formed, or the image cannot be made.
 RgbImage* ovmread(const char* path);
+
+// The same for the file's bytes already in memory (length of them).
+RgbImage* ovmdecode(const unsigned char* data, int32_t length);

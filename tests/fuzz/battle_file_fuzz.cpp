@@ -1,28 +1,22 @@
-// The battle file reader and writer on any file.
+// The battle file reader and block writer on any bytes, in memory (the
+// target through the files and the safe save is battle_save_fuzz).
 //
-// The input is the battle file. A load must succeed exactly for a file that
-// holds the deployment block and the whole map name, and then give the bytes
-// and the name that are there; a failed load changes nothing. Saving right
-// after a load must give the same bytes back, under a new path and under the
-// file's own; saving cells made from the input must change the deployment
-// block alone, by the rule that a bad entry repeats the last byte held.
+// The input is the battle file. It must parse exactly when it holds the
+// deployment block and the whole map name, and then give the bytes and the
+// name that are there; a failed parse changes nothing. Filling the block
+// with the cells just read gives the same bytes back; filling it with cells
+// made from the input changes the deployment block alone, by the rule that
+// a bad entry repeats the last byte held.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "FakeUi.h"
 #include "FuzzSupport.h"
 #include "deploy/BattleFile.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
 using veldra::DeployCells;
-using veldra::fuzz::Exists;
-using veldra::fuzz::ReadFile;
-using veldra::fuzz::ScratchDir;
-using veldra::fuzz::ScratchFile;
 
 constexpr std::size_t kBlock = 2680;
 constexpr std::size_t kCells = 625;
@@ -51,94 +45,63 @@ const Entry kEntries[] = {{"0", 0},    {"1", 1},     {"2", 2},   {"7", 7},  {"25
                           {"9 ", -1},  {"$", -1},    {"$100", -1}, {"-0", 0}};
 constexpr std::size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
-class Scene {
-public:
-    Scene() {
-        program_ = ScratchDir() / "program";
-        std::filesystem::create_directories(program_ / "Temp");
-        veldra::fs::OverrideProgramDirectory(program_.string());
-    }
-    std::string Log() const {
-        const auto bytes = ReadFile((program_ / "Temp" / "ErrorLog.txt").string());
-        return std::string(bytes.begin(), bytes.end());
-    }
-
-private:
-    std::filesystem::path program_;
-};
-
-bool LogEndsWith(const std::string& log, const std::string& message) {
-    const std::string line = " : " + message + "\r\n";
-    return log.size() >= line.size() && log.compare(log.size() - line.size(), line.size(), line) == 0;
-}
-
-void CheckNoStrayFiles(const std::vector<std::string>& expected) {
-    for (const std::string& name : veldra::fuzz::Entries(ScratchDir())) {
-        bool known = name == "program";
-        for (const std::string& e : expected) known = known || name == e;
-        FUZZ_CHECK(known, "a save left a file behind");
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Scene scene;
     const std::vector<std::uint8_t> input(data, data + size);
-    const std::string source = ScratchFile("battle.btl");
-    const std::string copy = ScratchFile("copy.btl");
-    const std::string edited = ScratchFile("edited.btl");
-    veldra::fuzz::WriteFile(source, data, size);
-
-    veldra::testing::FakeUi ui;
     std::string mapName = "previous";
     DeployCells cells = {"previous"};
-    const bool loaded = veldra::LoadDeployment(ui, source, mapName, cells);
+    const bool parsed = veldra::ParseBattleFile(data, size, mapName, cells);
 
     std::string expectedName;
-    FUZZ_CHECK(loaded == MapNameOf(data, size, expectedName), "the reader's verdict differs from the file's shape");
-    if (!loaded) {
-        FUZZ_CHECK(mapName == "previous" && cells == DeployCells{"previous"}, "a failed load changed the session");
-        FUZZ_CHECK(ui.messages.size() == 1, "a failed load shows one message");
-        FUZZ_CHECK(LogEndsWith(scene.Log(), "Error loading deployment : " + source), "a failed load's log line");
+    FUZZ_CHECK(parsed == MapNameOf(data, size, expectedName), "the reader's verdict differs from the file's shape");
+    std::vector<std::string> invalid;
+    if (!parsed) {
+        FUZZ_CHECK(mapName == "previous" && cells == DeployCells{"previous"}, "a failed parse changed the cells");
     } else {
-        FUZZ_CHECK(ui.messages.empty(), "a load that worked showed a message");
         FUZZ_CHECK(mapName == expectedName, "the map name");
-        FUZZ_CHECK(cells.size() == kCells, "a load gives 625 cells");
+        FUZZ_CHECK(cells.size() == kCells, "a parse gives 625 cells");
+        // Compared with texts made once: the checks run per input, and cheap
+        // checks leave the fuzzer's time to the code under test.
+        static const std::vector<std::string> kTexts = [] {
+            std::vector<std::string> texts;
+            for (int byte = 0; byte < 256; ++byte) texts.push_back(std::to_string(byte));
+            return texts;
+        }();
         for (std::size_t k = 0; k < kCells; ++k)
-            FUZZ_CHECK(cells[k] == std::to_string(data[kBlock + k]), "a cell's text");
-
-        veldra::SaveDeployment(ui, copy, source, cells);
-        FUZZ_CHECK(ReadFile(copy) == input, "saving right after loading changed the file");
-        veldra::SaveDeployment(ui, source, source, cells);
-        FUZZ_CHECK(ReadFile(source) == input, "saving over the loaded file changed it");
-        FUZZ_CHECK(ui.messages.empty(), "a save that worked showed a message");
+            FUZZ_CHECK(cells[k] == kTexts[data[kBlock + k]], "a cell's text");
+        std::vector<std::uint8_t> copy = input;
+        FUZZ_CHECK(veldra::FillDeploymentBlock(copy.data(), copy.size(), cells, invalid) && invalid.empty(),
+                   "the cells just read do not fill the block");
+        FUZZ_CHECK(copy == input, "filling the block with the cells read changed the file");
     }
 
     // Cells made from the input, good and bad entries mixed.
     DeployCells painted(kCells);
-    for (std::size_t k = 0; k < kCells; ++k)
-        painted[k] = kEntries[size ? data[(k * 7) % size] % kEntryCount : k % kEntryCount].text;
-    const std::vector<std::uint8_t> keep = {'k', 'e', 'e', 'p'};
-    veldra::fuzz::WriteFile(edited, keep.data(), keep.size());
-    veldra::SaveDeployment(ui, edited, source, painted);
-    if (size < kMinSize) {
-        FUZZ_CHECK(ReadFile(edited) == keep, "a save from a short source replaced the target");
-    } else {
-        std::vector<std::uint8_t> expected = input;
-        int last = data[kBlock];
-        for (std::size_t k = 0; k < kCells; ++k) {
-            for (const Entry& e : kEntries)
-                if (painted[k] == e.text && e.byte >= 0) last = e.byte;
-            expected[kBlock + k] = static_cast<std::uint8_t>(last);
-        }
-        FUZZ_CHECK(ReadFile(edited) == expected, "a save changed more than the deployment block, or wrongly");
+    std::vector<const Entry*> chosen(kCells);
+    for (std::size_t k = 0; k < kCells; ++k) {
+        chosen[k] = &kEntries[size ? data[(k * 7) % size] % kEntryCount : k % kEntryCount];
+        painted[k] = chosen[k]->text;
     }
-
-    CheckNoStrayFiles({"battle.btl", "copy.btl", "edited.btl"});
-    std::remove(source.c_str());
-    std::remove(copy.c_str());
-    std::remove(edited.c_str());
-    FUZZ_CHECK(!Exists(copy) && !Exists(edited), "scratch files could not be removed");
+    std::vector<std::uint8_t> edited = input;
+    invalid.clear();
+    const bool filled = veldra::FillDeploymentBlock(edited.data(), edited.size(), painted, invalid);
+    FUZZ_CHECK(filled == (size >= kMinSize), "the block writer's verdict differs from the file's size");
+    if (!filled) {
+        FUZZ_CHECK(edited == input && invalid.empty(), "a refused fill changed the bytes");
+        return 0;
+    }
+    std::vector<std::uint8_t> expected = input;
+    int last = data[kBlock];
+    std::size_t bad = 0;
+    for (std::size_t k = 0; k < kCells; ++k) {
+        if (chosen[k]->byte >= 0)
+            last = chosen[k]->byte;
+        else
+            ++bad;
+        expected[kBlock + k] = static_cast<std::uint8_t>(last);
+    }
+    FUZZ_CHECK(edited == expected, "a fill changed more than the deployment block, or wrongly");
+    FUZZ_CHECK(invalid.size() == bad, "the entries that are no byte");
     return 0;
 }

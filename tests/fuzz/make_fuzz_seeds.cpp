@@ -201,10 +201,14 @@ int main(int argc, char** argv) {
     const stdfs::path root = argv[1];
     Corpus ovm(root, "ovm_tga_fuzz");
     OvmSeeds(ovm);
+    Corpus program(root, "kv2tga_program_fuzz");
+    OvmSeeds(program);
     Corpus tga(root, "tga_picture_fuzz");
     TgaSeeds(tga);
     Corpus battle(root, "battle_file_fuzz");
     BattleSeeds(battle);
+    Corpus battleSave(root, "battle_save_fuzz");
+    BattleSeeds(battleSave);
     Corpus descriptor(root, "map_descriptor_fuzz");
     DescriptorSeeds(descriptor);
     Corpus registry(root, "wine_registry_fuzz");

@@ -1,28 +1,26 @@
-// The ".ovm" reader and the TGA encoder on any file.
+// The ".ovm" reader and the TGA encoder on any file, in memory (the
+// program's own entry through the files is kv2tga_program_fuzz).
 //
 // The input is the overview file itself. Its bytes 0-7 carry nothing the
 // reader uses, so they choose how the picture is then encoded: the output
 // depth, run-length coding, origins and a colour map. Every picture is
-// written uncoded and run-length coded, and the two files must hold the same
-// pixels. The program's own entry is run on the file too.
+// encoded uncoded and run-length coded, and the two must hold the same
+// pixels.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "converter/GMem.h"
-#include "converter/Kv2Tga.h"
 #include "converter/RgbImage.h"
 #include "converter/Tga.h"
 
 namespace {
-
-using veldra::fuzz::Exists;
-using veldra::fuzz::ReadFile;
-using veldra::fuzz::ScratchFile;
 
 std::int32_t Le32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -140,27 +138,38 @@ void CheckRunLengthFile(const std::vector<std::uint8_t>& raw, const std::vector<
     FUZZ_CHECK(in == coded.size(), "bytes behind the last packet");
 }
 
+// The image encoded as a TGA file into memory: its bytes, and whether the
+// encoder wrote it whole.
+std::vector<std::uint8_t> Encode(const RgbImage* image, bool& complete) {
+    char* buffer = nullptr;
+    std::size_t length = 0;
+    GFile* file = gstreamopen(open_memstream(&buffer, &length), 1);
+    FUZZ_CHECK(file, "no memory stream");
+    TgaWriter writer{file, 0};
+    tgaencode(&writer, image->header, image->pixels, image->stride);
+    complete = writer.complete != 0;
+    FUZZ_CHECK(gclose(file), "the memory stream did not close");
+    std::vector<std::uint8_t> bytes(buffer, buffer + length);
+    std::free(buffer);
+    return bytes;
+}
+
 void CheckEncodings(RgbImage* image) {
     RgbHeader* header = rgbheader(image);
-    const std::string rawPath = ScratchFile("raw.tga");
-    const std::string codedPath = ScratchFile("coded.tga");
-
     header->rle = 0;
-    const int rawWritten = tgawrite(rawPath.c_str(), image);
+    bool rawWritten = false, codedWritten = false;
+    const std::vector<std::uint8_t> raw = Encode(image, rawWritten);
     header->rle = 1;
-    const int codedWritten = tgawrite(codedPath.c_str(), image);
+    const std::vector<std::uint8_t> coded = Encode(image, codedWritten);
 
     const bool encodable = FitsTga(header->width, header->height) && header->cmcount <= 256 - header->cmfirst;
     FUZZ_CHECK(tgaencodable(header) == encodable, "the encoder refuses a sound header or takes a broken one");
     if (!encodable) {
-        FUZZ_CHECK(!rawWritten && !codedWritten && !Exists(rawPath) && !Exists(codedPath),
-                   "a refused image still made a file");
+        FUZZ_CHECK(!rawWritten && !codedWritten && raw.empty() && coded.empty(), "a refused image was still written");
         return;
     }
     FUZZ_CHECK(rawWritten && codedWritten, "a sound image was not written");
 
-    const std::vector<std::uint8_t> raw = ReadFile(rawPath);
-    const std::vector<std::uint8_t> coded = ReadFile(codedPath);
     FUZZ_CHECK(raw.size() >= 18, "the uncoded file is shorter than its header");
     const std::int32_t depth = tgaoutdepth(header);
     FUZZ_CHECK(depth == 8 || depth == 16 || depth == 24 || depth == 32, "an output depth TGA does not know");
@@ -181,43 +190,12 @@ void CheckEncodings(RgbImage* image) {
     CheckRunLengthFile(raw, coded, start, header->width, header->height, bytesPerPixel);
 }
 
-// The program's own entry: a TGA of 18 + 3 x width x height bytes for a
-// picture, no destination at all for anything else.
-void CheckProgram(const std::string& source, bool picture, std::int32_t width, std::int32_t height) {
-    const std::string destination = ScratchFile("program.tga");
-    std::string program = "kv2tga";
-    std::string from = source;
-    std::string to = destination;
-    char* argv[] = {program.data(), from.data(), to.data(), nullptr};
-    const int status = kv2tga(3, argv);
-    FUZZ_CHECK(gmemlive() == 0, "the converter left a block behind");
-    if (!picture || !FitsTga(width, height)) {
-        FUZZ_CHECK(status == kKv2TgaFailed && !Exists(destination), "a source that makes no TGA made a destination");
-        return;
-    }
-    FUZZ_CHECK(status == kKv2TgaDone, "a picture was not converted");
-    const std::vector<std::uint8_t> tga = ReadFile(destination);
-    FUZZ_CHECK(tga.size() == 18 + 3 * static_cast<std::size_t>(width) * height, "the converted file's length");
-    FUZZ_CHECK(tga[2] == 2 && tga[16] == 24, "the converter's file is not 24-bit true colour");
-    std::remove(destination.c_str());
-}
-
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The converter reports on standard output; libFuzzer speaks on standard error.
-    if (!std::freopen("/dev/null", "w", stdout)) return 0;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string source = ScratchFile("in.ovm");
-    veldra::fuzz::WriteFile(source, data, size);
-
     std::int32_t width = 0, height = 0;
     const bool picture = WellFormed(data, size, width, height);
-    CheckProgram(source, picture, width, height);
-    RgbImage* image = ovmread(source.c_str());
+    RgbImage* image = ovmdecode(data, static_cast<std::int32_t>(std::min<std::size_t>(size, INT32_MAX)));
     FUZZ_CHECK((image != nullptr) == picture, "the reader's verdict differs from the file's shape");
     if (!image) {
         FUZZ_CHECK(gmemlive() == 0, "a refused source left a block behind");
@@ -234,7 +212,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reshaped) FUZZ_CHECK(rgbdestroy(reshaped) == 1, "an 8-bit image was not released");
     FUZZ_CHECK(rgbdestroy(image) == 1, "the image was not released");
     FUZZ_CHECK(gmemlive() == 0, "a block outlived the conversion");
-    std::remove(ScratchFile("raw.tga").c_str());
-    std::remove(ScratchFile("coded.tga").c_str());
     return 0;
 }

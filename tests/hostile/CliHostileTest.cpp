@@ -246,14 +246,14 @@ TEST(CliHostileConverter, APictureThatDoesNotLoadFailsTheBattle) {
     EXPECT_EQ(Picture(cli.work), before);
 }
 
-// A battle file of 1 GiB (sparse, so that it takes no room) is refused from
-// its size alone: the program never holds it.
-TEST(CliHostileSize, AHugeBattleFileIsRefusedWithoutBeingRead) {
-    CliFolder cli;
-    stdfs::create_directories(cli.work);
-    const std::string huge = cli.work + "/huge";
-    Battle(huge);
-    stdfs::resize_file(huge, std::uintmax_t{1} << 30);
+// Runs veldra-cli show on battle; its standard error, exit status and peak
+// memory (KiB).
+struct Shown {
+    std::string err;
+    int status = -1;
+    long peakKiB = 0;
+};
+Shown ShowWithPeak(const CliFolder& cli, const std::string& battle) {
     char errName[] = "/tmp/veldra-cli-err-XXXXXX";
     const int err = mkstemp(errName);
     unlink(errName);
@@ -264,17 +264,36 @@ TEST(CliHostileSize, AHugeBattleFileIsRefusedWithoutBeingRead) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         for (const auto& [name, value] : cli.env) setenv(name.c_str(), value.c_str(), 1);
-        execl(program.c_str(), program.c_str(), "show", huge.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), "show", battle.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
     rusage usage{};
-    ASSERT_EQ(wait4(child, &status, 0, &usage), child);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "KiB at the peak";
-    EXPECT_EQ(testing::ReadAll(err), "veldra-cli: Unable to load " + huge +
-                                         "\n  The file is larger than any battle file can be (16 MiB)\n");
+    Shown shown;
+    if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) shown.status = WEXITSTATUS(status);
+    shown.peakKiB = usage.ru_maxrss;
+    shown.err = testing::ReadAll(err);
     close(err);
+    return shown;
+}
+
+// A battle file of 1 GiB (sparse, so that it takes no room) is refused from
+// its size alone: the program never holds it, and needs no more memory than
+// for a battle of the usual size.
+TEST(CliHostileSize, AHugeBattleFileIsRefusedWithoutBeingRead) {
+    CliFolder cli;
+    stdfs::create_directories(cli.work);
+    const std::string usual = cli.work + "/usual";
+    const std::string huge = cli.work + "/huge";
+    Battle(usual);
+    Battle(huge);
+    stdfs::resize_file(huge, std::uintmax_t{1} << 30);
+    const Shown normal = ShowWithPeak(cli, usual);
+    const Shown refused = ShowWithPeak(cli, huge);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "veldra-cli: Unable to load " + huge +
+                               "\n  The file is larger than any battle file can be (16 MiB)\n");
+    EXPECT_LT(refused.peakKiB, normal.peakKiB + 16 * 1024) << "KiB at the peak, against " << normal.peakKiB;
 }
 
 // A disk that is full: a small file system of its own (only root may make
