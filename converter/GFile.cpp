@@ -162,7 +162,7 @@ GFile* gropen(const char* name) {
 
 GFile* gstreamopen(FILE* stream, int32_t writable) {
     if (!stream) return nullptr;
-    return newrecord(stream, writable ? 0 : streamlength(stream), writable ? 1 : 0);
+    return newrecord(stream, writable ? 0 : streamlength(stream), writable ? 1 : 0, 0);
 }
 
 GFile* gwopen(const char* name) {
