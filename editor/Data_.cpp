@@ -95,10 +95,23 @@ TFileDialog& TData::OpenMap() {
     return *openMap_;
 }
 
+// Like Open, but titled for its command: it is not Load's dialog.
+TFileDialog& TData::TakeDeployment() {
+    if (!takeDeployment_) {
+        takeDeployment_ = std::make_unique<TFileDialog>("TakeDeployment");
+        takeDeployment_->setAcceptMode(QFileDialog::AcceptOpen);
+        takeDeployment_->setFileMode(QFileDialog::ExistingFile);
+        takeDeployment_->setNameFilter(BattleFilter());
+        takeDeployment_->setWindowTitle(QCoreApplication::translate("TData", "Take Deployment From Battle"));
+    }
+    return *takeDeployment_;
+}
+
 TFileDialog& TData::Dialog(FileDialog which) {
     switch (which) {
     case FileDialog::Save: return Save();
     case FileDialog::OpenMap: return OpenMap();
+    case FileDialog::TakeDeployment: return TakeDeployment();
     case FileDialog::Open: break;
     }
     return Open();

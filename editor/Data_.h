@@ -1,4 +1,5 @@
-// The data module TData: the three file dialogs of the Load and Save commands.
+// The data module TData: the file dialogs of the Load, Save and Take
+// Deployment commands.
 #pragma once
 
 #include <QFileDialog>
@@ -32,7 +33,7 @@ public:
     void done(int result) override;
 };
 
-// The three dialogs are built when first used: building Qt's file dialog
+// The dialogs are built when first used: building Qt's file dialog
 // costs tens of milliseconds of icon-theme look-ups, which the window's
 // start-up would otherwise pay three times before it shows. The first Load
 // pays for its dialog once.
@@ -44,11 +45,12 @@ public:
     TFileDialog& Open();     // the battle file to load
     TFileDialog& Save();     // the name to save under
     TFileDialog& OpenMap();  // a map not in the default directory
+    TFileDialog& TakeDeployment();  // the battle whose deployment is taken
 
     TFileDialog& Dialog(FileDialog which);
 
 private:
-    std::unique_ptr<TFileDialog> open_, save_, openMap_;
+    std::unique_ptr<TFileDialog> open_, save_, openMap_, takeDeployment_;
 };
 
 }  // namespace veldra

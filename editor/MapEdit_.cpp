@@ -91,6 +91,8 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
         PaintBoxMouseUp(b, x, y);
     };
     PaintBox->OnClick = [this] { PaintBoxClick(); };
+    // Away from the map, no cell is under the pointer: the bar says none.
+    PaintBox->OnLeave = [this] { Status->PointerAt(-1, -1); };
     PaintBox->setMouseTracking(true);  // the status bar follows the pointer
     PaintBox->OnZoomWheel = [this](int step) { SetZoom(Zoom() + step); };
 

@@ -73,7 +73,11 @@ void TfrmMapEdit::FitToScreen() {
         const QSize around = frameGeometry().size() - geometry().size() + (size() - client_->size());
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ViewScroller);
         const QSize fit = FitClientSize(wanted, on->availableGeometry().size() - around, bar);
-        if (fit != wanted) setClient(fit);
+        // The bar is laid out for the width the window really gets.
+        if (fit != wanted) {
+            Status->FitWidth(fit.width());
+            setClient(fit);
+        }
     }
     AlignControls();
 }

@@ -102,6 +102,7 @@ void TPaintBox::leaveEvent(QEvent*) {
     if (cursorOverridden_ && current && current->shape() == cursor_.shape())
         QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
     cursorOverridden_ = false;
+    if (OnLeave) ReportErrors(OnLeave);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {

@@ -52,6 +52,8 @@ public:
     std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)> OnMouseMove;
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> OnMouseUp;
     std::function<void()> OnClick;
+    // The pointer has left the view.
+    std::function<void()> OnLeave;
     // Ctrl+wheel: +1 a step in, -1 a step out.
     std::function<void(int)> OnZoomWheel;
 

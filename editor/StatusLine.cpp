@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/QtUi.h"
+#include "editor/SymmetryTable.h"
 #include "session/CellPainting.h"
 
 namespace veldra {
@@ -27,16 +28,23 @@ QString SideName(Marker marker) {
 
 QString ModifiedText() { return QCoreApplication::translate("TStatusLine", "modified"); }
 
-// A text that never widens the window: a long text is cut at its edge.
+// A text that never widens the window: a long text is cut at its end.
 TStatusText* AddLabel(QWidget& panel, const char* name, Qt::Alignment alignment) {
     auto* label = new TStatusText(&panel, alignment);
     label->setObjectName(name);
     return label;
 }
 
-// Room for the widest texts of the second line side by side: a cell
-// "Cell 25, 25: Russian" and the counts of a full grid.
-constexpr int kTwoLinesWidth = 400;
+QString CellText(int column, int row, Marker side) {
+    return QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3").arg(column).arg(row).arg(SideName(side));
+}
+
+QString CountsText(const SideCounts& counts) {
+    return QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")
+        .arg(counts.german)
+        .arg(counts.russian)
+        .arg(counts.neutral);
+}
 
 }  // namespace
 
@@ -75,10 +83,9 @@ TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const Vi
     // "modified" is short and always seen whole.
     Modified->setMinimumWidth(Modified->fontMetrics().horizontalAdvance(ModifiedText()));
     // The labels take no room of their own (they never widen the window):
-    // the columns' shares give it to them.
-    grid_->setColumnStretch(0, 4);
-    grid_->setColumnStretch(1, 2);
-    grid_->setColumnStretch(2, 1);
+    // the columns' shares give it to them (FitWidth sets them).
+    threeLines_ = true;
+    FitWidth(0);
     bar_.addWidget(panel, 1);
     panel_ = panel;
     Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
@@ -114,8 +121,35 @@ void TStatusLine::SetLines(int lines) {
     QCoreApplication::sendEvent(&bar_, &request);
 }
 
+TStatusLine::Room TStatusLine::WidestTexts() const {
+    const QFontMetrics metrics = Cell->fontMetrics();
+    Room room;
+    // The widest each text can get in this language: the last cell with the
+    // longest side name, three-digit counts, the longest symmetry.
+    for (const Marker side : {Marker::Cross, Marker::Star, Marker::None})
+        room.cell = std::max(room.cell, metrics.horizontalAdvance(CellText(kGridSize, kGridSize, side)));
+    room.counts = metrics.horizontalAdvance(CountsText({625, 625, 625}));
+    room.modified = metrics.horizontalAdvance(ModifiedText());
+    for (const SymmetryRow& row : SymmetryRows())
+        if (row.statusText)
+            room.symmetry = std::max(
+                room.symmetry, metrics.horizontalAdvance(QCoreApplication::translate("TStatusLine", row.statusText)));
+    room.spacing = std::max(0, grid_->horizontalSpacing());
+    return room;
+}
+
 void TStatusLine::FitWidth(int width) {
-    const bool three = width < kTwoLinesWidth;
+    // Two lines only when the widest cell and the widest counts fit side by
+    // side; the columns share the width in the ratio of what their widest
+    // texts need, so that each gets its room whenever the width holds them.
+    // (A fixed width and fixed shares cut the counts of a window a little
+    // wider than that bound at their left.)
+    const Room room = WidestTexts();
+    const int right = std::max(room.counts, room.symmetry + room.spacing + room.modified);
+    const bool three = width < room.cell + room.spacing + right;
+    grid_->setColumnStretch(0, std::max(1, room.cell));
+    grid_->setColumnStretch(1, std::max(1, (three ? room.symmetry : right - room.spacing) - room.modified));
+    grid_->setColumnStretch(2, std::max(1, room.modified));
     if (three == threeLines_) return;
     threeLines_ = three;
     Arrange();
@@ -146,10 +180,7 @@ void TStatusLine::ShowDocument() {
         shownCounts_->neutral == counts.neutral)
         return;
     shownCounts_ = counts;
-    Counts->setText(QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")
-                        .arg(counts.german)
-                        .arg(counts.russian)
-                        .arg(counts.neutral));
+    Counts->setText(CountsText(counts));
 }
 
 void TStatusLine::ShowPointer() {
@@ -164,10 +195,7 @@ void TStatusLine::ShowPointer() {
         Cell->clear();
         return;
     }
-    Cell->setText(QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3")
-                      .arg(EntryColumn(*entry) + 1)
-                      .arg(EntryRow(*entry) + 1)
-                      .arg(SideName(marker)));
+    Cell->setText(CellText(EntryColumn(*entry) + 1, EntryRow(*entry) + 1, marker));
 }
 
 void TStatusLine::ShowSymmetry(const char* text) {

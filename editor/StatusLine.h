@@ -48,8 +48,10 @@ public:
     void ShowSaved(const std::string& path);
     void ShowPictureNotMade(const std::string& mapName);
     // Lays the texts out for a window whose client area is width pixels
-    // wide: two lines, or three when the cell and the counts do not fit
-    // side by side.
+    // wide: two lines, or three when the widest cell and counts texts of
+    // the language do not fit side by side. Each text gets the room its
+    // widest form needs whenever the width holds it; a longer one is cut at
+    // its end.
     void FitWidth(int width);
 
     TStatusText* Battle;
@@ -59,6 +61,11 @@ public:
     TStatusText* Symmetry;
 
 private:
+    // What the widest texts need, in pixels.
+    struct Room {
+        int cell = 0, counts = 0, modified = 0, symmetry = 0, spacing = 0;
+    };
+    Room WidestTexts() const;
     void Arrange();
     void SetLines(int lines);
     void ShowDocument();

@@ -77,12 +77,24 @@ QSize TStatusText::sizeHint() const { return QSize(0, fontMetrics().height()); }
 
 QSize TStatusText::minimumSizeHint() const { return QSize(0, 0); }
 
+QString TStatusText::ShownText() const {
+    if (width_ <= contentsRect().width()) return text_;
+    return fontMetrics().elidedText(text_, Qt::ElideRight, contentsRect().width());
+}
+
 void TStatusText::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     if (text_.isEmpty()) return;
     const QRect area = contentsRect();
-    // Left or right, and centred in the line; what does not fit is cut.
+    // Too long for its room (rare: the bar gives each text the room of its
+    // widest form when the window is wide enough): its beginning, and "…".
+    if (width_ > area.width()) {
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter), ShownText());
+        return;
+    }
+    // Left or right, and centred in the line.
     const qreal x = alignment_.testFlag(Qt::AlignRight) ? area.right() + 1 - width_ : area.left();
     const qreal y = area.top() + (area.height() - fontMetrics().height()) / 2.0;
     painter.setPen(palette().color(foregroundRole()));

@@ -1,5 +1,6 @@
-// One text of the status bar: drawn at its place, cut at its edge, never
-// asking the bar's layout for room. The texts that change at every step of
+// One text of the status bar: drawn at its place, never asking the bar's
+// layout for room; a text longer than its room is cut at its end with "…",
+// never at its beginning (right-aligned, it would lose its first letters). The texts that change at every step of
 // a fast drag (the cell, the counts) are laid out once when they change,
 // and only their own rectangle is repainted, background and all, so that
 // nothing behind it is painted again; a label would have the layout
@@ -19,6 +20,8 @@ public:
     TStatusText(QWidget* parent, Qt::Alignment alignment);
 
     QString text() const { return text_; }
+    // The text as it is drawn at the present width.
+    QString ShownText() const;
     void setText(const QString& text);
     void clear() { setText(QString()); }
     void setAlignment(Qt::Alignment alignment);

@@ -9,8 +9,9 @@ namespace veldra {
 
 enum class Cursor { Default, Arrow, Hourglass };
 
-// The three file dialogs of the data module TData.
-enum class FileDialog { Open, Save, OpenMap };
+// The file dialogs of the data module TData: Load's, Save's, the map
+// looked for, and the battle whose deployment Take Deployment takes.
+enum class FileDialog { Open, Save, OpenMap, TakeDeployment };
 
 // The answers to the question before unsaved cells would be given up.
 enum class SaveAnswer { Save, Discard, Cancel };

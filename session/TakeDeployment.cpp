@@ -12,7 +12,7 @@ CellEdits RunTakeDeploymentCommand(EditorSession& session, Ui& ui) {
     const std::string folder = !session.TakeFolder.empty() ? session.TakeFolder
                                : session.BattlePath.empty() ? BattlesDirectory(session.InstallInfo)
                                                             : DirectoryWithoutSeparator(session.BattlePath);
-    const auto chosen = ui.ChooseFile(FileDialog::Open, folder, "");
+    const auto chosen = ui.ChooseFile(FileDialog::TakeDeployment, folder, "");
     if (!chosen) return {};
     session.TakeFolder = fs::DirectoryOf(*chosen);
     std::string mapName;  // the other battle's map: not ours to take

@@ -12,7 +12,8 @@ namespace veldra {
 // The name of the step it adds to the undo history.
 inline const std::string kTakeDeploymentStep = QT_TRANSLATE_NOOP("EditStep", "Take Deployment");
 
-// Asks for a battle file (the Open dialog, in the loaded battle's folder),
+// Asks for a battle file (a dialog of its own, titled for the command, in the
+// loaded battle's folder),
 // reads its 625 cells with the battle file reader's checks and messages and
 // gives them to the loaded battle as one step. The map name, the grid
 // extent and the map picture stay those of the loaded battle, and so does

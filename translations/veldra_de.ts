@@ -414,6 +414,10 @@
         <source>Kv3 Map File</source>
         <translation>Kv3-Kartendatei</translation>
     </message>
+    <message>
+        <source>Take Deployment From Battle</source>
+        <translation>Aufstellung aus Gefecht übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>TStatusLine</name>

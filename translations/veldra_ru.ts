@@ -414,6 +414,10 @@
         <source>Kv3 Map File</source>
         <translation>Файл карты Kv3</translation>
     </message>
+    <message>
+        <source>Take Deployment From Battle</source>
+        <translation>Взять расстановку из сражения</translation>
+    </message>
 </context>
 <context>
     <name>TStatusLine</name>

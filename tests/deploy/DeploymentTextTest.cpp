@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(DeploymentText, AFaultLeavesTheDeploymentAsItWas) {
 TEST(DeploymentText, EverySystemsLineEndsRead) {
     const std::string written = WriteDeploymentText(EveryByte("Steppe"));
     const std::string faulty = "veldra-deployment 1\nmap X\n" + Rows(kNeutralRow, 24) + "G G x\n";
-    for (const std::string& end : {"\n", "\r\n", "\r"}) {
+    for (const std::string& end : std::vector<std::string>{"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
         std::string text, bad;
         for (const char c : written) text += c == '\n' ? end : std::string(1, c);

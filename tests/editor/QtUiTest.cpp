@@ -87,7 +87,7 @@ QStringList FileDialogs() {
     return names;
 }
 
-TEST(DataModule, ThreeDialogsWithTheirFiltersAndModes) {
+TEST(DataModule, TheDialogsWithTheirFiltersModesAndTitles) {
     TData data;
     EXPECT_EQ(data.Open().nameFilters(), QStringList{"Kv3 Battle Maker Game (*)"});
     EXPECT_EQ(data.Save().nameFilters(), QStringList{"Kv3 Battle Maker Game (*)"});
@@ -99,6 +99,13 @@ TEST(DataModule, ThreeDialogsWithTheirFiltersAndModes) {
     EXPECT_EQ(&data.Dialog(FileDialog::Open), &data.Open());
     EXPECT_EQ(&data.Dialog(FileDialog::Save), &data.Save());
     EXPECT_EQ(&data.Dialog(FileDialog::OpenMap), &data.OpenMap());
+    // Take Deployment reads a battle like Open, under a title of its own.
+    EXPECT_EQ(&data.Dialog(FileDialog::TakeDeployment), &data.TakeDeployment());
+    EXPECT_EQ(data.TakeDeployment().windowTitle(), "Take Deployment From Battle");
+    EXPECT_NE(data.Open().windowTitle(), "Take Deployment From Battle");
+    EXPECT_EQ(data.TakeDeployment().nameFilters(), data.Open().nameFilters());
+    EXPECT_EQ(data.TakeDeployment().fileMode(), QFileDialog::ExistingFile);
+    EXPECT_FALSE(data.TakeDeployment().NoReadOnly);
     // Open and OpenMap only read: a read-only battle or map is accepted.
     EXPECT_FALSE(data.Open().NoReadOnly);
     EXPECT_FALSE(data.OpenMap().NoReadOnly);

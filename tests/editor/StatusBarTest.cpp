@@ -4,9 +4,11 @@
 #include "EditorFixture.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 
 #include "editor/StatusLine.h"
+#include "view/ViewCells.h"
 #include "editor/StatusText.h"
 
 namespace veldra::testing {
@@ -76,6 +78,17 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
         PassEnds();
         EXPECT_EQ(w.Status->Cell->text(), p.text) << p.at.x() << ", " << p.at.y();
     }
+    // The pointer leaves the map: no cell is under it, and a change of the
+    // document does not bring the last one back.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.PaintBox, &leave);
+    PassEnds();
+    EXPECT_EQ(w.Status->Cell->text(), "");
+    w.MenuUndo->trigger();
+    PassEnds();
+    EXPECT_EQ(w.Status->Cell->text(), "");
+    Move(w.PaintBox, CellCentre(9, 0));
+    PassEnds();
 
     // A click paints the cell under the pointer: its text, "modified", the counts.
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 0));
@@ -184,6 +197,54 @@ TEST(StatusText, DrawsAsALabelWould) {
                 for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
             EXPECT_EQ(differing, 0);
         }
+}
+
+// Every text of the bar fits: at each window width the cell and the counts
+// are whole wherever a line holds them, and any text that is too long for
+// its room is cut at its end, never at its beginning. (The counts were seen
+// as "ierman 100 · Russian 100 · neutral 100" on a window a little wider
+// than a fixed two-line bound, where fixed column shares gave them too
+// little room, right-aligned.)
+TEST(StatusLineFit, EveryTextIsWholeWhereItsLineHoldsItAndElseCutAtItsEnd) {
+    QStatusBar bar;
+    EditorSession session;
+    session.GridColumns = session.GridRows = 25;
+    session.MapName = "Ridge7";
+    session.BattlePath = "Ridge7 night assault";
+    session.DeployCells.assign(kCellCount, "2");
+    for (int i = 0; i < 417; ++i) session.DeployCells[static_cast<std::size_t>(i)] = i < 209 ? "1" : "0";
+    session.StartHistory();
+    const ViewCells cells = ViewCellsOf(session.GridColumns, session.GridRows, session.DeployCells);
+    TStatusLine line(bar, session, cells);
+    line.DocumentChanged();
+    line.PointerAt(24 * kCellPitch + 11, 24 * kCellPitch + 11);
+    line.Flush();
+    ASSERT_EQ(line.Cell->text(), "Cell 25, 25: neutral");
+    ASSERT_EQ(line.Counts->text(), "German 209 \u00b7 Russian 208 \u00b7 neutral 208");
+    line.ShowSymmetry("Mirrored left–right");
+    bar.show();
+    const auto advance = [](const TStatusText* label, const QString& text) {
+        return label->fontMetrics().horizontalAdvance(text);
+    };
+    const int widest = std::max(advance(line.Cell, "Cell 25, 25: Russian"), advance(line.Counts, line.Counts->text()));
+    for (int width = 120; width <= 700; width += 3) {
+        SCOPED_TRACE(width);
+        line.FitWidth(width);
+        bar.setFixedWidth(width);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bar.layout()->activate();
+        for (const TStatusText* label : {line.Battle, line.Cell, line.Counts, line.Symmetry}) {
+            const QString shown = label->ShownText();
+            EXPECT_TRUE(shown == label->text() ||
+                        (shown.endsWith(QChar(0x2026)) && label->text().startsWith(shown.chopped(1))))
+                << label->objectName().toStdString() << " shows \"" << shown.toStdString() << "\"";
+        }
+        if (width >= widest + 20) {
+            EXPECT_EQ(line.Cell->ShownText(), line.Cell->text());
+            EXPECT_EQ(line.Counts->ShownText(), line.Counts->text());
+            EXPECT_GE(line.Counts->width(), advance(line.Counts, line.Counts->text()));
+        }
+    }
 }
 
 TEST_F(StatusBarTest, AFailedConversionIsNoticed) {

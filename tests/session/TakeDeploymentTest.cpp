@@ -58,7 +58,7 @@ TEST_F(TakeDeployment, TakesAllCellsAsOneStepAndKeepsTheLoadedBattlesMapAndPath)
     const CellEdits edits = RunTakeDeploymentCommand(session, ui);
 
     ASSERT_EQ(ui.dialogs.size(), 1u);
-    EXPECT_EQ(ui.dialogs[0].dialog, FileDialog::Open);
+    EXPECT_EQ(ui.dialogs[0].dialog, FileDialog::TakeDeployment);
     EXPECT_EQ(ui.dialogs[0].initialDir, root.file("Battles")) << "the loaded battle's folder";
     for (int k = 0; k < kCellCount; ++k) {
         const std::string expected = k == 10 ? "7" : k == 624 ? "255" : std::to_string(k % 3);
