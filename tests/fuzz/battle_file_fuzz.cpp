@@ -8,6 +8,7 @@
 // made from the input changes the deployment block alone, by the rule that
 // a bad entry repeats the last byte held.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,21 +49,22 @@ constexpr std::size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::uint8_t> input(data, data + size);
     std::string mapName = "previous";
     DeployCells cells = {"previous"};
     const bool parsed = veldra::ParseBattleFile(data, size, mapName, cells);
 
     std::string expectedName;
     FUZZ_CHECK(parsed == MapNameOf(data, size, expectedName), "the reader's verdict differs from the file's shape");
+    // One copy of the input is all the writer works on: copies and whole
+    // comparisons of inputs of tens of KiB would take most of the time.
+    std::vector<std::uint8_t> bytes(data, data + size);
     std::vector<std::string> invalid;
     if (!parsed) {
         FUZZ_CHECK(mapName == "previous" && cells == DeployCells{"previous"}, "a failed parse changed the cells");
     } else {
         FUZZ_CHECK(mapName == expectedName, "the map name");
         FUZZ_CHECK(cells.size() == kCells, "a parse gives 625 cells");
-        // Compared with texts made once: the checks run per input, and cheap
-        // checks leave the fuzzer's time to the code under test.
+        // Compared with texts made once, so that the checks stay cheap.
         static const std::vector<std::string> kTexts = [] {
             std::vector<std::string> texts;
             for (int byte = 0; byte < 256; ++byte) texts.push_back(std::to_string(byte));
@@ -70,10 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }();
         for (std::size_t k = 0; k < kCells; ++k)
             FUZZ_CHECK(cells[k] == kTexts[data[kBlock + k]], "a cell's text");
-        std::vector<std::uint8_t> copy = input;
-        FUZZ_CHECK(veldra::FillDeploymentBlock(copy.data(), copy.size(), cells, invalid) && invalid.empty(),
+        FUZZ_CHECK(veldra::FillDeploymentBlock(bytes.data(), size, cells, invalid) && invalid.empty(),
                    "the cells just read do not fill the block");
-        FUZZ_CHECK(copy == input, "filling the block with the cells read changed the file");
+        FUZZ_CHECK(std::memcmp(bytes.data(), data, size) == 0, "filling the block with the cells read changed the file");
     }
 
     // Cells made from the input, good and bad entries mixed.
@@ -83,15 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         chosen[k] = &kEntries[size ? data[(k * 7) % size] % kEntryCount : k % kEntryCount];
         painted[k] = chosen[k]->text;
     }
-    std::vector<std::uint8_t> edited = input;
     invalid.clear();
-    const bool filled = veldra::FillDeploymentBlock(edited.data(), edited.size(), painted, invalid);
+    const bool filled = veldra::FillDeploymentBlock(bytes.data(), size, painted, invalid);
     FUZZ_CHECK(filled == (size >= kMinSize), "the block writer's verdict differs from the file's size");
     if (!filled) {
-        FUZZ_CHECK(edited == input && invalid.empty(), "a refused fill changed the bytes");
+        FUZZ_CHECK((size == 0 || std::memcmp(bytes.data(), data, size) == 0) && invalid.empty(),
+                   "a refused fill changed the bytes");
         return 0;
     }
-    std::vector<std::uint8_t> expected = input;
+    // Around the block every byte is the input's; in it, each cell's byte
+    // or, for an entry that is no byte, the last byte held.
+    FUZZ_CHECK(std::memcmp(bytes.data(), data, kBlock) == 0 &&
+                   std::memcmp(bytes.data() + kMinSize, data + kMinSize, size - kMinSize) == 0,
+               "a fill changed more than the deployment block");
     int last = data[kBlock];
     std::size_t bad = 0;
     for (std::size_t k = 0; k < kCells; ++k) {
@@ -99,9 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             last = chosen[k]->byte;
         else
             ++bad;
-        expected[kBlock + k] = static_cast<std::uint8_t>(last);
+        FUZZ_CHECK(bytes[kBlock + k] == last, "a fill wrote a cell wrongly");
     }
-    FUZZ_CHECK(edited == expected, "a fill changed more than the deployment block, or wrongly");
     FUZZ_CHECK(invalid.size() == bad, "the entries that are no byte");
     return 0;
 }
