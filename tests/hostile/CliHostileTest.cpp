@@ -272,7 +272,9 @@ Shown ShowWithPeak(const CliFolder& cli, const std::string& battle) {
     Shown shown;
     if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) shown.status = WEXITSTATUS(status);
     shown.peakKiB = usage.ru_maxrss;
-    shown.err = testing::ReadAll(err);
+    lseek(err, 0, SEEK_SET);
+    char buffer[4096];
+    for (ssize_t got; (got = read(err, buffer, sizeof buffer)) > 0;) shown.err.append(buffer, static_cast<std::size_t>(got));
     close(err);
     return shown;
 }
