@@ -48,6 +48,7 @@ TEST_F(SaveTest, PaintedCellsAreTheOnlyBytesThatDifferAndTheSavedFileBecomesTheL
     EXPECT_EQ(ReadBytes(second), expected);
     EXPECT_EQ(ui.dialogs.back().fileName, "first") << "the second Save proposes the file saved first";
     EXPECT_EQ(w.Session.BattlePath, second);
+    w.Status->Flush();
     EXPECT_TRUE(w.Status->Battle->text().startsWith("second ")) << w.Status->Battle->text().toStdString();
     EXPECT_EQ(ReadBytes(battle.path), original);
 
