@@ -1,6 +1,7 @@
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (posix threads
 # variant, so std::thread and std::mutex work) and runs the results under Wine.
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#         [-DVELDRA_WINDOWS_QT="$(scripts/windows-qt)"]
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -9,7 +10,14 @@ set(CMAKE_C_COMPILER ${VELDRA_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VELDRA_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${VELDRA_MINGW_TRIPLE}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${VELDRA_MINGW_TRIPLE})
+# Qt for Windows (scripts/windows-qt prints its folder) joins the target's
+# root; its tools (moc, rcc, uic, lrelease) are the build machine's, of the
+# same version. Build-machine data files (fonts, Qt's .qm translations) are
+# looked up with NO_CMAKE_FIND_ROOT_PATH, never through a wider root.
+set(VELDRA_WINDOWS_QT "" CACHE PATH "Qt for Windows, as scripts/windows-qt installs it")
+set(CMAKE_FIND_ROOT_PATH /usr/${VELDRA_MINGW_TRIPLE} ${VELDRA_WINDOWS_QT})
+set(QT_HOST_PATH /usr CACHE PATH "The build machine's Qt, whose tools serve the cross build")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

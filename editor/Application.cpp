@@ -22,8 +22,7 @@ std::string TextOf(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return QCoreApplication::translate("Application", "An unexpected error occurred")
-            .toStdString();
+        return ToCoreText(QCoreApplication::translate("Application", "An unexpected error occurred"));
     }
 }
 
@@ -45,7 +44,7 @@ void ReportError(std::exception_ptr error) {
         return;
     }
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          QString::fromStdString(text));
+                          FromCoreText(text));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -19,7 +19,7 @@ namespace veldra {
 void TfrmMapEdit::ShowProgressPanel(const std::string& caption) {
     ProgressPanel->move((width() - ProgressPanel->width()) / 2,
                         (height() - ProgressPanel->height()) / 2);
-    FileCaption->setText(QString::fromStdString(caption));
+    FileCaption->setText(FromCoreText(caption));
     ProgressPanel->show();
     ProgressPanel->raise();
     ProgressPanel->repaint();

@@ -17,8 +17,13 @@
 
 namespace veldra {
 
+// Qt's local 8-bit encoding is UTF-8 on Linux and the ANSI code page on Windows.
+QString FromCoreText(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+std::string ToCoreText(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
 QString DisplayText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
+    QString shown = FromCoreText(text);
     shown.replace(QLatin1String(kMessageBreak), QLatin1String("\n"));
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -101,7 +106,9 @@ void QtUi::SetCursor(Cursor cursor) {
 }
 
 std::string TranslatedText(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
+    const QString translated = QCoreApplication::translate(context, source);
+    const std::string text = ToCoreText(translated);
+    return FromCoreText(text) == translated ? text : std::string(source);
 }
 
 std::string QtUi::Translate(const char* context, const char* source) {
@@ -125,7 +132,7 @@ void QtProgress::StepIt() {
     bar_.setValue(next > bar_.maximum() ? bar_.minimum() : next);
 }
 
-void QtProgress::SetCaption(const std::string& text) { caption_.setText(QString::fromStdString(text)); }
+void QtProgress::SetCaption(const std::string& text) { caption_.setText(FromCoreText(text)); }
 
 void QtProgress::Hide() { panel_.hide(); }
 

@@ -13,6 +13,13 @@ namespace veldra {
 
 class TData;
 
+// The core's texts and paths are in the system's 8-bit encoding: UTF-8 on
+// Linux, the ANSI code page on Windows, where paths come from the A calls.
+// Every core text that becomes a QString, and back, goes through these.
+QString FromCoreText(const std::string& text);
+// A character the ANSI code page cannot spell becomes '?'.
+std::string ToCoreText(const QString& text);
+
 // The system's texts break lines with LF CR; a message box wants LF alone.
 QString DisplayText(const std::string& text);
 
@@ -20,8 +27,10 @@ QString DisplayText(const std::string& text);
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
 
-// One of the core's texts in the installed language, as UTF-8 like every
-// text DisplayText shows.
+// One of the core's texts in the installed language, in the core's encoding
+// like every text DisplayText shows. A translation that the ANSI code page
+// cannot spell (Russian on a Western Windows) gives the English text instead
+// of question marks.
 std::string TranslatedText(const char* context, const char* source);
 
 class QtUi : public Ui {

@@ -170,7 +170,7 @@ void TStatusLine::ShowDocument() {
         shownMap_ = session_.MapName;
         const QString battle = QFileInfo(PathToQt(session_.BattlePath)).fileName();
         Battle->setText(QCoreApplication::translate("TStatusLine", "%1 \u00b7 map %2")
-                            .arg(battle, QString::fromStdString(session_.MapName)));
+                            .arg(battle, FromCoreText(session_.MapName)));
         Battle->setToolTip(PathToQt(session_.BattlePath));
     }
     Modified->setText(session_.Modified() ? ModifiedText() : QString());
@@ -212,7 +212,7 @@ void TStatusLine::ShowSaved(const std::string& path) {
 
 void TStatusLine::ShowPictureNotMade(const std::string& mapName) {
     bar_.showMessage(QCoreApplication::translate("TStatusLine", "The map picture of %1 could not be made")
-                         .arg(QString::fromStdString(mapName)),
+                         .arg(FromCoreText(mapName)),
                      kFailureShownMs);
 }
 

@@ -1,5 +1,6 @@
 # Packages: `cpack --config build/CPackConfig.cmake` makes the Debian package
-# of the system layout and a .tar.gz of the portable folder.
+# of the system layout and a .tar.gz of the portable folder; a Windows build
+# makes a ZIP of the portable folder and an installer (NSIS).
 set(CPACK_PACKAGE_NAME veldra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Veldra contributors")
@@ -12,6 +13,10 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 if(VELDRA_PORTABLE)
   if(WIN32)
     set(CPACK_GENERATOR ZIP)
+    find_program(VELDRA_MAKENSIS makensis)
+    if(VELDRA_MAKENSIS)
+      list(APPEND CPACK_GENERATOR NSIS64)
+    endif()
   else()
     set(CPACK_GENERATOR TGZ)
   endif()
@@ -46,5 +51,27 @@ markers over it, and saves the battle with only its deployment changed.
 .
 The package also holds kv2tga, the console converter of map overview
 pictures to TGA files.")
+
+# The Windows installer: the program folder into Program Files\Veldra, a
+# Start menu entry (the program's own icon), and an uninstaller listed among
+# the installed programs. The editor, unable to write there as a user, does
+# its work in %LOCALAPPDATA%\Veldra\Temp.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Veldra)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Veldra)
+set(CPACK_PACKAGE_EXECUTABLES Veldra Veldra)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_PACKAGE_NAME Veldra)
+set(CPACK_NSIS_DISPLAY_NAME "Veldra ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALLED_ICON_NAME Veldra.exe)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_LIST_DIR}/icons/org.example.Veldra.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/icons/org.example.Veldra.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT "https://veldra.example.org/")
+set(CPACK_NSIS_CONTACT "veldra@example.org")
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# A 64-bit installer for a 64-bit program: it runs where the program does
+# (no 32-bit Windows layer needed), and Program Files is the 64-bit one.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# zlib: a few seconds to pack where LZMA takes a minute, for a somewhat larger file.
+set(CPACK_NSIS_COMPRESSOR zlib)
 
 include(CPack)

@@ -326,7 +326,9 @@ SampleInstall WriteSampleInstall(const std::string& root) {
     stdfs::create_directories(battles);
     stdfs::create_directories(maps);
     stdfs::create_directories(prefix / "dosdevices");
+#ifndef _WIN32  // Windows has no drive links: there the record names the game's folder itself
     stdfs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+#endif
     WriteText(prefix / "system.reg", kSystemReg);
 
     static const MapPlan kMaps[] = {

@@ -21,6 +21,9 @@
 #include "editor/Application.h"
 #include "editor/MapEdit_.h"
 #include "platform/FileSystem.h"
+#ifdef _WIN32
+#include "WindowsInstallRecord.h"
+#endif
 
 namespace veldra::testing {
 
@@ -90,11 +93,18 @@ protected:
         program = root.file("Veldra Editor");
         stdfs::create_directories(program + "/Exe");
         stdfs::create_directories(program + "/Temp");
+#ifdef _WIN32
+        stdfs::copy_file(VELDRA_KV2TGA, program + "/Exe/Kv2Tga.exe");
+#else
         stdfs::create_symlink(VELDRA_KV2TGA, program + "/Exe/kv2tga");
+#endif
         savedDir = fs::CurrentDir();
         fs::OverrideProgramDirectory(program);
         game = sample::WriteSampleInstall(root.file("game"));
         qputenv("WINEPREFIX", QByteArray::fromStdString(game.prefix));
+#ifdef _WIN32
+        WriteWindowsInstallRecord(game.gameDir);
+#endif
         SetErrorReportUi(&ui);
     }
 
