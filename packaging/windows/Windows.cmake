@@ -1,9 +1,10 @@
 # The Windows program folder, the one a user unpacks or installs:
 #   Veldra.exe, veldra-cli.exe (+ its picture module), Exe\Kv2Tga.exe, Temp\,
-#   the Qt DLLs, platforms\qwindows.dll, styles\qwindowsvistastyle.dll, the
+#   the Qt DLLs, platforms\qwindows.dll (and qoffscreen.dll, on which
+#   veldra-cli draws), styles\qwindowsvistastyle.dll, the
 #   mingw runtime DLLs the Qt DLLs link, and the fonts' licence.
-# The build's bin\ is that folder too, so that it runs where it was built
-# (with the offscreen platform beside it for the tests).
+# The build's bin\ is that folder too (with the tests' Qt6Test.dll), so that it
+# runs where it was built.
 
 # Each program's icon and version information.
 set(VELDRA_RC_ICON ${CMAKE_CURRENT_SOURCE_DIR}/icons/org.example.Veldra.ico)
@@ -43,5 +44,7 @@ foreach(target ${VELDRA_QT_DLLS})
   list(APPEND installed_dlls $<TARGET_FILE:${target}>)
 endforeach()
 install(FILES ${installed_dlls} DESTINATION . COMPONENT portable)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms COMPONENT portable)
+# veldra-cli draws its pictures on the offscreen platform.
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
+        DESTINATION platforms COMPONENT portable)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles COMPONENT portable)
