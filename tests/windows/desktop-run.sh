@@ -146,15 +146,21 @@ start_editor() {
     local begin=$(date +%s%N)
     env "${env[@]}" "$root/cmake/wine-run" --display "$prefix" "$program" "$1" >"$work/editor.log" 2>&1 &
     editor_pid=$!
-    WID=$(timeout 60 xdotool search --sync --name "Kv3 Veldra Editor" | head -1) ||
-        { cat "$work/editor.log"; fail "the editor opened no window"; }
+    # Polled every 20 ms: xdotool's own --sync looks only twice a second.
+    WID=""
+    for _ in $(seq 1 3000); do
+        WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.02
+    done
+    [ -n "$WID" ] || { cat "$work/editor.log"; fail "the editor opened no window"; }
     STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
     # Loaded: the window has taken the map's width (25 cells: 552 pixels).
     local X Y WIDTH HEIGHT WINDOW SCREEN
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 1000); do
         eval "$(xdotool getwindowgeometry --shell "$WID")"
         [ "$WIDTH" = 552 ] && break
-        sleep 0.1
+        sleep 0.02
     done
     LOADED_MS=$((($(date +%s%N) - begin) / 1000000))
     for _ in $(seq 1 10); do
@@ -163,6 +169,21 @@ start_editor() {
     done
     cp "$shot" "$build/desktop-failed.png"
     fail "the view does not show the battle (window: $build/desktop-failed.png)"
+}
+
+# Veldra.exe without a battle, up to its window. Sets STARTED_MS.
+start_window_only() {
+    local begin=$(date +%s%N)
+    LANGUAGE=en "$root/cmake/wine-run" --display "$prefix" "$PROGRAM" >"$work/editor.log" 2>&1 &
+    editor_pid=$!
+    WID=""
+    for _ in $(seq 1 3000); do
+        WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.02
+    done
+    [ -n "$WID" ] || { cat "$work/editor.log"; fail "the editor opened no window"; }
+    STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
 }
 
 exit_editor() {
@@ -222,6 +243,22 @@ start_editor "${ru[@]}" -- 'C:\Игры\Kv3\Games\Battles\Steppe Assault'
 echo "window after $STARTED_MS ms, the battle loaded after $LOADED_MS ms"
 exit_editor
 write_record 'C:\Games\Kv3'
+
+echo "== start-up and Load under Wine, warm =="
+# The README's figures: the editor alone, then with a battle on its line,
+# five times each, the median.
+median() { sort -n | sed -n 3p; }
+starts=() loads=()
+for _ in 1 2 3 4 5; do
+    PROGRAM='C:\Veldra\Veldra.exe' start_window_only
+    starts+=("$STARTED_MS")
+    exit_editor
+    start_editor LANGUAGE=en -- 'C:\Games\Kv3\Games\Battles\Steppe Assault'
+    loads+=("$LOADED_MS")
+    exit_editor
+done
+echo "start-up to the window: $(printf '%s\n' "${starts[@]}" | median) ms;" \
+     "start-up with a 25 x 25 battle loaded: $(printf '%s\n' "${loads[@]}" | median) ms (medians of 5)"
 
 echo "== the installer, the installed editor, the uninstaller =="
 wine "$installer" /S
