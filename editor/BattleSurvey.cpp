@@ -9,6 +9,7 @@
 #include "catalog/CollectingUi.h"
 #include "catalog/MapPictureStore.h"
 #include "editor/BattleThumbnail.h"
+#include "editor/QtUi.h"
 
 namespace veldra {
 
@@ -19,7 +20,7 @@ namespace {
 class TranslatedTexts : public CollectingUi {
 public:
     std::string Translate(const char* context, const char* source) override {
-        return QCoreApplication::translate(context, source).toStdString();
+        return TranslatedText(context, source);  // in the core's encoding, as shown
     }
 };
 
