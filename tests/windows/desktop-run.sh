@@ -45,7 +45,7 @@ zip=$(ls "$build"/packages/veldra-*-windows-x86_64.zip)
 installer=$(ls "$build"/packages/veldra-*-windows-x86_64.exe)
 echo "$zip"; echo "$installer"
 # What a user unpacks: the programs, Qt and the runtime beside them, nothing of the tests.
-run_folder=(Veldra.exe veldra-cli.exe veldra-cli-render.dll Exe/Kv2Tga.exe Temp/ fonts-licence.txt
+run_folder=(Veldra.exe veldra-cli.exe Modules/veldra-cli-render.dll Exe/Kv2Tga.exe Temp/ fonts-licence.txt
             Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll platforms/qoffscreen.dll
             styles/qwindowsvistastyle.dll
             libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
