@@ -155,7 +155,7 @@ bool ParseBattleFile(const std::uint8_t* data, std::size_t size, std::string& ma
 
     DeployCells read;
     read.reserve(kCellCount);
-    for (std::size_t k = 0; k < kCellCount; ++k) read.push_back(IntToText(data[kDeployOffset + k]));
+    for (std::size_t k = 0; k < kCellCount; ++k) read.push_back(ByteText(data[kDeployOffset + k]));
 
     // The name ends before a 0 or 205 byte, or after 9 characters. Every
     // byte it needs must lie inside the file.

@@ -278,7 +278,7 @@ bool CellsToBytes(const DeployCells& cells, DeploymentBytes& bytes) {
 DeployCells BytesToCells(const DeploymentBytes& bytes) {
     DeployCells cells;
     cells.reserve(bytes.size());
-    for (std::uint8_t byte : bytes) cells.push_back(IntToText(byte));
+    for (std::uint8_t byte : bytes) cells.push_back(ByteText(byte));
     return cells;
 }
 

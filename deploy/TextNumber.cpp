@@ -1,5 +1,6 @@
 #include "deploy/TextNumber.h"
 
+#include <array>
 #include <limits>
 
 #include "platform/TextChars.h"
@@ -45,5 +46,14 @@ bool TextToInt(const std::string& text, std::int32_t& value) {
 }
 
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
+
+const std::string& ByteText(std::uint8_t byte) {
+    static const std::array<std::string, 256> kTexts = [] {
+        std::array<std::string, 256> texts;
+        for (int b = 0; b < 256; ++b) texts[b] = IntToText(b);
+        return texts;
+    }();
+    return kTexts[byte];
+}
 
 }  // namespace veldra

@@ -78,11 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Cells made from the input, good and bad entries mixed.
+    static const std::vector<std::string> kEntryTexts = [] {
+        std::vector<std::string> texts;
+        for (const Entry& entry : kEntries) texts.emplace_back(entry.text);
+        return texts;
+    }();
     DeployCells painted(kCells);
     std::vector<const Entry*> chosen(kCells);
     for (std::size_t k = 0; k < kCells; ++k) {
-        chosen[k] = &kEntries[size ? data[(k * 7) % size] % kEntryCount : k % kEntryCount];
-        painted[k] = chosen[k]->text;
+        const std::size_t e = size ? data[(k * 7) % size] % kEntryCount : k % kEntryCount;
+        chosen[k] = &kEntries[e];
+        painted[k] = kEntryTexts[e];
     }
     invalid.clear();
     const bool filled = veldra::FillDeploymentBlock(bytes.data(), size, painted, invalid);
