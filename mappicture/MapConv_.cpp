@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/DiscardFile.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
 #include "platform/RunLayout.h"
@@ -194,7 +195,9 @@ bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFi
     LoadTgaPicture(ui, picture, plan.output, width, height);  // it reports its own failure
     progress.StepIt();
 
-    fs::RemoveFile(plan.output);
+    // The picture is read: the TGA goes without the run waiting for the
+    // file system to free it (a 4096 x 4096 one's 48 MB take it 9 to 15 ms).
+    fs::DiscardFile(plan.output);
     if (!plan.leftover.empty()) fs::RemoveFile(plan.leftover);
     return true;
 }

@@ -2,11 +2,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "platform/DiscardFile.h"
 #include "platform/FileSystem.h"
 
 namespace veldra {
@@ -44,6 +46,31 @@ TEST(FileSystem, RemoveFileDeletesFilesOnly) {
     std::filesystem::create_directory(dir.path() / "sub");
     EXPECT_FALSE(fs::RemoveFile(dir.file("sub")));
     EXPECT_TRUE(fs::DirectoryExists(dir.file("sub")));
+}
+
+// A discarded file's name is free at once and the file goes later, beside
+// it: a file made under the name meanwhile (the next run's output) stays.
+TEST(FileSystem, DiscardedFileFreesItsNameAtOnceAndGoesLater) {
+    TempDir dir;
+    const std::string path = dir.file("Steppe.tga");
+    WriteBytes(path, std::vector<std::uint8_t>(5 << 20, 'o'));  // a large picture's TGA
+    EXPECT_TRUE(fs::DiscardFile(path));
+    EXPECT_FALSE(fs::FileExists(path));
+    WriteBytes(path, {'n', 'e', 'w'});
+    const auto entries = [&dir] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    for (int i = 0; i < 500 && entries().size() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(entries(), std::vector<std::string>{"Steppe.tga"});
+    EXPECT_EQ(testing::ReadBytes(path), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+    EXPECT_TRUE(fs::DiscardFile(path));  // a small one goes at once
+    EXPECT_TRUE(entries().empty());
+    EXPECT_FALSE(fs::DiscardFile(dir.file("none")));
+    EXPECT_FALSE(fs::DiscardFile(dir.path().string()));  // a folder is no file
+    EXPECT_TRUE(fs::DirectoryExists(dir.path().string()));
 }
 
 TEST(FileSystem, DirectoryAndFileNameParts) {
