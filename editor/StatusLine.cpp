@@ -145,8 +145,11 @@ void TStatusLine::FitWidth(int width) {
     // (A fixed width and fixed shares cut the counts of a window a little
     // wider than that bound at their left.)
     const Room room = WidestTexts();
+    // The bar keeps pixels of its own beside the panel (two in Qt's styles) and rounds the
+    // columns' shares to whole pixels: side by side only with room to spare for both.
+    constexpr int kBarSlack = 8;
     const int right = std::max(room.counts, room.symmetry + room.spacing + room.modified);
-    const bool three = width < room.cell + room.spacing + right;
+    const bool three = width < room.cell + room.spacing + right + kBarSlack;
     grid_->setColumnStretch(0, std::max(1, room.cell));
     grid_->setColumnStretch(1, std::max(1, (three ? room.symmetry : right - room.spacing) - room.modified));
     grid_->setColumnStretch(2, std::max(1, room.modified));

@@ -227,7 +227,7 @@ TEST(StatusLineFit, EveryTextIsWholeWhereItsLineHoldsItAndElseCutAtItsEnd) {
         return label->fontMetrics().horizontalAdvance(text);
     };
     const int widest = std::max(advance(line.Cell, "Cell 25, 25: Russian"), advance(line.Counts, line.Counts->text()));
-    for (int width = 120; width <= 700; width += 3) {
+    for (int width = 120; width <= 700; ++width) {  // every width: where the row splits depends on the fonts
         SCOPED_TRACE(width);
         line.FitWidth(width);
         bar.setFixedWidth(width);
