@@ -18,6 +18,7 @@ std::string* SessionFolder(EditorSession& session, RememberedFolder which) {
     case RememberedFolder::Save: return &session.SaveFolder;
     case RememberedFolder::OpenMap: return &session.PickedMapFolder;
     case RememberedFolder::TakeDeployment: return &session.TakeFolder;
+    case RememberedFolder::Browser: break;  // the browser keeps its own, no dialog's of the session
     }
     return nullptr;
 }
