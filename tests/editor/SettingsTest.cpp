@@ -118,15 +118,20 @@ TEST_F(SettingsTest, ADamagedFileOrNonsenseValuesGiveTheDefaults) {
         {"a language that names a file", "language=../../etc/passwd\n"},
         {"recent battles that are no paths", "[recent]\nbattles=, relative, \"\"\n"},
     };
+    // A file of its own for each case: Qt keeps a file it has read and reads it
+    // again only when its size or time changed, and a case written within the
+    // same clock tick as the last one's settings, at their size, would not be read.
+    int number = 0;
     for (const auto& [what, text] : files) {
-        WriteText(file.toStdString(), text);
+        const QString caseFile = file + QString::number(++number);
+        WriteText(caseFile.toStdString(), text);
         {
-            Settings s(file);
+            Settings s(caseFile);
             SCOPED_TRACE(what);
             ExpectDefaults(s);
             s.SetZoom(2);
         }
-        Settings s(file);
+        Settings s(caseFile);
         EXPECT_EQ(s.Zoom(4), 2) << what;
         EXPECT_EQ(s.Side(), kGerman) << what;
     }
