@@ -12,39 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "BattleShape.h"
 #include "FuzzSupport.h"
 #include "deploy/BattleFile.h"
 
 namespace {
 
 using veldra::DeployCells;
-
-constexpr std::size_t kBlock = 2680;
-constexpr std::size_t kCells = 625;
-constexpr std::size_t kMinSize = kBlock + kCells;
-
-// The map name the file names, or false when any byte it needs is missing.
-bool MapNameOf(const std::uint8_t* data, std::size_t size, std::string& name) {
-    if (size < kMinSize) return false;
-    const std::size_t record = 678 + 472 * static_cast<std::size_t>(data[316]);
-    name.clear();
-    for (std::size_t i = 0; i < 9; ++i) {
-        if (record + i >= size) return false;
-        if (data[record + i] == 0 || data[record + i] == 205) break;
-        name.push_back(static_cast<char>(data[record + i]));
-    }
-    return true;
-}
-
-// Cell texts good and bad, and the byte each stands for (-1: not a byte).
-struct Entry {
-    const char* text;
-    int byte;
-};
-const Entry kEntries[] = {{"0", 0},    {"1", 1},     {"2", 2},   {"7", 7},  {"255", 255}, {"256", -1},
-                          {"-1", -1},  {"x", -1},    {"", -1},   {" 9", 9}, {"$FF", 255}, {"+2", 2},
-                          {"9 ", -1},  {"$", -1},    {"$100", -1}, {"-0", 0}};
-constexpr std::size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
+using veldra::fuzz::Entry;
+using veldra::fuzz::kBlock;
+using veldra::fuzz::kCells;
+using veldra::fuzz::kEntries;
+using veldra::fuzz::kEntryCount;
+using veldra::fuzz::kMinSize;
+using veldra::fuzz::MapNameOf;
 
 }  // namespace
 
