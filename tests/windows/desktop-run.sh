@@ -51,8 +51,12 @@ run_folder=(Veldra.exe veldra-cli.exe Modules/veldra-cli-render.dll Exe/Kv2Tga.e
             libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 listed=$(unzip -Z1 "$zip" | sed 's|^[^/]*/||' | grep -v '^$' | grep -v '/$' ; unzip -Z1 "$zip" | sed 's|^[^/]*/||' | grep '^Temp/$')
 expected=$(printf '%s\n' "${run_folder[@]}")
-[ "$(sort <<<"$listed")" = "$(sort <<<"$expected")" ] ||
-    fail "the ZIP holds another set of files:$(diff <(sort <<<"$expected") <(sort <<<"$listed") | sed 's/^/ /')"
+# Compared through files: a minimal system has no /dev/fd for process substitutions.
+if [ "$(sort <<<"$listed")" != "$(sort <<<"$expected")" ]; then
+    sort <<<"$expected" >"$work/zip-expected.txt"
+    sort <<<"$listed" >"$work/zip-listed.txt"
+    fail "the ZIP holds another set of files:$(diff "$work/zip-expected.txt" "$work/zip-listed.txt" | sed 's/^/ /')"
+fi
 
 echo "== a prefix on a virtual display =="
 Xvfb -displayfd 5 -ac -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>/dev/null &
@@ -108,7 +112,7 @@ grid_corner() {  # grid_corner PNG W H
         }'
 }
 # Steppe Assault: 25 x 25 cells, lines 22 pixels apart.
-read -r ex ey < <(grid_corner "$expected_png" 551 551)
+read -r ex ey <<<"$(grid_corner "$expected_png" 551 551)"
 [ -n "${ex:-}" ] || fail "no grid in veldra-cli's picture"
 convert "$expected_png" -crop "551x551+$ex+$ey" +repage "$work/expected-grid.png"
 
@@ -290,7 +294,11 @@ PROGRAM='C:\Program Files\Veldra\Veldra.exe' start_editor LANGUAGE=en "${run_as[
 echo "window after $STARTED_MS ms, the battle loaded after $LOADED_MS ms"
 exit_editor
 after=$(cd "$installed" && find . -printf '%p %s %T@\n' | sort)
-[ "$before" = "$after" ] || fail "the installed editor wrote beside itself:$(diff <(echo "$before") <(echo "$after"))"
+if [ "$before" != "$after" ]; then
+    echo "$before" >"$work/installed-before.txt"
+    echo "$after" >"$work/installed-after.txt"
+    fail "the installed editor wrote beside itself:$(diff "$work/installed-before.txt" "$work/installed-after.txt")"
+fi
 [ -d "$user_temp" ] || fail "no work folder in $user_temp"
 [ -z "$(ls -A "$user_temp")" ] || fail "the Load left files in its work folder: $(ls -A "$user_temp")"
 echo "the installed editor loaded the battle with its work in $user_temp"
