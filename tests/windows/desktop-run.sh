@@ -152,7 +152,9 @@ start_editor() {
     editor_pid=$!
     # Polled every 20 ms: xdotool's own --sync looks only twice a second.
     WID=""
-    for _ in $(seq 1 3000); do
+    # The first start in a fresh prefix on a fresh system took over a minute.
+    local deadline=$((SECONDS + 300))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
         [ -n "$WID" ] && break
         sleep 0.02
@@ -161,7 +163,8 @@ start_editor() {
     STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
     # Loaded: the window has taken the map's width (25 cells: 552 pixels).
     local X Y WIDTH HEIGHT WINDOW SCREEN
-    for _ in $(seq 1 1000); do
+    local loaded_by=$((SECONDS + 180))
+    while [ "$SECONDS" -lt "$loaded_by" ]; do
         eval "$(xdotool getwindowgeometry --shell "$WID")"
         [ "$WIDTH" = 552 ] && break
         sleep 0.02
@@ -181,7 +184,9 @@ start_window_only() {
     LANGUAGE=en "$root/cmake/wine-run" --display "$prefix" "$PROGRAM" >"$work/editor.log" 2>&1 &
     editor_pid=$!
     WID=""
-    for _ in $(seq 1 3000); do
+    # The first start in a fresh prefix on a fresh system took over a minute.
+    local deadline=$((SECONDS + 300))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
         [ -n "$WID" ] && break
         sleep 0.02
