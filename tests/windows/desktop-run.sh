@@ -140,6 +140,21 @@ shot_matches() {
     [ "$(compare -metric AE "$work/view.png" "${1:-$work/expected-grid.png}" null: 2>&1)" = 0 ]
 }
 
+# wait_for_window: sets WID to the editor's window once it is shown, polled
+# every 20 ms (xdotool's own --sync looks only twice a second). The first
+# start in a fresh prefix on a fresh system took over a minute.
+wait_for_window() {
+    WID=""
+    local deadline=$((SECONDS + 300))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
+        [ -n "$WID" ] && return 0
+        sleep 0.02
+    done
+    cat "$work/editor.log"
+    fail "the editor opened no window"
+}
+
 # start_editor ENV... -- BATTLE: Veldra.exe on the battle; waits for its
 # window and for the loaded view. Sets STARTED_MS and LOADED_MS.
 start_editor() {
@@ -150,16 +165,7 @@ start_editor() {
     local begin=$(date +%s%N)
     env "${env[@]}" "$root/cmake/wine-run" --display "$prefix" "$program" "$1" >"$work/editor.log" 2>&1 &
     editor_pid=$!
-    # Polled every 20 ms: xdotool's own --sync looks only twice a second.
-    WID=""
-    # The first start in a fresh prefix on a fresh system took over a minute.
-    local deadline=$((SECONDS + 300))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
-        [ -n "$WID" ] && break
-        sleep 0.02
-    done
-    [ -n "$WID" ] || { cat "$work/editor.log"; fail "the editor opened no window"; }
+    wait_for_window
     STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
     # Loaded: the window has taken the map's width (25 cells: 552 pixels).
     local X Y WIDTH HEIGHT WINDOW SCREEN
@@ -183,15 +189,7 @@ start_window_only() {
     local begin=$(date +%s%N)
     LANGUAGE=en "$root/cmake/wine-run" --display "$prefix" "$PROGRAM" >"$work/editor.log" 2>&1 &
     editor_pid=$!
-    WID=""
-    # The first start in a fresh prefix on a fresh system took over a minute.
-    local deadline=$((SECONDS + 300))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
-        [ -n "$WID" ] && break
-        sleep 0.02
-    done
-    [ -n "$WID" ] || { cat "$work/editor.log"; fail "the editor opened no window"; }
+    wait_for_window
     STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
 }
 
