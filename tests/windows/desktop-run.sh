@@ -20,6 +20,9 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 fail() { echo "desktop-run: $*" >&2; exit 1; }
 
+# The test command runs every other Qt program offscreen; this run is about
+# the real window on the display, so the editor gets Qt's own platform.
+unset QT_QPA_PLATFORM
 work="$build/desktop"
 prefix="$work/wineprefix"
 xvfb_pid=""
@@ -140,19 +143,35 @@ shot_matches() {
     [ "$(compare -metric AE "$work/view.png" "${1:-$work/expected-grid.png}" null: 2>&1)" = 0 ]
 }
 
+# The editor's log holds Wine's errors (WINEDEBUG=fixme-all), shown when it fails.
 # wait_for_window: sets WID to the editor's window once it is shown, polled
 # every 20 ms (xdotool's own --sync looks only twice a second). The first
-# start in a fresh prefix on a fresh system took over a minute.
+# start in a fresh prefix takes about 11 s; two minutes leave room for a busy
+# 2-core machine.
 wait_for_window() {
     WID=""
-    local deadline=$((SECONDS + 300))
+    local deadline=$((SECONDS + 120))
     while [ "$SECONDS" -lt "$deadline" ]; do
         WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
         [ -n "$WID" ] && return 0
+        if ! kill -0 "$editor_pid" 2>/dev/null; then
+            local status=0
+            wait "$editor_pid" || status=$?
+            editor_pid=""
+            tail -50 "$work/editor.log"
+            fail "the editor ended with status $status before it showed a window"
+        fi
         sleep 0.02
     done
-    cat "$work/editor.log"
-    fail "the editor opened no window"
+    # What the screen holds instead: a crash dialog, a window of another name.
+    tail -50 "$work/editor.log"
+    echo "windows on the display:"
+    xdotool search --name '' 2>/dev/null | while read -r id; do
+        echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)'"
+    done | grep -v "''$" | head -20 || true
+    ps -eo pid,etimes,args | grep -i -e wine -e '\.exe' | grep -v grep | head -20 || true
+    import -window root "$build/desktop-failed.png" 2>/dev/null || true
+    fail "the editor opened no window (screen: $build/desktop-failed.png)"
 }
 
 # start_editor ENV... -- BATTLE: Veldra.exe on the battle; waits for its
@@ -163,7 +182,8 @@ start_editor() {
     shift
     [ -n "${PROGRAM:-}" ] && program=$PROGRAM
     local begin=$(date +%s%N)
-    env "${env[@]}" "$root/cmake/wine-run" --display "$prefix" "$program" "$1" >"$work/editor.log" 2>&1 &
+    WINEDEBUG=fixme-all env "${env[@]}" "$root/cmake/wine-run" --display "$prefix" "$program" "$1" \
+        >"$work/editor.log" 2>&1 &
     editor_pid=$!
     wait_for_window
     STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
@@ -187,7 +207,7 @@ start_editor() {
 # Veldra.exe without a battle, up to its window. Sets STARTED_MS.
 start_window_only() {
     local begin=$(date +%s%N)
-    LANGUAGE=en "$root/cmake/wine-run" --display "$prefix" "$PROGRAM" >"$work/editor.log" 2>&1 &
+    WINEDEBUG=fixme-all LANGUAGE=en "$root/cmake/wine-run" --display "$prefix" "$PROGRAM" >"$work/editor.log" 2>&1 &
     editor_pid=$!
     wait_for_window
     STARTED_MS=$((($(date +%s%N) - begin) / 1000000))
