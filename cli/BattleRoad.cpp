@@ -45,6 +45,7 @@ bool ReadBattle(Ui& ui, const std::string& path, Battle& battle) {
 }
 
 std::optional<std::string> MapLocator::MapDirectory(Ui& ui) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     if (!looked_) {
         looked_ = true;
         if (!options_.mapDir.empty()) {

@@ -3,6 +3,7 @@
 // checks as the editor's Load command.
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,10 +32,11 @@ public:
 
     // The folder, absolute and ending with the separator; nothing (after
     // telling the user why) when it is not known. The install record is read
-    // once.
+    // once. Safe to call from several threads: render's workers share one.
     std::optional<std::string> MapDirectory(Ui& ui);
 
 private:
+    std::mutex mutex_;
     GameOptions options_;
     bool looked_ = false;
     bool told_ = false;

@@ -1,7 +1,7 @@
-// The picture module of veldra-cli: renders battles in parallel. Reading a
-// battle and finding its map go one at a time; the conversion runs, kept
-// apart from each other, run side by side, each map converted once for the
-// battles on it; drawing, encoding and writing the PNGs run side by side.
+// The picture module of veldra-cli: renders battles in parallel. Each worker
+// reads its battle and finds its map; the conversion runs, kept apart from
+// each other, run side by side, each map converted once for the battles on
+// it; drawing, encoding and writing the PNGs run side by side.
 #include <QGuiApplication>
 #include <QPalette>
 #include <atomic>
@@ -37,7 +37,6 @@ struct Shared {
     MapPictures pictures;
     const MarkerImages markers = StandardMarkers();
     QColor background;
-    std::mutex core;  // reading the battle and finding its map, one at a time
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<bool> failed{false};
@@ -47,15 +46,11 @@ struct Shared {
 // and picture the view draws.
 bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, ViewCells& cells) {
     ConsoleUi ui;
-    std::optional<MapExtent> extent;
-    {
-        std::lock_guard<std::mutex> lock(shared.core);
-        Battle battle;
-        if (!ReadBattle(ui, path, battle)) return false;
-        extent = FindMap(ui, shared.maps, battle.mapName);
-        if (!extent) return false;
-        cells = ViewCellsOf(extent->columns, extent->rows, battle.cells);
-    }
+    Battle battle;
+    if (!ReadBattle(ui, path, battle)) return false;
+    const std::optional<MapExtent> extent = FindMap(ui, shared.maps, battle.mapName);
+    if (!extent) return false;
+    cells = ViewCellsOf(extent->columns, extent->rows, battle.cells);
     picture = shared.pictures.Get(ui, *extent);
     return !picture.isNull();
 }

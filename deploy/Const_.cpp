@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 
 #include "deploy/LogTime.h"
 #include "platform/RunLayout.h"
@@ -31,6 +32,10 @@ void LogError(const std::string& message) {
     const RunLayout layout = CurrentRunLayout();
     EnsureWorkDirectory(layout);
     const std::string path = layout.workDir + "ErrorLog.txt";
+    // Threads that fail at once (render's workers, the browser's survey)
+    // write one whole entry each, never a mixture of two.
+    static std::mutex oneWriter;
+    const std::lock_guard<std::mutex> lock(oneWriter);
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) ThrowSystemError(errno);

@@ -78,6 +78,30 @@ TEST_F(Render, ABrokenBattleFailsAloneAndTheOthersAreDrawn) {
     EXPECT_EQ(cli.Listing(out), expected);
 }
 
+// Workers that fail side by side each tell their own failure on a line of its
+// own, and the error log holds one whole entry of them.
+TEST_F(Render, BrokenBattlesFailingAtOnceAreToldWhole) {
+    std::vector<std::string> args = {"render", "-j", "8", "-o", out};
+    std::vector<std::string> broken;
+    for (int k = 0; k < 24; ++k) {
+        // Names of different lengths: a mixture of two entries would show.
+        broken.push_back(cli.root.file("Broken " + std::string(static_cast<std::size_t>(k), 'x')));
+        WriteBytes(broken.back(), {1, 2, 3});
+        args.push_back(broken.back());
+    }
+    const CliRun run = cli.RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    for (const std::string& battle : broken)
+        EXPECT_NE(run.err.find("veldra-cli: Unable to load " + battle + "\n"), std::string::npos) << battle;
+    const Bytes log = ReadBytes(cli.folder + "/Temp/ErrorLog.txt");
+    const std::string text(log.begin(), log.end());
+    const std::size_t at = text.find(" : Error loading deployment : ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string named = text.substr(at + 30);
+    EXPECT_NE(std::find(broken.begin(), broken.end(), named.substr(0, named.size() - 2)), broken.end()) << text;
+    EXPECT_EQ(named.substr(named.size() - 2), "\r\n");
+}
+
 // Workers converting maps side by side, and waiting for a map another one
 // converts, draw what one worker alone draws: battles of their own cells on
 // the sample's maps, many on each, rendered with one worker and with eight.
