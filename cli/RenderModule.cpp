@@ -57,11 +57,17 @@ bool LoadBattle(Shared& shared, const std::string& path, QImage& picture, ViewCe
 
 bool RenderBattle(Shared& shared, std::size_t index) {
     const std::string& output = shared.request.outputs[index];
-    QImage picture;
-    ViewCells cells;
-    if (!LoadBattle(shared, shared.request.battles[index], picture, cells)) return false;
-    const std::vector<std::uint8_t> bytes = PngBytes(
-        DrawView(picture, cells, shared.markers, shared.background, shared.request.zoom));
+    QImage view;
+    {
+        // The map's picture is let go once drawn, so that the kept pictures
+        // can go while this worker encodes.
+        QImage picture;
+        ViewCells cells;
+        if (!LoadBattle(shared, shared.request.battles[index], picture, cells)) return false;
+        view = DrawView(picture, cells, shared.markers, shared.background, shared.request.zoom);
+    }
+    const std::vector<std::uint8_t> bytes = PngBytes(view);
+    view = QImage();
     if (bytes.empty()) {
         Report("Cannot encode the picture of " + shared.request.battles[index]);
         return false;
