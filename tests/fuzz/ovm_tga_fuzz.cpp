@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "FuzzSupport.h"
 #include "converter/GMem.h"
@@ -46,18 +45,29 @@ bool WellFormed(const std::uint8_t* data, std::size_t size, std::int32_t& width,
     return pixels <= INT32_MAX / 4 && static_cast<std::uint64_t>(pixels) * 2 <= size - 16;
 }
 
+// Whether n bytes at a and b are the same, compared here: memcmp on a few
+// bytes, intercepted by the sanitizer at every pixel, took a fifth of the
+// target's time.
+bool SameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 void CheckPicture(const RgbImage* image, const std::uint8_t* data, std::int32_t width, std::int32_t height) {
     const RgbHeader* header = rgbheader(image);
     FUZZ_CHECK(header->width == width && header->height == height && header->depth == 16,
                "the image record does not match the file's header");
     FUZZ_CHECK(rgbstride(image) == 4 * width, "stride of a 32-bit image");
     const std::uint8_t* words = data + 16;
+    const std::uint8_t* pixels = rgbpixels(image);
+    const std::int64_t stride = rgbstride(image);
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             const unsigned word = Le16(words + 2 * (static_cast<std::int64_t>(y) * width + x));
-            const std::uint8_t* pixel = rgbpixels(image) + static_cast<std::int64_t>(y) * rgbstride(image) + 4 * x;
+            const std::uint8_t* pixel = pixels + y * stride + 4 * x;
             const std::uint8_t expected[4] = {Widen(word & 31), Widen(word >> 5 & 31), Widen(word >> 10 & 31), 255};
-            FUZZ_CHECK(std::memcmp(pixel, expected, 4) == 0, "a pixel word was widened wrongly");
+            FUZZ_CHECK(SameBytes(pixel, expected, 4), "a pixel word was widened wrongly");
         }
     }
 }
@@ -106,8 +116,27 @@ void SetUpHeader(RgbHeader* header, const std::uint8_t* data, std::size_t size, 
     }
 }
 
+// A TGA file encoded into memory: the memory stream's own buffer, kept
+// rather than copied (a copy of each file took a sixteenth of the time).
+class EncodedFile {
+public:
+    EncodedFile(char* buffer, std::size_t length) : buffer_(buffer), length_(length) {}
+    EncodedFile(const EncodedFile&) = delete;
+    EncodedFile& operator=(const EncodedFile&) = delete;
+    ~EncodedFile() { std::free(buffer_); }
+
+    std::size_t size() const { return length_; }
+    bool empty() const { return length_ == 0; }
+    const std::uint8_t* begin() const { return reinterpret_cast<const std::uint8_t*>(buffer_); }
+    const std::uint8_t& operator[](std::size_t i) const { return begin()[i]; }
+
+private:
+    char* buffer_;
+    std::size_t length_;
+};
+
 // Decodes the run-length coded pixel area and compares it with the uncoded one.
-void CheckRunLengthFile(const std::vector<std::uint8_t>& raw, const std::vector<std::uint8_t>& coded,
+void CheckRunLengthFile(const EncodedFile& raw, const EncodedFile& coded,
                         std::size_t start, std::int32_t width, std::int32_t height, std::int32_t bytesPerPixel) {
     FUZZ_CHECK(coded.size() >= start, "the coded file is shorter than its header");
     FUZZ_CHECK(coded[2] == raw[2] + 8, "the coded file's image type is not the uncoded one's plus 8");
@@ -128,7 +157,8 @@ void CheckRunLengthFile(const std::vector<std::uint8_t>& raw, const std::vector<
             FUZZ_CHECK(coded.size() - in >= bytes, "a packet's pixels are cut off");
             for (std::int32_t i = 0; i < count; ++i) {
                 const std::uint8_t* pixel = &coded[in + (run ? 0 : static_cast<std::size_t>(i) * bytesPerPixel)];
-                FUZZ_CHECK(std::memcmp(pixel, &raw[out], bytesPerPixel) == 0, "coded pixels differ from the uncoded ones");
+                FUZZ_CHECK(SameBytes(pixel, &raw[out], static_cast<std::size_t>(bytesPerPixel)),
+                           "coded pixels differ from the uncoded ones");
                 out += bytesPerPixel;
             }
             in += bytes;
@@ -140,7 +170,7 @@ void CheckRunLengthFile(const std::vector<std::uint8_t>& raw, const std::vector<
 
 // The image encoded as a TGA file into memory: its bytes, and whether the
 // encoder wrote it whole.
-std::vector<std::uint8_t> Encode(const RgbImage* image, bool& complete) {
+EncodedFile Encode(const RgbImage* image, bool& complete) {
     char* buffer = nullptr;
     std::size_t length = 0;
     GFile* file = gstreamopen(open_memstream(&buffer, &length), 1);
@@ -149,18 +179,16 @@ std::vector<std::uint8_t> Encode(const RgbImage* image, bool& complete) {
     tgaencode(&writer, image->header, image->pixels, image->stride);
     complete = writer.complete != 0;
     FUZZ_CHECK(gclose(file), "the memory stream did not close");
-    std::vector<std::uint8_t> bytes(buffer, buffer + length);
-    std::free(buffer);
-    return bytes;
+    return EncodedFile(buffer, length);
 }
 
 void CheckEncodings(RgbImage* image) {
     RgbHeader* header = rgbheader(image);
     header->rle = 0;
     bool rawWritten = false, codedWritten = false;
-    const std::vector<std::uint8_t> raw = Encode(image, rawWritten);
+    const EncodedFile raw = Encode(image, rawWritten);
     header->rle = 1;
-    const std::vector<std::uint8_t> coded = Encode(image, codedWritten);
+    const EncodedFile coded = Encode(image, codedWritten);
 
     const bool encodable = FitsTga(header->width, header->height) && header->cmcount <= 256 - header->cmfirst;
     FUZZ_CHECK(tgaencodable(header) == encodable, "the encoder refuses a sound header or takes a broken one");
