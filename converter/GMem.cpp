@@ -4,11 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 const int32_t kHeadSize = 8;  // head mark + size
@@ -59,25 +54,6 @@ void liveremove(int32_t slot) {
     }
 }
 
-// Large blocks (a picture and its file) are offered huge pages where the system
-// has them: a 4096 x 4096 picture otherwise costs some 25,000 page faults,
-// more time than converting its pixels. Purely a hint; nothing depends on it.
-void preferhugepages(unsigned char* block, size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t kHugePage = size_t{2} << 20;
-    if (bytes < 2 * kHugePage) return;
-    long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0) return;
-    uintptr_t mask = static_cast<uintptr_t>(page) - 1;
-    uintptr_t start = (reinterpret_cast<uintptr_t>(block) + mask) & ~mask;
-    uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~mask;
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
-
 }  // namespace
 
 void* galloc(int32_t size) {
@@ -85,6 +61,9 @@ void* galloc(int32_t size) {
         std::printf("galloc - INVALID SIZE %ld\n", static_cast<long>(size));
         return nullptr;
     }
+    // Plain pages: asking huge pages for the picture made runs back to back
+    // faster, but a conversion after a pause, as a Load makes it, took up to
+    // six times as long, every other run.
     unsigned char* block = static_cast<unsigned char*>(
         std::malloc(static_cast<size_t>(size) + kHeadSize + kTailSize));
     if (block && !liveadd(block + kHeadSize, size)) {
@@ -95,7 +74,6 @@ void* galloc(int32_t size) {
         std::printf("galloc - FAILED. OUT OF MEMORY. SIZE REQUESTED %ld\n", static_cast<long>(size));
         return nullptr;
     }
-    preferhugepages(block, static_cast<size_t>(size) + kHeadSize + kTailSize);
     std::memcpy(block, "GMEM", 4);
     std::memcpy(block + 4, &size, 4);
     std::memcpy(block + kHeadSize + size, "GEND", 4);
