@@ -2,7 +2,6 @@
 
 #include "session/CellLine.h"
 #include "session/EditorSession.h"
-#include "session/tools/ToolStroke.h"
 
 namespace veldra {
 
@@ -11,27 +10,14 @@ std::vector<GridCell> CellsOnLine(GridCell a, GridCell b) {
     return CellsOnSegment(middle(a.column), middle(a.row), middle(b.column), middle(b.row), kCellPitch);
 }
 
-void LineTool::Press(EditorSession& session, PaintPoint point) {
-    press_ = PressedCell(session, point);
-    if (press_) current_ = *press_;
-}
-
-void LineTool::Drag(EditorSession& session, PaintPoint point) {
-    if (press_ && session.EditEnabled) current_ = CellAt(point.X, point.Y, kCellPitch);
-}
-
-void LineTool::Release(EditorSession& session, PaintPoint point) {
-    if (!press_) return;
-    const GridCell press = *press_;
-    press_.reset();
-    if (!session.EditEnabled) return;
-    PaintStroke(session, StepName(), CellsOnLine(press, CellAt(point.X, point.Y, kCellPitch)));
+std::vector<GridCell> LineTool::CellsBetween(const EditorSession&, GridCell a, GridCell b) const {
+    return CellsOnLine(a, b);
 }
 
 ToolPreview LineTool::Preview(const EditorSession& session) const {
-    if (!press_) return {};
+    if (!Pressed()) return {};
     const GridExtent extent = GridExtent::Of(session.GridColumns, session.GridRows);
-    const std::vector<GridCell> line = CellsOnLine(*press_, current_);
+    const std::vector<GridCell> line = CellsOnLine(*Pressed(), Current());
     ToolPreview preview;
     for (const GridCell cell : line)
         if (extent.Contains(cell)) preview.push_back(CellBox{cell, cell});
