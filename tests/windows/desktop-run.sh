@@ -143,6 +143,19 @@ shot_matches() {
     [ "$(compare -metric AE "$work/view.png" "${1:-$work/expected-grid.png}" null: 2>&1)" = 0 ]
 }
 
+# reap_editor [WHEN]: waits for the editor's process to end; fails with its
+# log when it ended otherwise than with status 0, or at all when WHEN says
+# it should not have ended yet.
+reap_editor() {
+    local status=0
+    wait "$editor_pid" || status=$?
+    editor_pid=""
+    if [ "$status" -ne 0 ] || [ -n "${1:-}" ]; then
+        cat "$work/editor.log"
+        fail "the editor ended with status $status${1:+ $1}"
+    fi
+}
+
 # The editor's log holds Wine's errors (WINEDEBUG=fixme-all), shown when it fails.
 # wait_for_window: sets WID to the editor's window once it is shown, polled
 # every 20 ms (xdotool's own --sync looks only twice a second). The first
@@ -154,13 +167,7 @@ wait_for_window() {
     while [ "$SECONDS" -lt "$deadline" ]; do
         WID=$(xdotool search --onlyvisible --name "Kv3 Veldra Editor" 2>/dev/null | head -1 || true)
         [ -n "$WID" ] && return 0
-        if ! kill -0 "$editor_pid" 2>/dev/null; then
-            local status=0
-            wait "$editor_pid" || status=$?
-            editor_pid=""
-            tail -50 "$work/editor.log"
-            fail "the editor ended with status $status before it showed a window"
-        fi
+        kill -0 "$editor_pid" 2>/dev/null || reap_editor "before it showed a window"
         sleep 0.02
     done
     # What the screen holds instead: a crash dialog, a window of another name.
@@ -216,10 +223,7 @@ start_window_only() {
 exit_editor() {
     xdotool windowfocus --sync "$WID"
     xdotool key ctrl+q
-    local status=0
-    wait "$editor_pid" || status=$?
-    editor_pid=""
-    [ "$status" -eq 0 ] || { cat "$work/editor.log"; fail "the editor ended with status $status"; }
+    reap_editor
 }
 
 echo "== start, Load, paint, Save under a new name, Exit =="
