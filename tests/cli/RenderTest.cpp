@@ -95,9 +95,10 @@ TEST_F(Render, BrokenBattlesFailingAtOnceAreToldWhole) {
         EXPECT_NE(run.err.find("veldra-cli: Unable to load " + battle + "\n"), std::string::npos) << battle;
     const Bytes log = ReadBytes(cli.folder + "/Temp/ErrorLog.txt");
     const std::string text(log.begin(), log.end());
-    const std::size_t at = text.find(" : Error loading deployment : ");
+    const std::string entry = " : Error loading deployment : ";
+    const std::size_t at = text.find(entry);
     ASSERT_NE(at, std::string::npos) << text;
-    const std::string named = text.substr(at + 30);
+    const std::string named = text.substr(at + entry.size());
     EXPECT_NE(std::find(broken.begin(), broken.end(), named.substr(0, named.size() - 2)), broken.end()) << text;
     EXPECT_EQ(named.substr(named.size() - 2), "\r\n");
 }
