@@ -20,9 +20,6 @@ cd "$(dirname "$0")/../.."
 root=$PWD
 fail() { echo "desktop-run: $*" >&2; exit 1; }
 
-# The test command runs every other Qt program offscreen; this run is about
-# the real window on the display, so the editor gets Qt's own platform.
-unset QT_QPA_PLATFORM
 work="$build/desktop"
 prefix="$work/wineprefix"
 xvfb_pid=""
