@@ -9,13 +9,13 @@
 #include "editor/Application.h"
 #include "editor/CommandLine.h"
 #include "editor/Data_.h"
-#include "editor/KeptSettings.h"
+#include "editor/kept/KeptSettings.h"
 #include "editor/Languages.h"
-#include "editor/MapEdit_.h"
+#include "editor/window/MapEdit_.h"
 #include "editor/QtUi.h"
-#include "editor/RecentBattles.h"
-#include "editor/Settings.h"
-#include "editor/UnsavedWork.h"
+#include "editor/kept/RecentBattles.h"
+#include "editor/kept/Settings.h"
+#include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
 
 namespace {

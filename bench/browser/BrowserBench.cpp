@@ -23,7 +23,7 @@
 #include "SampleGame.h"
 #include "TempDir.h"
 #include "editor/Application.h"
-#include "editor/BattleBrowser.h"
+#include "editor/browser/BattleBrowser.h"
 #include "platform/FileSystem.h"
 
 namespace {

@@ -51,7 +51,7 @@
 #include "editor/Application.h"
 #include "editor/Languages.h"
 #include "editor/QtUi.h"
-#include "editor/MapEdit_.h"
+#include "editor/window/MapEdit_.h"
 #include "view/ViewPainter.h"
 #include "platform/FileSystem.h"
 

@@ -23,7 +23,7 @@ cmake --build "$build" --target veldra kv2tga load_probe ovmbench make_sample_ga
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$root/bench/make-prefix.sh" "$work/prefix" "${VELDRA_HIVE_KIB:-2832}"
-"$build/tools/make_sample_game" "$work/sample" >/dev/null
+"$build/samplegame/make_sample_game" "$work/sample" >/dev/null
 game=$work/prefix/drive_c/Games/Kv3
 cp -r "$work/sample/prefix/drive_c/Games/Kv3/." "$game/"
 mkdir -m 700 "$work/runtime" "$work/config"

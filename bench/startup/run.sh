@@ -20,7 +20,7 @@ cmake --build "$build" --target veldra minimal_window startup_probe make_sample_
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$root/bench/make-prefix.sh" "$work/prefix"
-"$build/tools/make_sample_game" "$work/sample" >/dev/null
+"$build/samplegame/make_sample_game" "$work/sample" >/dev/null
 cp -r "$work/sample/prefix/drive_c/Games/Kv3/." "$work/prefix/drive_c/Games/Kv3/"
 mkdir -m 700 "$work/runtime"
 

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 
 #include "catalog/BattleSummary.h"
-#include "editor/BattleBrowser.h"
-#include "editor/BattleThumbnail.h"
+#include "editor/browser/BattleBrowser.h"
+#include "editor/browser/BattleThumbnail.h"
 
 namespace veldra::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <QProcess>
 #include <optional>
 
-#include "editor/KeptSettings.h"
-#include "editor/RecentBattles.h"
-#include "editor/Settings.h"
-#include "editor/UnsavedWork.h"
+#include "editor/kept/KeptSettings.h"
+#include "editor/kept/RecentBattles.h"
+#include "editor/kept/Settings.h"
+#include "editor/kept/UnsavedWork.h"
 #include "session/RecoverCommand.h"
 
 namespace veldra::testing {

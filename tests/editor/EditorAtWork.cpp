@@ -8,8 +8,8 @@
 
 #include "FakeUi.h"
 #include "editor/Application.h"
-#include "editor/MapEdit_.h"
-#include "editor/UnsavedWork.h"
+#include "editor/window/MapEdit_.h"
+#include "editor/kept/UnsavedWork.h"
 #include "platform/FileSystem.h"
 
 int main(int argc, char** argv) {

@@ -19,7 +19,7 @@
 #include "TempDir.h"
 #include "deploy/Const_.h"
 #include "editor/Application.h"
-#include "editor/MapEdit_.h"
+#include "editor/window/MapEdit_.h"
 #include "platform/FileSystem.h"
 #ifdef _WIN32
 #include "WindowsInstallRecord.h"

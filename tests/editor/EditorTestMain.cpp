@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "editor/Application.h"
-#include "editor/Settings.h"
-#include "editor/UnsavedWork.h"
+#include "editor/kept/Settings.h"
+#include "editor/kept/UnsavedWork.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "deploy/DeployCells.h"
-#include "editor/Settings.h"
+#include "editor/kept/Settings.h"
 #include "tests/support/TempDir.h"
 
 namespace veldra {

@@ -7,9 +7,9 @@
 #include <QLayout>
 #include <QStatusBar>
 
-#include "editor/StatusLine.h"
+#include "editor/window/StatusLine.h"
 #include "view/ViewCells.h"
-#include "editor/StatusText.h"
+#include "editor/window/StatusText.h"
 
 namespace veldra::testing {
 namespace {

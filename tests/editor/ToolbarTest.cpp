@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "editor/Languages.h"
-#include "editor/ToolbarPictures.h"
+#include "editor/window/ToolbarPictures.h"
 #include "view/Markers.h"
 
 namespace veldra::testing {

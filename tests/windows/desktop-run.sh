@@ -77,7 +77,7 @@ drive_c="$prefix/drive_c"
 
 unzip -q "$zip" -d "$work/unzipped"
 mv "$work/unzipped"/veldra-* "$drive_c/Veldra"
-"$host/tools/make_sample_game" "$work/sample" >/dev/null
+"$host/samplegame/make_sample_game" "$work/sample" >/dev/null
 cp -r "$work/sample/prefix/drive_c/Games" "$drive_c/"
 battles="$drive_c/Games/Kv3/Games/Battles"
 

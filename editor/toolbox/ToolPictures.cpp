@@ -1,0 +1,65 @@
+#include "editor/toolbox/ToolPictures.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "editor/window/ToolbarPictures.h"
+
+namespace veldra {
+
+namespace {
+
+void Brush(QPainter& p) {
+    // A handle slanting down to the left, a ferrule, and the bristles' tip.
+    p.setPen(QPen(QColor(120, 72, 24), 2));
+    p.drawLine(17, 1, 10, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(160, 160, 168));
+    p.drawPolygon(QPolygon({QPoint(8, 7), QPoint(11, 10), QPoint(9, 12), QPoint(6, 9)}));
+    p.setBrush(QColor(200, 30, 30));
+    p.drawPolygon(QPolygon({QPoint(6, 9), QPoint(9, 12), QPoint(5, 15), QPoint(3, 15), QPoint(3, 12)}));
+}
+
+void Rectangle(QPainter& p) {
+    p.fillRect(QRect(5, 3, 12, 10), QColor(251, 206, 1));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(4, 2, 13, 11));
+}
+
+void Bucket(QPainter& p) {
+    // A tipped pail with paint running out of its mouth.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(190, 190, 200));
+    p.drawPolygon(QPolygon({QPoint(6, 4), QPoint(14, 2), QPoint(17, 11), QPoint(9, 13)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 220));
+    p.drawPolygon(QPolygon({QPoint(6, 4), QPoint(9, 13), QPoint(5, 15), QPoint(3, 15), QPoint(3, 8)}));
+}
+
+void Line(QPainter& p) {
+    // A straight stroke from corner to corner, its two end cells marked.
+    p.setPen(QPen(QColor(30, 30, 30), 2));
+    p.drawLine(5, 12, 16, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRect(QRect(2, 11, 4, 4));
+    p.drawRect(QRect(16, 1, 4, 4));
+}
+
+QImage Drawn(void (*draw)(QPainter&)) {
+    QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    draw(p);
+    return image;
+}
+
+}  // namespace
+
+QImage BrushPicture() { return Drawn(Brush); }
+QImage RectanglePicture() { return Drawn(Rectangle); }
+QImage FloodFillPicture() { return Drawn(Bucket); }
+QImage LinePicture() { return Drawn(Line); }
+
+}  // namespace veldra

@@ -1,0 +1,43 @@
+#include "editor/toolbox/ToolTable.h"
+
+#include <QCoreApplication>
+
+#include "editor/toolbox/ToolPictures.h"
+#include "session/tools/BrushTool.h"
+#include "session/tools/FloodFillTool.h"
+#include "session/tools/LineTool.h"
+#include "session/tools/RectangleTool.h"
+
+namespace veldra {
+
+namespace {
+
+template <typename T>
+std::unique_ptr<Tool> Make() {
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+const std::vector<ToolRow>& ToolRows() {
+    static const std::vector<ToolRow> rows = {
+        {Make<BrushTool>, "ButtonBrush", QT_TRANSLATE_NOOP("TfrmMapEdit", "Brush"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "&Brush"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "Brush: click or drag to paint cells (B)"), BrushPicture, Qt::Key_B},
+        {Make<RectangleTool>, "ButtonRectangle", QT_TRANSLATE_NOOP("TfrmMapEdit", "Rectangle"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "&Rectangle"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit",
+                           "Rectangle: drag to paint a rectangle of cells; Escape or a right click cancels (R)"),
+         RectanglePicture, Qt::Key_R},
+        {Make<FloodFillTool>, "ButtonFloodFill", QT_TRANSLATE_NOOP("TfrmMapEdit", "Flood Fill"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "&Flood Fill"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "Flood fill: click to paint the connected cells of the same kind (F)"),
+         FloodFillPicture, Qt::Key_F},
+        {Make<LineTool>, "ButtonLine", QT_TRANSLATE_NOOP("TfrmMapEdit", "Line"), QT_TRANSLATE_NOOP("TfrmMapEdit", "&Line"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "Line: drag to paint a straight line of cells; Escape or a right click cancels (L)"),
+         LinePicture, Qt::Key_L},
+    };
+    return rows;
+}
+
+}  // namespace veldra

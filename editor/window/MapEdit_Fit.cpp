@@ -1,0 +1,107 @@
+// The main window's size: the client area for the grid and the zoom, fitted
+// to the screen it is on, and the window kept wholly on it.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "editor/Application.h"
+#include "editor/window/MapEdit_.h"
+#include "editor/window/WindowFit.h"
+
+namespace veldra {
+
+void TfrmMapEdit::SetClientSize(int width, int height) {
+    gridClient_ = QSize(width, height);
+    FitToScreen();
+}
+
+void TfrmMapEdit::SizeToGrid(int columns, int rows) {
+    SetClientSize(columns * kCellPitch + 2, ToolBar->Height() + rows * kCellPitch + 2);
+}
+
+void TfrmMapEdit::AlignControls() {
+    // The toolbar across the top, the view below it. At zoom 1 the view
+    // fills the client area the window's sizes give; zoomed, it is that
+    // area's view enlarged, and the scroll area shows what fits.
+    const int top = ToolBar->Height();
+    PaintBox->SetView(QSize(gridClient_.width(), std::max(0, gridClient_.height() - top)), Zoom());
+    ToolBar->setGeometry(0, 0, client_->width(), top);
+    ViewScroller->setGeometry(0, top, client_->width(), std::max(0, client_->height() - top));
+}
+
+void TfrmMapEdit::SetZoom(int zoom) {
+    zoom = std::clamp(zoom, 1, kMaxZoom);
+    if (zoom == Zoom()) return;
+    // The view's centre stays where it was on the map.
+    const QPointF centre((ViewScroller->horizontalScrollBar()->value() + ViewScroller->viewport()->width() / 2.0) / Zoom(),
+                         (ViewScroller->verticalScrollBar()->value() + ViewScroller->viewport()->height() / 2.0) / Zoom());
+    PaintBox->SetView(PaintBox->ViewSize(), zoom);
+    FitToScreen();
+    KeepOnScreen();
+    // The scroll bars come and go with the new size through posted events;
+    // the view's centre is placed in the viewport they leave.
+    QCoreApplication::sendPostedEvents(ViewScroller, QEvent::LayoutRequest);
+    ViewScroller->horizontalScrollBar()->setValue(static_cast<int>(centre.x() * zoom - ViewScroller->viewport()->width() / 2.0));
+    ViewScroller->verticalScrollBar()->setValue(static_cast<int>(centre.y() * zoom - ViewScroller->viewport()->height() / 2.0));
+    UpdateZoomCommands();
+    UpdatePointerCursor();
+}
+
+void TfrmMapEdit::UpdateZoomCommands() {
+    MenuZoomIn->setEnabled(Zoom() < kMaxZoom);
+    MenuZoomOut->setEnabled(Zoom() > 1);
+}
+
+void TfrmMapEdit::FitToScreen() {
+    const int top = ToolBar->Height();
+    const QSize view(gridClient_.width(), std::max(0, gridClient_.height() - top));
+    const QSize wanted(view.width() * Zoom(), top + view.height() * Zoom());
+    // The window manager's frame is not ours to size: the client area is.
+    const auto setClient = [this](QSize size) {
+        client_->setFixedSize(size);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+    };
+    Status->FitWidth(wanted.width());
+    setClient(wanted);
+    if (QScreen* on = screen()) {
+        // What the window adds around its client area: the frame that the
+        // window manager draws, and the menu bar (and all else) inside it.
+        const QSize around = frameGeometry().size() - geometry().size() + (size() - client_->size());
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ViewScroller);
+        const QSize fit = FitClientSize(wanted, on->availableGeometry().size() - around, bar);
+        // The bar is laid out for the width the window really gets.
+        if (fit != wanted) {
+            Status->FitWidth(fit.width());
+            setClient(fit);
+        }
+    }
+    AlignControls();
+}
+
+void TfrmMapEdit::KeepOnScreen() {
+    if (!isVisible()) return;
+    QScreen* on = screen();
+    if (!on) return;
+    const QRect frame = frameGeometry();
+    const QPoint place = PlaceOnScreen(frame, on->availableGeometry());
+    if (place != frame.topLeft()) move(pos() + (place - frame.topLeft()));
+}
+
+void TfrmMapEdit::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ReportErrors([this] { FormResize(); });
+}
+
+void TfrmMapEdit::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+}  // namespace veldra

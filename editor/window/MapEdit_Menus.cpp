@@ -1,0 +1,283 @@
+// The main window's toolbar and menus. The tools' buttons and items and the
+// Symmetry menu are made from their tables by loops sized by them; their
+// states follow the session's (UpdateCommands).
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QShortcut>
+
+#include "editor/Application.h"
+#include "editor/window/MapEdit_.h"
+#include "editor/toolbox/SymmetryTable.h"
+#include "editor/toolbox/ToolTable.h"
+#include "editor/window/ToolbarPictures.h"
+
+namespace veldra {
+
+namespace {
+
+// The window's texts, translated where a translation is loaded.
+QString Text(const char* source) { return QCoreApplication::translate("TfrmMapEdit", source); }
+
+}  // namespace
+
+void TfrmMapEdit::BuildToolBar() {
+    ToolBar = new TToolBar(client_);
+    const auto icon = [this](int index) {
+        QIcon icon;
+        icon.addPixmap(QPixmap::fromImage(ImageList->Images[static_cast<std::size_t>(index)]), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(ImageList1->Images[static_cast<std::size_t>(index)]), QIcon::Active);
+        return icon;
+    };
+    const auto button = [&](const char* name, int picture, const char* caption, const char* hint) {
+        QToolButton* b = ToolBar->AddButton(name);
+        b->setIcon(icon(picture));
+        b->setText(Text(caption));
+        b->setToolTip(Text(hint));
+        return b;
+    };
+    // The English captions are the form's own, component names included.
+    ToolButton6 = button("ToolButton6", kPictureLoad, QT_TRANSLATE_NOOP("TfrmMapEdit", "ToolButton6"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Load deployment"));
+    ButtonSave = button("ButtonSave", kPictureSave, QT_TRANSLATE_NOOP("TfrmMapEdit", "ButtonSave"),
+                        QT_TRANSLATE_NOOP("TfrmMapEdit", "Save deployment"));
+    ToolButton7 = ToolBar->AddSeparator("ToolButton7", 8);
+    ButtonFill = button("ButtonFill", kPictureFill, QT_TRANSLATE_NOOP("TfrmMapEdit", "ButtonFill"),
+                        QT_TRANSLATE_NOOP("TfrmMapEdit", "Fill map with current selection"));
+    ToolButton4 = ToolBar->AddSeparator("ToolButton4", 8);
+    ToolButton1 = button("ToolButton1", kPictureGerman, QT_TRANSLATE_NOOP("TfrmMapEdit", "German"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Select German deployment"));
+    ToolButton2 = button("ToolButton2", kPictureRussian, QT_TRANSLATE_NOOP("TfrmMapEdit", "Russian"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Select Russian deployment"));
+    ToolButton3 = button("ToolButton3", kPictureNeutral, QT_TRANSLATE_NOOP("TfrmMapEdit", "Nuetral"),
+                         QT_TRANSLATE_NOOP("TfrmMapEdit", "Select nuteral deployment"));
+    BuildToolButtons();
+
+    SideGroup = new QButtonGroup(this);
+    SideGroup->setObjectName("SideGroup");
+    SideGroup->setExclusive(true);
+    for (QToolButton* side : {ToolButton1, ToolButton2, ToolButton3}) {
+        side->setCheckable(true);
+        SideGroup->addButton(side);
+    }
+    ToolButton1->setChecked(true);
+
+    connect(ToolButton6, &QToolButton::clicked, this, Guarded([this] { MenuLoadBMClick(); }));
+    connect(ButtonSave, &QToolButton::clicked, this, Guarded([this] { MenuSaveBMClick(); }));
+    connect(ButtonFill, &QToolButton::clicked, this, Guarded([this] { ButtonFillClick(); }));
+    connect(ToolButton1, &QToolButton::clicked, this, Guarded([this] { btnGerDepClick(); }));
+    connect(ToolButton2, &QToolButton::clicked, this, Guarded([this] { ToolButton7Click(); }));
+    connect(ToolButton3, &QToolButton::clicked, this, Guarded([this] { ToolButton8Click(); }));
+
+    popTextLabels = new QMenu(this);
+    popTextLabels->setObjectName("popTextLabels");
+    TextLabels = popTextLabels->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Text Labels")));
+    TextLabels->setObjectName("TextLabels");
+    TextLabels->setCheckable(true);
+    // Qt toggles a checkable item before it reports the click; the handler
+    // decides by the state the item had when clicked, and sets it itself.
+    connect(TextLabels, &QAction::triggered, this, Guarded([this] {
+                TextLabels->setChecked(!TextLabels->isChecked());
+                TextLabelsClick();
+            }));
+    ToolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ToolBar, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popTextLabels->popup(ToolBar->mapToGlobal(at)); });
+}
+
+void TfrmMapEdit::BuildToolButtons() {
+    ToolSeparator = ToolBar->AddSeparator("ToolSeparator", 8);
+    auto* group = new QButtonGroup(this);
+    group->setObjectName("ToolGroup");
+    group->setExclusive(true);
+    const auto& tools = Session.Tools();
+    for (std::size_t i = 0; i < ToolRows().size(); ++i) {
+        const ToolRow& row = ToolRows()[i];
+        QToolButton* b = ToolBar->AddButton(row.buttonName);
+        b->setIcon(QIcon(QPixmap::fromImage(row.picture())));
+        b->setText(Text(row.caption));
+        b->setToolTip(Text(row.hint));
+        b->setCheckable(true);
+        group->addButton(b);
+        connect(b, &QToolButton::clicked, this, Guarded([this, name = tools[i]->Name()] { SetTool(name); }));
+        ToolButtons.push_back(b);
+    }
+}
+
+void TfrmMapEdit::BuildMenus() {
+    Main = new QMenuBar(this);
+    Main->setObjectName("Main");
+    setMenuBar(Main);
+
+    // The captions are the form's own; the ampersands add mnemonics.
+    Files1 = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Files")));
+    Files1->setObjectName("Files1");
+    MenuLoadBM = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Load BM")));
+    MenuLoadBM->setObjectName("MenuLoadBM");
+    MenuLoadBM->setShortcut(QKeySequence::Open);
+    MenuSaveBM = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Save BM")));
+    MenuSaveBM->setObjectName("MenuSaveBM");
+    MenuSaveBM->setShortcut(QKeySequence::Save);
+    MenuBrowseBattles = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Browse Battles…")));
+    MenuBrowseBattles->setObjectName("MenuBrowseBattles");
+    MenuBrowseBattles->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    N1 = Files1->addSeparator();
+    N1->setObjectName("N1");
+    MenuExit = Files1->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "E&xit")));
+    MenuExit->setObjectName("MenuExit");
+    MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    MenuEdit = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Edit")));
+    MenuEdit->setObjectName("MenuEdit");
+    // Their texts name the step (UpdateCommands).
+    MenuUndo = MenuEdit->addAction(QString());
+    MenuUndo->setObjectName("MenuUndo");
+    MenuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MenuRedo = MenuEdit->addAction(QString());
+    MenuRedo->setObjectName("MenuRedo");
+    MenuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                            QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    MenuEdit->addSeparator();
+    BuildToolMenus(MenuEdit);
+
+    MenuHelp = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Help")));
+    MenuHelp->setObjectName("MenuHelp");
+    MenuAbout = MenuHelp->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&About")));
+    MenuAbout->setObjectName("MenuAbout");
+    MenuAbout->setShortcut(QKeySequence(Qt::Key_F1));
+
+    // 1, 2 and 3 choose the sides as their buttons do.
+    const std::pair<Qt::Key, QToolButton*> sides[] = {
+        {Qt::Key_1, ToolButton1}, {Qt::Key_2, ToolButton2}, {Qt::Key_3, ToolButton3}};
+    int number = 0;
+    for (const auto& [key, button] : sides) {
+        auto* choose = new QAction(this);
+        choose->setObjectName(QString("ChooseSide%1").arg(++number));
+        choose->setShortcut(QKeySequence(key));
+        addAction(choose);
+        connect(choose, &QAction::triggered, button, [button = button] { button->click(); });
+    }
+
+    connect(MenuLoadBM, &QAction::triggered, this, Guarded([this] { MenuLoadBMClick(); }));
+    connect(MenuSaveBM, &QAction::triggered, this, Guarded([this] { MenuSaveBMClick(); }));
+    connect(MenuBrowseBattles, &QAction::triggered, this, Guarded([this] { MenuBrowseBattlesClick(); }));
+    connect(MenuExit, &QAction::triggered, this, Guarded([this] { MenuExitClick(); }));
+    connect(MenuAbout, &QAction::triggered, this, Guarded([this] { MenuAboutClick(); }));
+    connect(MenuUndo, &QAction::triggered, this, Guarded([this] { MenuUndoClick(); }));
+    connect(MenuRedo, &QAction::triggered, this, Guarded([this] { MenuRedoClick(); }));
+}
+
+void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
+    MenuTakeDeployment = edit->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Take Deployment From Battle…")));
+    MenuTakeDeployment->setObjectName("MenuTakeDeployment");
+    connect(MenuTakeDeployment, &QAction::triggered, this, Guarded([this] { MenuTakeDeploymentClick(); }));
+
+    MenuSymmetry = edit->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "S&ymmetry")));
+    MenuSymmetry->setObjectName("MenuSymmetry");
+    auto* symmetries = new QActionGroup(this);
+    for (const SymmetryRow& row : SymmetryRows()) {
+        QAction* a = MenuSymmetry->addAction(Text(row.menuText));
+        a->setObjectName(row.actionName);
+        a->setCheckable(true);
+        symmetries->addAction(a);
+        connect(a, &QAction::triggered, this, Guarded([this, symmetry = row.symmetry] { SetSymmetry(symmetry); }));
+        SymmetryActions.push_back(a);
+    }
+
+    MenuTools = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Tools")));
+    MenuTools->setObjectName("MenuTools");
+    auto* tools = new QActionGroup(this);
+    for (std::size_t i = 0; i < ToolRows().size(); ++i) {
+        const ToolRow& row = ToolRows()[i];
+        QAction* a = MenuTools->addAction(Text(row.menuText));
+        a->setShortcut(QKeySequence(row.key));
+        a->setCheckable(true);
+        tools->addAction(a);
+        connect(a, &QAction::triggered, this, Guarded([this, name = Session.Tools()[i]->Name()] { SetTool(name); }));
+        ToolActions.push_back(a);
+    }
+
+    MenuView = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&View")));
+    MenuView->setObjectName("MenuView");
+    MenuZoomIn = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &In")));
+    MenuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    MenuZoomOut = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &Out")));
+    MenuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    MenuActualSize = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
+    MenuActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(MenuZoomIn, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() + 1); }));
+    connect(MenuZoomOut, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() - 1); }));
+    connect(MenuActualSize, &QAction::triggered, this, Guarded([this] { SetZoom(1); }));
+    UpdateZoomCommands();
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded([this] { Session.CancelTool(); }));
+}
+
+QAction* TfrmMapEdit::AddCommand(QMenu* menu, const QString& text, std::function<void()> run,
+                                 const QKeySequence& key) {
+    QAction* action = menu->addAction(text);
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, Guarded(std::move(run)));
+    return action;
+}
+
+void TfrmMapEdit::UpdateCommands() {
+    const bool free = !Session.Loading;
+    MenuLoadBM->setEnabled(free);
+    ToolButton6->setEnabled(free);
+    MenuExit->setEnabled(free);
+    const bool saveFill = Session.SaveAndFillEnabled && free;
+    MenuSaveBM->setEnabled(saveFill);
+    ButtonSave->setEnabled(saveFill);
+    ButtonFill->setEnabled(saveFill);
+    MenuTakeDeployment->setEnabled(saveFill);
+
+    const EditStep* undo = Session.History.NextUndo();
+    const EditStep* redo = Session.History.NextRedo();
+    // A step's name is one of the session's step names, translated here.
+    const auto named = [](const EditStep* step, const char* withName, const char* without) {
+        return step ? Text(withName).arg(QCoreApplication::translate("EditStep", step->name.c_str())) : Text(without);
+    };
+    MenuUndo->setText(named(undo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo %1"),
+                            QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo")));
+    MenuRedo->setText(named(redo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo %1"),
+                            QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo")));
+    MenuUndo->setEnabled(undo && free);
+    MenuRedo->setEnabled(redo && free);
+
+    const auto& tools = Session.Tools();
+    for (std::size_t i = 0; i < tools.size() && i < ToolButtons.size(); ++i) {
+        const bool current = tools[i].get() == Session.CurrentTool();
+        ToolButtons[i]->setChecked(current);
+        ToolActions[i]->setChecked(current);
+    }
+    const auto& symmetries = SymmetryRows();
+    for (std::size_t i = 0; i < symmetries.size(); ++i) {
+        const bool current = symmetries[i].symmetry == Session.SymmetryInForce();
+        SymmetryActions[i]->setChecked(current);
+        if (current) Status->ShowSymmetry(symmetries[i].statusText);
+    }
+}
+
+QToolButton* TfrmMapEdit::ToolButton(std::string_view toolName) const {
+    const auto& tools = Session.Tools();
+    for (std::size_t i = 0; i < tools.size() && i < ToolButtons.size(); ++i)
+        if (tools[i]->Name() == toolName) return ToolButtons[i];
+    return nullptr;
+}
+
+QAction* TfrmMapEdit::ToolAction(std::string_view toolName) const {
+    const auto& tools = Session.Tools();
+    for (std::size_t i = 0; i < tools.size() && i < ToolActions.size(); ++i)
+        if (tools[i]->Name() == toolName) return ToolActions[i];
+    return nullptr;
+}
+
+QAction* TfrmMapEdit::SymmetryAction(veldra::Symmetry symmetry) const {
+    const auto& rows = SymmetryRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].symmetry == symmetry) return SymmetryActions[i];
+    return nullptr;
+}
+
+}  // namespace veldra

@@ -1,0 +1,123 @@
+// The main window's map view: the mouse forwarded to the tool in force, the
+// preview it asks for, and the cells the session says have changed.
+#include <QScrollBar>
+
+#include "editor/window/MapEdit_.h"
+#include "editor/window/SideCursor.h"
+#include "view/ViewPainter.h"
+
+namespace veldra {
+
+namespace {
+
+// Beyond this many cells one full redraw is cheaper than cell by cell.
+constexpr std::size_t kCellsRedrawnOneByOne = 64;
+
+// A box of cells in view pixels: the cells' squares with their grid lines on
+// all four sides.
+QRect BoxRect(const CellBox& box) {
+    const CellBox b = box.Normal();
+    return QRect(QPoint(b.first.column * kCellPitch, b.first.row * kCellPitch),
+                 QPoint((b.last.column + 1) * kCellPitch, (b.last.row + 1) * kCellPitch));
+}
+
+}  // namespace
+
+void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
+    PaintPoint = veldra::PaintPoint{X, Y};
+    if (button == Qt::RightButton) {
+        Session.CancelTool();
+        return;
+    }
+    if (button != Qt::LeftButton) return;
+    if (veldra::Tool* tool = Session.CurrentTool()) tool->Press(Session, PaintPoint);
+    ShowPreview();
+}
+
+void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
+    Status->PointerAt(X, Y);
+    if (!buttons.testFlag(Qt::LeftButton) || !Session.EditEnabled) return;
+    FollowDrag(X, Y);
+    // A click acts where the button was released: the drag keeps the paint point.
+    PaintPoint = veldra::PaintPoint{X, Y};
+    if (veldra::Tool* tool = Session.CurrentTool()) tool->Drag(Session, PaintPoint);
+    ShowPreview();
+}
+
+void TfrmMapEdit::PaintBoxMouseUp(Qt::MouseButton button, int X, int Y) {
+    if (button != Qt::LeftButton) return;
+    if (veldra::Tool* tool = Session.CurrentTool()) tool->Release(Session, veldra::PaintPoint{X, Y});
+    ShowPreview();
+}
+
+void TfrmMapEdit::PaintBoxClick() {
+    if (veldra::Tool* tool = Session.CurrentTool()) tool->Click(Session, PaintPoint);
+}
+
+void TfrmMapEdit::FollowDrag(int x, int y) {
+    // Only when the map scrolls at all: most windows show the whole map. The
+    // view pixel under the pointer is a block of Zoom() pixels, all of it
+    // brought into sight (without a margin the scroll area stops with the
+    // block just outside its far edge).
+    const bool scrolls = ViewScroller->horizontalScrollBar()->maximum() > 0 ||
+                         ViewScroller->verticalScrollBar()->maximum() > 0;
+    if (scrolls) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), Zoom(), Zoom());
+}
+
+void TfrmMapEdit::ShowPreview() {
+    std::vector<QRect> outlines;
+    if (const veldra::Tool* tool = Session.CurrentTool())
+        for (const CellBox& box : tool->Preview(Session)) outlines.push_back(BoxRect(box));
+    PaintBox->SetPreview(outlines);
+}
+
+std::string TfrmMapEdit::ToolName() const {
+    return Session.CurrentTool() ? Session.CurrentTool()->Name() : std::string();
+}
+
+void TfrmMapEdit::SetTool(std::string_view name) { Session.SetTool(name); }
+
+void TfrmMapEdit::SetSymmetry(veldra::Symmetry symmetry) { Session.SetSymmetry(symmetry); }
+
+void TfrmMapEdit::UpdatePointerCursor() {
+    PaintBox->SetPointerCursor(SideCursor(Session.CurrentSide, Zoom(), devicePixelRatioF()));
+}
+
+void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
+    Status->DocumentChanged();  // the counts and the cell under the pointer
+    // The markers first, whatever is drawn now.
+    if (wholeView) {
+        shownCells_ = ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells);
+    } else {
+        for (const CellEdit& e : edits) {
+            const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
+            if (entry < Session.DeployCells.size()) shownCells_.markers[entry] = MarkerFor(Session.DeployCells[entry]);
+        }
+    }
+    // A full redraw that is due draws the changed cells anyway.
+    if (wholeView || edits.size() > kCellsRedrawnOneByOne || PaintBox->NeedsRedraw() ||
+        PaintBox->Canvas.size() != PaintBox->ViewSize()) {
+        PaintBox->Invalidate();
+        update();
+        return;
+    }
+    // Each cell as it is now: after painting its after-value, after an undo
+    // its before-value; one repaint request for all of them.
+    QRegion changed;
+    for (const CellEdit& e : edits) {
+        const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
+        if (entry >= shownCells_.markers.size()) continue;
+        const Marker marker = shownCells_.markers[entry];
+        changed += DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), CellChange{e.column, e.row, marker},
+                            DeployList->Images);
+    }
+    PaintBox->UpdateView(changed);
+}
+
+void TfrmMapEdit::StateChanged() {
+    UpdateCommands();
+    Status->DocumentChanged();
+    ShowPreview();
+}
+
+}  // namespace veldra

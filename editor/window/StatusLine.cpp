@@ -1,0 +1,222 @@
+#include "editor/window/StatusLine.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "editor/QtUi.h"
+#include "editor/toolbox/SymmetryTable.h"
+#include "session/CellPainting.h"
+
+namespace veldra {
+
+namespace {
+
+// How long a notice covers the battle and cell texts.
+constexpr int kSavedShownMs = 5000;
+constexpr int kFailureShownMs = 10000;
+
+QString SideName(Marker marker) {
+    switch (marker) {
+    case Marker::Cross: return QCoreApplication::translate("TStatusLine", "German");
+    case Marker::Star: return QCoreApplication::translate("TStatusLine", "Russian");
+    case Marker::None: break;
+    }
+    return QCoreApplication::translate("TStatusLine", "neutral");
+}
+
+QString ModifiedText() { return QCoreApplication::translate("TStatusLine", "modified"); }
+
+// A text that never widens the window: a long text is cut at its end.
+TStatusText* AddLabel(QWidget& panel, const char* name, Qt::Alignment alignment) {
+    auto* label = new TStatusText(&panel, alignment);
+    label->setObjectName(name);
+    return label;
+}
+
+QString CellText(int column, int row, Marker side) {
+    return QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3").arg(column).arg(row).arg(SideName(side));
+}
+
+QString CountsText(const SideCounts& counts) {
+    return QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")
+        .arg(counts.german)
+        .arg(counts.russian)
+        .arg(counts.neutral);
+}
+
+}  // namespace
+
+SideCounts CountSides(const ViewCells& cells) {
+    SideCounts counts;
+    const int columns = std::clamp(cells.columns, 0, kGridSize);
+    const int rows = std::clamp(cells.rows, 0, kGridSize);
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r) {
+            switch (cells.markers[static_cast<std::size_t>(CellIndex(c, r))]) {
+            case Marker::Cross: ++counts.german; break;
+            case Marker::Star: ++counts.russian; break;
+            case Marker::None: ++counts.neutral; break;
+            }
+        }
+    return counts;
+}
+
+TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const ViewCells& cells)
+    : bar_(bar), session_(session), cells_(cells), update_([this] {
+          ShowDocument();
+          ShowPointer();
+      }) {
+    bar_.setSizeGripEnabled(false);  // the window has a fixed size
+    // One panel, so that a notice (showMessage) covers every text at once.
+    auto* panel = new QWidget(&bar_);
+    panel->setObjectName("StatusPanel");
+    grid_ = new QGridLayout(panel);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setVerticalSpacing(0);
+    Battle = AddLabel(*panel, "StatusBattle", Qt::AlignLeft);
+    Modified = AddLabel(*panel, "StatusModified", Qt::AlignRight);
+    Cell = AddLabel(*panel, "StatusCell", Qt::AlignLeft);
+    Counts = AddLabel(*panel, "StatusCounts", Qt::AlignRight);
+    Symmetry = AddLabel(*panel, "StatusSymmetry", Qt::AlignRight);
+    // "modified" is short and always seen whole.
+    Modified->setMinimumWidth(Modified->fontMetrics().horizontalAdvance(ModifiedText()));
+    // The labels take no room of their own (they never widen the window):
+    // the columns' shares give it to them (FitWidth sets them).
+    threeLines_ = true;
+    FitWidth(0);
+    bar_.addWidget(panel, 1);
+    panel_ = panel;
+    Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
+    Arrange();
+}
+
+void TStatusLine::Arrange() {
+    for (QWidget* label : {Battle, Modified, Cell, Counts, Symmetry}) grid_->removeWidget(label);
+    if (threeLines_) {
+        grid_->addWidget(Battle, 0, 0, 1, 2);
+        grid_->addWidget(Modified, 0, 2);
+        grid_->addWidget(Cell, 1, 0);
+        grid_->addWidget(Symmetry, 1, 1, 1, 2);
+        grid_->addWidget(Counts, 2, 0, 1, 3);
+    } else {
+        grid_->addWidget(Battle, 0, 0);
+        grid_->addWidget(Symmetry, 0, 1);
+        grid_->addWidget(Modified, 0, 2);
+        grid_->addWidget(Cell, 1, 0);
+        grid_->addWidget(Counts, 1, 1, 1, 2);
+    }
+    Counts->setAlignment(threeLines_ ? Qt::AlignLeft : Qt::AlignRight);
+    SetLines(threeLines_ ? 3 : 2);
+}
+
+void TStatusLine::SetLines(int lines) {
+    // A height of its own, whatever the texts: the window is sized around
+    // the bar before its labels are laid out, and keeps its height as they change.
+    panel_->setFixedHeight(lines * Battle->fontMetrics().height());
+    // The bar takes the new height at once, not at its next posted layout
+    // request: the window's size is worked out from it right after.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&bar_, &request);
+}
+
+TStatusLine::Room TStatusLine::WidestTexts() const {
+    const QFontMetrics metrics = Cell->fontMetrics();
+    Room room;
+    // The widest each text can get in this language: the last cell with the
+    // longest side name, three-digit counts, the longest symmetry.
+    for (const Marker side : {Marker::Cross, Marker::Star, Marker::None})
+        room.cell = std::max(room.cell, metrics.horizontalAdvance(CellText(kGridSize, kGridSize, side)));
+    room.counts = metrics.horizontalAdvance(CountsText({625, 625, 625}));
+    room.modified = metrics.horizontalAdvance(ModifiedText());
+    for (const SymmetryRow& row : SymmetryRows())
+        if (row.statusText)
+            room.symmetry = std::max(
+                room.symmetry, metrics.horizontalAdvance(QCoreApplication::translate("TStatusLine", row.statusText)));
+    room.spacing = std::max(0, grid_->horizontalSpacing());
+    return room;
+}
+
+void TStatusLine::FitWidth(int width) {
+    // Two lines only when the widest cell and the widest counts fit side by
+    // side; the columns share the width in the ratio of what their widest
+    // texts need, so that each gets its room whenever the width holds them.
+    // (A fixed width and fixed shares cut the counts of a window a little
+    // wider than that bound at their left.)
+    const Room room = WidestTexts();
+    // The bar keeps pixels of its own beside the panel (two in Qt's styles) and rounds the
+    // columns' shares to whole pixels: side by side only with room to spare for both.
+    constexpr int kBarSlack = 8;
+    const int right = std::max(room.counts, room.symmetry + room.spacing + room.modified);
+    const bool three = width < room.cell + room.spacing + right + kBarSlack;
+    grid_->setColumnStretch(0, std::max(1, room.cell));
+    grid_->setColumnStretch(1, std::max(1, (three ? room.symmetry : right - room.spacing) - room.modified));
+    grid_->setColumnStretch(2, std::max(1, room.modified));
+    if (three == threeLines_) return;
+    threeLines_ = three;
+    Arrange();
+}
+
+void TStatusLine::DocumentChanged() { update_.Ask(); }
+
+void TStatusLine::PointerAt(int x, int y) {
+    pointer_ = QPoint(x, y);
+    update_.Ask();
+}
+
+void TStatusLine::Flush() { update_.Flush(); }
+
+void TStatusLine::ShowDocument() {
+    if (!session_.BattlePath.empty() && (session_.BattlePath != shownBattle_ || session_.MapName != shownMap_)) {
+        shownBattle_ = session_.BattlePath;
+        shownMap_ = session_.MapName;
+        const QString battle = QFileInfo(PathToQt(session_.BattlePath)).fileName();
+        Battle->setText(QCoreApplication::translate("TStatusLine", "%1 \u00b7 map %2")
+                            .arg(battle, FromCoreText(session_.MapName)));
+        Battle->setToolTip(PathToQt(session_.BattlePath));
+    }
+    Modified->setText(session_.Modified() ? ModifiedText() : QString());
+    if (session_.DeployCells.empty()) return;
+    const SideCounts counts = CountSides(cells_);
+    if (shownCounts_ && shownCounts_->german == counts.german && shownCounts_->russian == counts.russian &&
+        shownCounts_->neutral == counts.neutral)
+        return;
+    shownCounts_ = counts;
+    Counts->setText(CountsText(counts));
+}
+
+void TStatusLine::ShowPointer() {
+    const auto entry = CellEntryAt(session_, pointer_.x(), pointer_.y());
+    const int shown = entry ? *entry : -1;
+    const Marker marker = entry ? cells_.markers[static_cast<std::size_t>(*entry)] : Marker::None;
+    // Most pointer moves stay inside one cell: the text stays as it is.
+    if (shown == shownEntry_ && marker == shownMarker_) return;
+    shownEntry_ = shown;
+    shownMarker_ = marker;
+    if (!entry) {
+        Cell->clear();
+        return;
+    }
+    Cell->setText(CellText(EntryColumn(*entry) + 1, EntryRow(*entry) + 1, marker));
+}
+
+void TStatusLine::ShowSymmetry(const char* text) {
+    if (text)
+        Symmetry->setText(QCoreApplication::translate("TStatusLine", text));
+    else
+        Symmetry->clear();
+}
+
+void TStatusLine::ShowSaved(const std::string& path) {
+    bar_.showMessage(QCoreApplication::translate("TStatusLine", "Saved to %1").arg(PathToQt(path)),
+                     kSavedShownMs);
+}
+
+void TStatusLine::ShowPictureNotMade(const std::string& mapName) {
+    bar_.showMessage(QCoreApplication::translate("TStatusLine", "The map picture of %1 could not be made")
+                         .arg(FromCoreText(mapName)),
+                     kFailureShownMs);
+}
+
+}  // namespace veldra
