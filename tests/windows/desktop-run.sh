@@ -273,7 +273,7 @@ exit_editor
 write_record 'C:\Games\Kv3'
 
 echo "== start-up and Load under Wine, warm =="
-# The README's figures: the editor alone, then with a battle on its line,
+# The figures of docs/windows.md: the editor alone, then with a battle on its line,
 # five times each, the median.
 median() { sort -n | sed -n 3p; }
 starts=() loads=()
