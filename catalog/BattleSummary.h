@@ -6,21 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "catalog/CellCounts.h"
 #include "deploy/DeploymentText.h"
 #include "mappicture/MapFiles.h"
 #include "platform/Ui.h"
 
 namespace veldra {
-
-struct CellCounts {
-    int german = 0;
-    int russian = 0;
-    int neutral = 0;
-    int other = 0;
-};
-
-// The cells of columns 0..columns-1 and rows 0..rows-1 by their value.
-CellCounts CountCells(const DeploymentBytes& cells, int columns, int rows);
 
 // Why a battle cannot be shown, in the order the steps meet them.
 enum class SummaryFault {
@@ -50,8 +41,7 @@ struct BattleSummary {
 };
 
 // Reads the battle at path and looks up its map in mapDir (ending with the
-// separator; empty when it is not known) with the same reader, name check,
-// map lookup and descriptor as the Load. The messages
+// separator; empty when it is not known) on the Load's road. The messages
 // come from ui's translations; nothing is shown and nothing is logged.
 BattleSummary SummarizeBattle(Ui& ui, const std::string& path, const std::string& mapDir);
 

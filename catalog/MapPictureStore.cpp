@@ -37,8 +37,8 @@ MapPictureStore::MapPictureStore(const PictureCache& cache, std::size_t keep)
 std::string MapPictureStore::KeyOf(const BattleSummary& summary) {
     const std::string overview = summary.map ? summary.map->ovm : std::string();
     return "map\n" + overview + "\n" + IdentityOf(overview).Text() + "\n" +
-           std::to_string(summary.columns * kCellPitch + 1) + "x" +
-           std::to_string(summary.rows * kCellPitch + 1);
+           std::to_string(MapPictureSize(summary.columns, summary.rows).width) + "x" +
+           std::to_string(MapPictureSize(summary.columns, summary.rows).height);
 }
 
 const MapPicture* MapPictureStore::Get(Ui& ui, BattleSummary& summary) {
@@ -57,8 +57,7 @@ const MapPicture* MapPictureStore::Get(Ui& ui, BattleSummary& summary) {
     }
 
     MapPicture picture;
-    const int width = summary.columns * kCellPitch + 1;
-    const int height = summary.rows * kCellPitch + 1;
+    const auto [width, height] = MapPictureSize(summary.columns, summary.rows);
     if (auto cached = cache_.Find(key); cached && cached->channels == 3 && cached->width == width &&
                                         cached->height == height) {
         picture.width = width;

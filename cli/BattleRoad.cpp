@@ -2,11 +2,8 @@
 
 #include <filesystem>
 
-#include "deploy/BattleFile.h"
-#include "deploy/MapDescriptor.h"
-#include "session/SessionCommands.h"
+#include "mappicture/BattleRoad.h"
 #include "mappicture/Kv3Reg.h"
-#include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 
 namespace veldra::cli {
@@ -31,16 +28,9 @@ std::string AbsolutePath(const std::string& path) {
 }
 
 bool ReadBattle(Ui& ui, const std::string& path, Battle& battle) {
-    DeployCells cells;
-    std::string mapName;
-    if (!LoadDeployment(ui, path, mapName, cells)) return false;
-    Battle read{path, mapName, {}};
-    // LoadDeployment yields 625 decimal texts of bytes; anything else is a fault of ours.
-    if (!CellsToBytes(cells, read.cells)) {
-        ui.ShowMessage("Unable to load " + path + ": its cells do not read as bytes");
-        return false;
-    }
-    battle = std::move(read);
+    RoadBattle read;
+    if (!ReadRoadBattle(ui, path, ReadLog::Written, read)) return false;
+    battle = Battle{path, std::move(read.mapName), read.bytes};
     return true;
 }
 
@@ -94,21 +84,38 @@ std::optional<std::string> BattlesFolder(Ui& ui, const GameOptions& options) {
     return std::nullopt;
 }
 
-std::optional<MapExtent> FindMap(Ui& ui, MapLocator& maps, const std::string& mapName) {
-    // The name comes from the battle file: refused before any path is built from it.
-    const std::optional<CheckedMapName> name = CheckMapName(ui, mapName);
-    if (!name) return std::nullopt;
-    const std::optional<std::string> mapDir = maps.MapDirectory(ui);
-    if (!mapDir) return std::nullopt;
-    MapExtent found{FindMapFiles(*name, *mapDir), 0, 0};
-    // The map file is only looked for, never read.
-    if (!fs::FileExists(found.files.bgm)) {
-        ui.ShowMessage("Cannot find the map " + mapName + ": there is no " + mapName + ".bgm in " +
-                       *mapDir + "; " + kWhereHint);
+namespace {
+
+// The map folder as the locator finds it; a map not in it is told with the
+// options that name another.
+class HintedSearch : public MapSearch {
+public:
+    explicit HintedSearch(MapLocator& maps) : maps_(maps) {}
+    std::optional<std::string> Folder(Ui& ui, const std::string&) override {
+        std::optional<std::string> folder = maps_.MapDirectory(ui);
+        if (folder) folder_ = *folder;
+        return folder;
+    }
+    std::optional<MapFiles> NotFound(Ui& ui, const MapFiles& looked) override {
+        const std::string& mapName = looked.name.Text();
+        ui.ShowMessage("Cannot find the map " + mapName + ": there is no " + mapName + ".bgm in " + folder_ +
+                       "; " + kWhereHint);
         return std::nullopt;
     }
-    if (!GetDepSize(ui, found.files.txt, found.columns, found.rows)) return std::nullopt;
-    return found;
+
+private:
+    MapLocator& maps_;
+    std::string folder_;
+};
+
+}  // namespace
+
+std::optional<MapExtent> FindMap(Ui& ui, MapLocator& maps, const std::string& mapName) {
+    HintedSearch search(maps);
+    RoadBattle battle;
+    battle.mapName = mapName;
+    if (FindBattleMap(ui, search, battle) != RoadFault::None) return std::nullopt;
+    return MapExtent{std::move(*battle.map), battle.columns, battle.rows};
 }
 
 }  // namespace veldra::cli

@@ -1,6 +1,6 @@
-// The editor's Load road for the command line: a battle file read, its map
-// found and the map's extent read, each through the same core functions and
-// checks as the editor's Load command.
+// The battle road for the command line: the core's road (a battle file read,
+// its map found and the map's extent read, as the editor's Load does), with
+// the map folder taken from --map-dir or --game and the hints that name them.
 #pragma once
 
 #include <mutex>

@@ -12,15 +12,6 @@
 
 namespace veldra::cli {
 
-namespace {
-
-std::string CountsText(const CellCounts& counts) {
-    return "German " + std::to_string(counts.german) + ", Russian " + std::to_string(counts.russian) +
-           ", neutral " + std::to_string(counts.neutral) + ", other " + std::to_string(counts.other);
-}
-
-}  // namespace
-
 std::string ListLine(const BattleSummary& summary) {
     const std::string file = fs::FileNameOf(summary.path);
     if (!summary.Good()) return file + ": error: " + summary.reason + "\n";

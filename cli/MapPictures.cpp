@@ -20,8 +20,8 @@ QImage Convert(Ui& ui, const MapExtent& extent) {
     ConversionRunOptions options;
     options.apartTag = "veldra-cli-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                        std::to_string(runs++);
-    const bool converted = ConvertOverview(ui, progress, picture, extent.files, extent.columns * kCellPitch + 1,
-                                           extent.rows * kCellPitch + 1, options);
+    const PixelSize size = MapPictureSize(extent.columns, extent.rows);
+    const bool converted = ConvertOverview(ui, progress, picture, extent.files, size.width, size.height, options);
     // A picture that did not load has been reported, but the run still
     // answers true: without it there is nothing to draw.
     if (!converted || picture.Empty()) return QImage();

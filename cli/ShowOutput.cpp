@@ -32,9 +32,7 @@ std::string ShowText(const ShownBattle& shown) {
     for (int row = 0; row < kGridSize; ++row) out += DeploymentRow(battle.cells, row) + '\n';
     const CellCounts counts = CountsOf(shown);
     out += shown.extent ? "inside the extent: " : "in the whole grid: ";
-    out += "German " + std::to_string(counts.german) + ", Russian " + std::to_string(counts.russian) +
-           ", neutral " + std::to_string(counts.neutral) + ", other " + std::to_string(counts.other) +
-           "\n";
+    out += CountsText(counts) + "\n";
     return out;
 }
 

@@ -54,4 +54,16 @@ void ReadInstallInfo(InstallInfo& info) {
     info.FullInstall = buffer[0] == 1;
 }
 
+std::string BattlesDirectory(const InstallInfo& info) {
+    const std::string sep = fs::kSepStr;
+    return fs::ResolveCaseInsensitive(info.InstalledTo + "Games" + sep + "Battles" + sep);
+}
+
+std::string DefaultMapDirectory(const InstallInfo& info) {
+    const std::string sep = fs::kSepStr;
+    const std::string dir = info.FullInstall ? info.InstalledTo + "Maps" + sep
+                                             : info.InstalledFrom + "Data" + sep + "Maps" + sep;
+    return fs::ResolveCaseInsensitive(dir);
+}
+
 }  // namespace veldra

@@ -24,4 +24,11 @@ public:
 // wrong type; fields set before it keep their new contents.
 void ReadInstallInfo(InstallInfo& info);
 
+// The folders the record points to, as they exist on disk (case resolved),
+// ending with the separator. The battles: InstalledTo + Games/Battles/.
+std::string BattlesDirectory(const InstallInfo& info);
+// The maps: InstalledTo + Maps/ for a full install, else InstalledFrom +
+// Data/Maps/.
+std::string DefaultMapDirectory(const InstallInfo& info);
+
 }  // namespace veldra

@@ -4,10 +4,9 @@
 
 #include "deploy/BattleFile.h"
 #include "deploy/Const_.h"
-#include "deploy/MapDescriptor.h"
+#include "mappicture/BattleRoad.h"
 #include "mappicture/MapConv_.h"
 #include "mappicture/MapFiles.h"
-#include "mappicture/MapName.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
 
@@ -55,9 +54,34 @@ private:
     EditorSession& session_;
 };
 
-const std::string kSep = fs::kSepStr;
-
 enum class LoadOutcome { Loaded, Cancelled, Failed };
+
+// The Load's map folder is the install record's; a map not in it is asked
+// for with the map-folder dialog.
+class LoadMapSearch : public MapSearch {
+public:
+    LoadMapSearch(EditorSession& session, std::string mapDir) : session_(session), mapDir_(std::move(mapDir)) {}
+    std::optional<std::string> Folder(Ui&, const std::string&) override { return mapDir_; }
+    std::optional<MapFiles> NotFound(Ui& ui, const MapFiles& looked) override {
+        ui.ShowMessage(ui.Translate(
+            "SessionCommands", "Cant find map in default directory, please select the required map"));
+        // It starts where a map was last picked in this run, else in the map folder.
+        const std::string start = session_.PickedMapFolder.empty() ? mapDir_ : session_.PickedMapFolder;
+        if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, start, session_.MapName + ".bgm")) {
+            // The directory counts, not the picked name.
+            MapFiles map = FindMapFiles(looked.name, fs::DirectoryOf(*picked));
+            session_.PickedMapFolder = map.folder;
+            return map;
+        }
+        ui.ShowMessage(ui.Translate("SessionCommands", "Unable to locate map"));
+        // The descriptor's step tells what is missing.
+        return looked;
+    }
+
+private:
+    EditorSession& session_;
+    std::string mapDir_;
+};
 
 // The steps from the Open dialog to the window's new size. Failed when one
 // of the called operations failed (it has told the user).
@@ -79,30 +103,16 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
     // The record is read afresh: the game may have been moved since start-up.
     InstallInfo info;
     ReadInstallInfo(info);
-    const std::string mapDir = DefaultMapDirectory(info);
+    LoadMapSearch search(session, DefaultMapDirectory(info));
 
-    if (!LoadDeployment(ui, *chosen, session.MapName, session.DeployCells)) return LoadOutcome::Failed;
-    // The name comes from the battle file: refused before any path is built from it.
-    const std::optional<CheckedMapName> name = CheckMapName(ui, session.MapName);
-    if (!name) return LoadOutcome::Failed;
-
-    // The map file is only looked for, never read.
-    MapFiles map = FindMapFiles(*name, mapDir);
-    if (!fs::FileExists(map.bgm)) {
-        ui.ShowMessage(ui.Translate(
-            "SessionCommands", "Cant find map in default directory, please select the required map"));
-        // It starts where a map was last picked in this run, else in the map folder.
-        const std::string start = session.PickedMapFolder.empty() ? mapDir : session.PickedMapFolder;
-        if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, start, session.MapName + ".bgm")) {
-            // The directory counts, not the picked name.
-            map = FindMapFiles(*name, fs::DirectoryOf(*picked));
-            session.PickedMapFolder = map.folder;
-        } else
-            ui.ShowMessage(ui.Translate("SessionCommands", "Unable to locate map"));
-    }
-
-    if (!GetDepSize(ui, map.txt, session.GridColumns, session.GridRows))
-        return LoadOutcome::Failed;
+    RoadBattle battle;
+    if (!ReadRoadBattle(ui, *chosen, ReadLog::Written, battle)) return LoadOutcome::Failed;
+    session.MapName = battle.mapName;
+    session.DeployCells = std::move(battle.cells);
+    if (FindBattleMap(ui, search, battle) != RoadFault::None) return LoadOutcome::Failed;
+    const MapFiles& map = *battle.map;
+    session.GridColumns = battle.columns;
+    session.GridRows = battle.rows;
 
     session.AnnounceCells({}, true);
     window.ShowProgressPanel(
@@ -129,16 +139,6 @@ void StartSession(EditorSession& session) {
     InstallInfo info;
     ReadInstallInfo(info);
     session.InstallInfo = info;
-}
-
-std::string BattlesDirectory(const InstallInfo& info) {
-    return fs::ResolveCaseInsensitive(info.InstalledTo + "Games" + kSep + "Battles" + kSep);
-}
-
-std::string DefaultMapDirectory(const InstallInfo& info) {
-    const std::string dir = info.FullInstall ? info.InstalledTo + "Maps" + kSep
-                                             : info.InstalledFrom + "Data" + kSep + "Maps" + kSep;
-    return fs::ResolveCaseInsensitive(dir);
 }
 
 namespace {

@@ -40,14 +40,6 @@ public:
 // report) leaves a usable session with an empty InstallInfo.
 void StartSession(EditorSession& session);
 
-// Directory in which the Open dialog starts: InstalledTo + Games/Battles/,
-// as it exists on disk.
-std::string BattlesDirectory(const InstallInfo& info);
-
-// Directory that holds the map files: InstalledTo + Maps/ for a full
-// install, else InstalledFrom + Data/Maps/.
-std::string DefaultMapDirectory(const InstallInfo& info);
-
 // The Load command's worker: dialog, battle file, map files, descriptor,
 // conversion, window size. True on success and when the dialog was
 // cancelled. A failure after the battle file was read restores the previous

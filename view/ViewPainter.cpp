@@ -120,7 +120,8 @@ QImage ScaleView(const QImage& view, int factor, QRect source) {
 }
 
 QSize ViewSize(int columns, int rows) {
-    return QSize(columns * kCellPitch + 2, rows * kCellPitch + 2);
+    const PixelSize size = MapViewSize(columns, rows);
+    return QSize(size.width, size.height);
 }
 
 QImage DrawView(const QImage& picture, const ViewCells& cells, const MarkerImages& markers,

@@ -94,13 +94,16 @@ void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     row.translate(0, line);
     if (!tile->waiting && summary.Good()) {
-        // Each side's marker with its count, neutral as a plain figure.
+        // Each side's marker with its count, neutral as a plain figure, and
+        // by the catalog's rule the other cells when there are any.
         const CellCounts& counts = summary.counts;
         const QString german = QString::number(counts.german), russian = QString::number(counts.russian);
         const QString neutral = QStringLiteral("· ") + QString::number(counts.neutral);
+        const QString other = counts.ShowsOther() ? TileOtherText(counts) : QString();
         const int gap = 8;
-        const int width = 2 * (kMarkerSize + 3) + metrics.horizontalAdvance(german) +
-                          metrics.horizontalAdvance(russian) + metrics.horizontalAdvance(neutral) + 2 * gap;
+        int width = 2 * (kMarkerSize + 3) + metrics.horizontalAdvance(german) +
+                    metrics.horizontalAdvance(russian) + metrics.horizontalAdvance(neutral) + 2 * gap;
+        if (!other.isEmpty()) width += gap + metrics.horizontalAdvance(other);
         int x = row.left() + std::max(0, (row.width() - width) / 2);
         const int markerTop = row.top() + (line - kMarkerSize) / 2;
         const auto figure = [&](const QImage* marker, const QString& number) {
@@ -114,6 +117,7 @@ void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         figure(&cross_, german);
         figure(&star_, russian);
         figure(nullptr, neutral);
+        if (!other.isEmpty()) figure(nullptr, other);
     }
     painter->restore();
 }

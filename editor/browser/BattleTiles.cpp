@@ -203,11 +203,22 @@ QString TileExtentText(const BattleTile& tile) {
 }
 
 QString TileCountsText(const BattleTile& tile) {
+    // The catalog's rule for every display: other only when there are such cells.
     const CellCounts& counts = tile.result.summary.counts;
+    if (counts.ShowsOther())
+        return QCoreApplication::translate("BattleBrowser", "German %1, Russian %2, neutral %3, other %4")
+            .arg(counts.german)
+            .arg(counts.russian)
+            .arg(counts.neutral)
+            .arg(counts.other);
     return QCoreApplication::translate("BattleBrowser", "German %1, Russian %2, neutral %3")
         .arg(counts.german)
         .arg(counts.russian)
         .arg(counts.neutral);
+}
+
+QString TileOtherText(const CellCounts& counts) {
+    return QStringLiteral("· ") + QCoreApplication::translate("BattleBrowser", "other %1").arg(counts.other);
 }
 
 QString TileToolTip(const BattleTile& tile) {

@@ -89,6 +89,8 @@ private:
 // The texts of a tile, as the tile and its tool tip show them.
 QString TileExtentText(const BattleTile& tile);
 QString TileCountsText(const BattleTile& tile);
+// The tile's figure for the other cells, "· other 3" (shown only when there are any).
+QString TileOtherText(const CellCounts& counts);
 QString TileToolTip(const BattleTile& tile);
 
 }  // namespace veldra

@@ -10,6 +10,7 @@
 #include "editor/Application.h"
 #include "editor/window/MapEdit_.h"
 #include "editor/window/WindowFit.h"
+#include "view/ViewPainter.h"
 
 namespace veldra {
 
@@ -19,7 +20,8 @@ void TfrmMapEdit::SetClientSize(int width, int height) {
 }
 
 void TfrmMapEdit::SizeToGrid(int columns, int rows) {
-    SetClientSize(columns * kCellPitch + 2, ToolBar->Height() + rows * kCellPitch + 2);
+    const QSize view = ViewSize(columns, rows);
+    SetClientSize(view.width(), ToolBar->Height() + view.height());
 }
 
 void TfrmMapEdit::AlignControls() {

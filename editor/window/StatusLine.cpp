@@ -39,28 +39,19 @@ QString CellText(int column, int row, Marker side) {
     return QCoreApplication::translate("TStatusLine", "Cell %1, %2: %3").arg(column).arg(row).arg(SideName(side));
 }
 
-QString CountsText(const SideCounts& counts) {
+}  // namespace
+
+QString StatusCountsText(const CellCounts& counts) {
+    if (counts.ShowsOther())
+        return QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3 \u00b7 other %4")
+            .arg(counts.german)
+            .arg(counts.russian)
+            .arg(counts.neutral)
+            .arg(counts.other);
     return QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3")
         .arg(counts.german)
         .arg(counts.russian)
         .arg(counts.neutral);
-}
-
-}  // namespace
-
-SideCounts CountSides(const ViewCells& cells) {
-    SideCounts counts;
-    const int columns = std::clamp(cells.columns, 0, kGridSize);
-    const int rows = std::clamp(cells.rows, 0, kGridSize);
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r) {
-            switch (cells.markers[static_cast<std::size_t>(CellIndex(c, r))]) {
-            case Marker::Cross: ++counts.german; break;
-            case Marker::Star: ++counts.russian; break;
-            case Marker::None: ++counts.neutral; break;
-            }
-        }
-    return counts;
 }
 
 TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const ViewCells& cells)
@@ -128,7 +119,7 @@ TStatusLine::Room TStatusLine::WidestTexts() const {
     // longest side name, three-digit counts, the longest symmetry.
     for (const Marker side : {Marker::Cross, Marker::Star, Marker::None})
         room.cell = std::max(room.cell, metrics.horizontalAdvance(CellText(kGridSize, kGridSize, side)));
-    room.counts = metrics.horizontalAdvance(CountsText({625, 625, 625}));
+    room.counts = metrics.horizontalAdvance(StatusCountsText({625, 625, 625, 625}));
     room.modified = metrics.horizontalAdvance(ModifiedText());
     for (const SymmetryRow& row : SymmetryRows())
         if (row.statusText)
@@ -178,12 +169,10 @@ void TStatusLine::ShowDocument() {
     }
     Modified->setText(session_.Modified() ? ModifiedText() : QString());
     if (session_.DeployCells.empty()) return;
-    const SideCounts counts = CountSides(cells_);
-    if (shownCounts_ && shownCounts_->german == counts.german && shownCounts_->russian == counts.russian &&
-        shownCounts_->neutral == counts.neutral)
-        return;
+    const CellCounts counts = CountCells(session_.DeployCells, session_.GridColumns, session_.GridRows);
+    if (shownCounts_ == counts) return;
     shownCounts_ = counts;
-    Counts->setText(CountsText(counts));
+    Counts->setText(StatusCountsText(counts));
 }
 
 void TStatusLine::ShowPointer() {

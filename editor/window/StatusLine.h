@@ -11,19 +11,16 @@
 
 #include "editor/window/OncePerPass.h"
 #include "editor/window/StatusText.h"
+#include "catalog/CellCounts.h"
 #include "session/EditorSession.h"
 #include "view/ViewCells.h"
 
 namespace veldra {
 
-// The cells of the grid extent that each side holds; cells whose entries
-// are neither German nor Russian count as neutral, as the view shows them.
-struct SideCounts {
-    int german = 0;
-    int russian = 0;
-    int neutral = 0;
-};
-SideCounts CountSides(const ViewCells& cells);
+// The counts text of the bar, by the catalog's rule for every display:
+// "German 15 · Russian 21 · neutral 44", then " · other 3" when there are
+// other cells.
+QString StatusCountsText(const CellCounts& counts);
 
 class TStatusLine {
 public:
@@ -79,7 +76,7 @@ private:
     bool threeLines_ = false;
     QPoint pointer_{-1, -1};
     std::string shownBattle_, shownMap_;  // what the battle text was made from
-    std::optional<SideCounts> shownCounts_;  // and the counts text
+    std::optional<CellCounts> shownCounts_;  // and the counts text
     int shownEntry_ = -1;       // the entry whose cell text is shown, -1 for none
     Marker shownMarker_ = Marker::None;  // and the side it showed
     OncePerPass update_;

@@ -87,11 +87,14 @@ TEST_F(List, GoodBattlesGiveMapExtentAndShowsCountsTheOthersTheirReasons) {
             EXPECT_EQ(entry.contains("map"), file != "Broken") << file;
         } else {
             const QJsonObject counts = entry["counts"].toObject();
+            // The text names other cells only when there are any; JSON always.
+            ASSERT_TRUE(counts.contains("other")) << file;
+            const int other = counts["other"].toInt();
             EXPECT_EQ(expected[file].substr(expected[file].find("German")),
                       "German " + std::to_string(counts["german"].toInt()) + ", Russian " +
                           std::to_string(counts["russian"].toInt()) + ", neutral " +
-                          std::to_string(counts["neutral"].toInt()) + ", other " +
-                          std::to_string(counts["other"].toInt()));
+                          std::to_string(counts["neutral"].toInt()) +
+                          (other ? ", other " + std::to_string(other) : ""));
         }
     }
 }

@@ -27,18 +27,20 @@ void Move(QWidget* view, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
 void PassEnds() { QCoreApplication::sendPostedEvents(); }
 
 // The side counts of the sample battle's cells inside its extent.
-SideCounts Expected(const DeployCells& cells, int columns, int rows) {
-    SideCounts counts;
+CellCounts Expected(const DeployCells& cells, int columns, int rows) {
+    CellCounts counts;
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
             const std::string& e = cells[static_cast<std::size_t>(c * 25 + r)];
-            (e == "1" ? counts.german : e == "0" ? counts.russian : counts.neutral)++;
+            (e == "1" ? counts.german : e == "0" ? counts.russian : e == "2" ? counts.neutral : counts.other)++;
         }
     return counts;
 }
 
-QString CountsText(const SideCounts& c) {
-    return QString("German %1 \u00b7 Russian %2 \u00b7 neutral %3").arg(c.german).arg(c.russian).arg(c.neutral);
+QString BarCounts(const CellCounts& c) {
+    QString text = QString("German %1 \u00b7 Russian %2 \u00b7 neutral %3").arg(c.german).arg(c.russian).arg(c.neutral);
+    if (c.other != 0) text += QString(" \u00b7 other %1").arg(c.other);
+    return text;
 }
 
 TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
@@ -53,10 +55,10 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     PassEnds();
     EXPECT_EQ(w.Status->Battle->text(), "Village Raid \u00b7 map Hamlet");
     EXPECT_EQ(w.Status->Modified->text(), "");
-    const SideCounts loaded = Expected(w.Session.DeployCells, 10, 8);
+    const CellCounts loaded = Expected(w.Session.DeployCells, 10, 8);
     ASSERT_GT(loaded.german, 0);
     ASSERT_GT(loaded.russian, 0);
-    EXPECT_EQ(w.Status->Counts->text(), CountsText(loaded));
+    EXPECT_EQ(w.Status->Counts->text(), BarCounts(loaded));
     EXPECT_EQ(w.PaintBox->geometry().topLeft(), view.topLeft()) << "the view does not move";
     // Every text can be read whole, also in this narrow window (three lines).
     for (const TStatusText* label : {w.Status->Battle, w.Status->Counts})
@@ -96,10 +98,10 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     EXPECT_EQ(w.Status->Cell->text(), "Cell 10, 1: German");
     EXPECT_EQ(w.Status->Modified->text(), "modified");
     EXPECT_GE(w.Status->Modified->width(), w.Status->Modified->fontMetrics().horizontalAdvance("modified"));
-    SideCounts painted = loaded;
+    CellCounts painted = loaded;
     ++painted.german;
     --painted.neutral;
-    EXPECT_EQ(w.Status->Counts->text(), CountsText(painted));
+    EXPECT_EQ(w.Status->Counts->text(), BarCounts(painted));
 
     // A drag keeps them current at each step.
     w.ToolButton2->click();
@@ -107,14 +109,14 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     Move(w.PaintBox, CellCentre(5, 1), Qt::LeftButton);
     PassEnds();
     EXPECT_EQ(w.Status->Cell->text(), "Cell 6, 2: Russian");
-    EXPECT_EQ(w.Status->Counts->text(), CountsText(Expected(w.Session.DeployCells, 10, 8)));
+    EXPECT_EQ(w.Status->Counts->text(), BarCounts(Expected(w.Session.DeployCells, 10, 8)));
     QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(5, 1));
 
     w.ToolButton3->click();
     ui.confirmAnswers = {true};
     w.ButtonFillClick();
     PassEnds();
-    EXPECT_EQ(w.Status->Counts->text(), CountsText({0, 0, 80}));
+    EXPECT_EQ(w.Status->Counts->text(), BarCounts({0, 0, 80}));
     EXPECT_EQ(w.Status->Modified->text(), "modified");
 
     const std::string copy = root.file("Copy");
@@ -168,7 +170,7 @@ TEST_F(StatusBarTest, TextsAreBroughtUpToDateOnceWhenThePassEnds) {
     EXPECT_EQ(w.Status->Counts->text(), counts);
     PassEnds();
     EXPECT_EQ(w.Status->Cell->text(), "Cell 7, 4: Russian");
-    EXPECT_EQ(w.Status->Counts->text(), CountsText(Expected(w.Session.DeployCells, 25, 25)));
+    EXPECT_EQ(w.Status->Counts->text(), BarCounts(Expected(w.Session.DeployCells, 25, 25)));
     EXPECT_EQ(w.Status->Modified->text(), "modified");
     QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(6, 3));
 }
