@@ -282,4 +282,8 @@ DeployCells BytesToCells(const DeploymentBytes& bytes) {
     return cells;
 }
 
+std::string DeploymentCellWord(std::uint8_t value) { return CellWord(value); }
+
+int DeploymentCellValue(std::string_view word) { return CellValue(word); }
+
 }  // namespace veldra

@@ -59,4 +59,9 @@ bool ReadDeploymentText(std::string_view text, DeploymentText& deployment, TextF
 bool CellsToBytes(const DeployCells& cells, DeploymentBytes& bytes);
 DeployCells BytesToCells(const DeploymentBytes& bytes);
 
+// One cell as the text writes it (G, R, . or the number), and the byte a
+// word names, -1 for a word that names none: for texts that hold only cells.
+std::string DeploymentCellWord(std::uint8_t value);
+int DeploymentCellValue(std::string_view word);
+
 }  // namespace veldra

@@ -1,6 +1,5 @@
 #include "session/CellPainting.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "deploy/TextNumber.h"
@@ -17,15 +16,6 @@ Marker MarkerFor(const std::string& entry) {
     return MarkerOfValue(value);
 }
 
-std::optional<int> CellEntryAt(const EditorSession& session, int x, int y) {
-    // The point itself is tested, not its quotient: integer division would
-    // put x = -5 on column 0.
-    const int columns = std::clamp(session.GridColumns, 0, kGridSize);
-    const int rows = std::clamp(session.GridRows, 0, kGridSize);
-    if (x < 0 || y < 0 || x >= columns * kCellPitch || y >= rows * kCellPitch) return std::nullopt;
-    const int entry = CellIndex(x / kCellPitch, y / kCellPitch);
-    if (entry >= static_cast<int>(session.DeployCells.size())) return std::nullopt;
-    return entry;
-}
+std::optional<int> CellEntryAt(const ToolContext& context, int x, int y) { return context.EntryAt(PaintPoint{x, y}); }
 
 }  // namespace veldra

@@ -29,6 +29,6 @@ struct CellChange {
 
 // The entry of the cell under the view point, or nothing when the point lies
 // outside the grid or the cell list has no entry for it (no battle read yet).
-std::optional<int> CellEntryAt(const EditorSession& session, int x, int y);
+std::optional<int> CellEntryAt(const ToolContext& context, int x, int y);
 
 }  // namespace veldra

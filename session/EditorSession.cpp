@@ -96,6 +96,8 @@ const EditStep* EditorSession::Undo() {
     EndStroke();
     const EditStep* step = History.Undo();
     if (!step) return nullptr;
+    // Cells that float are a preview of no step: an undo gives them up.
+    Floating.reset();
     for (auto edit = step->edits.rbegin(); edit != step->edits.rend(); ++edit) SetEntry(*edit, edit->before);
     AnnounceCells(step->edits, step->wholeView);
     AnnounceState();
@@ -107,6 +109,7 @@ const EditStep* EditorSession::Redo() {
     EndStroke();
     const EditStep* step = History.Redo();
     if (!step) return nullptr;
+    Floating.reset();
     for (const CellEdit& edit : step->edits) SetEntry(edit, edit.after);
     AnnounceCells(step->edits, step->wholeView);
     AnnounceState();
@@ -132,6 +135,8 @@ void EditorSession::StartHistory() {
     strokeWholeView_ = false;
     inStroke_.assign(static_cast<std::size_t>(kCellCount), -1);
     History.Clear();
+    Selection.Clear();
+    Floating.reset();
     AnnounceState();
 }
 

@@ -2,7 +2,7 @@
 // path and extent, the undo history of its cells and whether they are saved,
 // the painting tools and the symmetry in force. Toolkit-free: the window
 // only shows it and forwards commands; the document tells its listeners
-// what changed.
+// what changed. The tools see it through its ToolContext face alone.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +14,14 @@
 #include "deploy/DeployCells.h"
 #include "mappicture/Kv3Reg.h"
 #include "session/CellEdits.h"
+#include "session/FloatingCells.h"
+#include "session/Selection.h"
 #include "session/Symmetry.h"
 #include "session/UndoHistory.h"
 #include "session/tools/Tool.h"
+#include "session/tools/ToolContext.h"
 
 namespace veldra {
-
-// Pixel scale of the map view: one grid cell is this many pixels square.
-constexpr int kCellPitch = 22;
 
 // Whoever shows the session hears of every change here, so that nobody
 // refreshes by hand. A listener is told after the change is made.
@@ -45,7 +45,7 @@ public:
     virtual void BattleSaved(const std::string& path) { (void)path; }
 };
 
-struct EditorSession {
+struct EditorSession : ToolContext {
     int CurrentSide = kGerman;        // the SideCode that painting and Fill apply
     bool EditEnabled = false;         // mouse painting accepted
     std::int32_t GridColumns = 0;     // grid extent across, in cells
@@ -75,6 +75,12 @@ struct EditorSession {
     // The loaded battle's steps since its Load. A failed Load keeps it.
     UndoHistory History;
 
+    // The selected cells and the cells floating over the map (a paste, a
+    // lifted selection): document state, never saved, cleared by a Load.
+    // Changed through session/SelectionCommands, which announce it.
+    CellSelection Selection;
+    std::optional<FloatingCells> Floating;
+
     // What a failed Load puts back. The Open dialog's file name goes back
     // too: a later cancelled Load takes it as the battle path, which must go
     // on naming the battle whose cells the session holds.
@@ -93,10 +99,11 @@ struct EditorSession {
     // no list can make an undo write what the cell never held; edits naming
     // no entry of the list are skipped. With wholeView the step, and its
     // undo and redo, redraw the whole view.
-    void Paint(const std::string& name, const CellEdits& edits, bool wholeView = false);
+    void Paint(const std::string& name, const CellEdits& edits, bool wholeView);
+    void Paint(const std::string& name, const CellEdits& edits) override { Paint(name, edits, false); }
     // Closes the open stroke into one step; a stroke whose cells all ended
     // as they began adds none.
-    void EndStroke();
+    void EndStroke() override;
     // A whole stroke at once: Paint, then EndStroke.
     void ApplyStroke(const std::string& name, const CellEdits& edits, bool wholeView = false);
 
@@ -117,7 +124,7 @@ struct EditorSession {
     bool SaveAndFillEnabled = false;
 
     // The symmetry every tool keeps to.
-    veldra::Symmetry SymmetryInForce() const { return symmetry_; }
+    veldra::Symmetry SymmetryInForce() const override { return symmetry_; }
     void SetSymmetry(veldra::Symmetry symmetry);
 
     // The painting tools, in the order they were added; the first added is
@@ -130,6 +137,12 @@ struct EditorSession {
     bool SetTool(std::string_view name);
     // Gives up what the tool in force is doing (a rectangle being dragged).
     void CancelTool();
+
+    // The rest of what the tools see.
+    const veldra::DeployCells& Cells() const override { return DeployCells; }
+    GridExtent Extent() const override { return GridExtent::Of(GridColumns, GridRows); }
+    int Side() const override { return CurrentSide; }
+    bool EditingOn() const override { return EditEnabled; }
 
     // Listeners are told in the order they were added; each must outlive
     // its place here or be removed.
@@ -158,10 +171,10 @@ private:
 // Width and height in pixels of the map picture for the session's grid, the
 // closing grid line included.
 inline int PictureWidth(const EditorSession& session) {
-    return session.GridColumns * kCellPitch + 1;
+    return MapPictureSize(session.GridColumns, session.GridRows).width;
 }
 inline int PictureHeight(const EditorSession& session) {
-    return session.GridRows * kCellPitch + 1;
+    return MapPictureSize(session.GridColumns, session.GridRows).height;
 }
 
 }  // namespace veldra

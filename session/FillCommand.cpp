@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "session/SelectionCommands.h"
+
 namespace veldra {
 
 bool FillCells(EditorSession& session, Ui& ui) {
     if (session.Loading) return false;
+    // A selection says which cells: no question, only those cells.
+    if (!session.Selection.Empty()) {
+        FillSelection(session);
+        return true;
+    }
     if (ui.ConfirmInformation(ui.Translate("CellPainting", "Clear current deployment?"))) {
         const int columns = std::clamp(session.GridColumns, 0, kGridSize);
         const int rows = std::clamp(session.GridRows, 0, kGridSize);

@@ -15,7 +15,8 @@ inline const std::string kFillStep = QT_TRANSLATE_NOOP("EditStep", "Fill");
 // one stroke (none when every cell held it) that redraws the whole view, as
 // its undo and redo do. False when it was refused because a Load is
 // running; otherwise the whole view must be drawn afresh, whatever the
-// answer (the question covered it).
+// answer (the question covered it). With cells selected it asks nothing and
+// fills only those (FillSelection).
 bool FillCells(EditorSession& session, Ui& ui);
 
 }  // namespace veldra

@@ -78,6 +78,14 @@
         <source>Map: %1</source>
         <translation>Karte: %1</translation>
     </message>
+    <message>
+        <source>German %1, Russian %2, neutral %3, other %4</source>
+        <translation>Deutsch %1, Russisch %2, neutral %3, andere %4</translation>
+    </message>
+    <message>
+        <source>other %1</source>
+        <translation>andere %1</translation>
+    </message>
 </context>
 <context>
     <name>BattleFile</name>
@@ -108,6 +116,13 @@
     <message>
         <source>The file is larger than any battle file can be (%1 MiB)</source>
         <translation>Die Datei ist größer, als eine Gefechtsdatei sein kann (%1 MiB)</translation>
+    </message>
+</context>
+<context>
+    <name>BattleRoad</name>
+    <message>
+        <source>Unable to load %1: its cells do not read as bytes</source>
+        <translation>%1 kann nicht geladen werden: seine Zellen lassen sich nicht als Bytes lesen</translation>
     </message>
 </context>
 <context>
@@ -204,6 +219,42 @@
     <message>
         <source>Recovery</source>
         <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Flip Left-Right</source>
+        <translation>Links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Top-Bottom</source>
+        <translation>Oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate 180</source>
+        <translation>Um 180° drehen</translation>
+    </message>
+    <message>
+        <source>Swap Sides</source>
+        <translation>Seiten tauschen</translation>
+    </message>
+    <message>
+        <source>Fill Selection</source>
+        <translation>Auswahl füllen</translation>
     </message>
 </context>
 <context>
@@ -472,6 +523,10 @@
     <message>
         <source>Rotated 180°</source>
         <translation>Um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>German %1 · Russian %2 · neutral %3 · other %4</source>
+        <translation>Deutsche %1 · Russen %2 · neutral %3 · andere %4</translation>
     </message>
 </context>
 <context>

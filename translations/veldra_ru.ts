@@ -78,6 +78,14 @@
         <source>Map: %1</source>
         <translation>Карта: %1</translation>
     </message>
+    <message>
+        <source>German %1, Russian %2, neutral %3, other %4</source>
+        <translation>Немцы %1, русские %2, нейтральные %3, прочие %4</translation>
+    </message>
+    <message>
+        <source>other %1</source>
+        <translation>прочие %1</translation>
+    </message>
 </context>
 <context>
     <name>BattleFile</name>
@@ -108,6 +116,13 @@
     <message>
         <source>The file is larger than any battle file can be (%1 MiB)</source>
         <translation>Файл больше, чем может быть любой файл сражения (%1 МиБ)</translation>
+    </message>
+</context>
+<context>
+    <name>BattleRoad</name>
+    <message>
+        <source>Unable to load %1: its cells do not read as bytes</source>
+        <translation>Не удалось загрузить %1: его клетки не читаются как байты</translation>
     </message>
 </context>
 <context>
@@ -204,6 +219,42 @@
     <message>
         <source>Recovery</source>
         <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезание</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Flip Left-Right</source>
+        <translation>Отражение слева направо</translation>
+    </message>
+    <message>
+        <source>Flip Top-Bottom</source>
+        <translation>Отражение сверху вниз</translation>
+    </message>
+    <message>
+        <source>Rotate 180</source>
+        <translation>Поворот на 180°</translation>
+    </message>
+    <message>
+        <source>Swap Sides</source>
+        <translation>Обмен сторон</translation>
+    </message>
+    <message>
+        <source>Fill Selection</source>
+        <translation>Заливка выделения</translation>
     </message>
 </context>
 <context>
@@ -472,6 +523,10 @@
     <message>
         <source>Rotated 180°</source>
         <translation>Поворот на 180°</translation>
+    </message>
+    <message>
+        <source>German %1 · Russian %2 · neutral %3 · other %4</source>
+        <translation>Немцы %1 · русские %2 · нейтральные %3 · прочие %4</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,9 @@ namespace {
 // The window's texts, translated where a translation is loaded.
 QString Text(const char* source) { return QCoreApplication::translate("TfrmMapEdit", source); }
 
+// The property naming the tool a button or a menu item chooses.
+constexpr const char* kToolProperty = "veldraTool";
+
 }  // namespace
 
 void TfrmMapEdit::BuildToolBar() {
@@ -89,16 +92,18 @@ void TfrmMapEdit::BuildToolButtons() {
     auto* group = new QButtonGroup(this);
     group->setObjectName("ToolGroup");
     group->setExclusive(true);
-    const auto& tools = Session.Tools();
-    for (std::size_t i = 0; i < ToolRows().size(); ++i) {
-        const ToolRow& row = ToolRows()[i];
-        QToolButton* b = ToolBar->AddButton(row.buttonName);
-        b->setIcon(QIcon(QPixmap::fromImage(row.picture())));
-        b->setText(Text(row.caption));
-        b->setToolTip(Text(row.hint));
+    // A tool of the session without a row in the table has no button.
+    for (const auto& tool : Session.Tools()) {
+        const ToolRow* row = ToolRowFor(tool->Name());
+        if (!row) continue;
+        QToolButton* b = ToolBar->AddButton(row->buttonName);
+        b->setIcon(QIcon(QPixmap::fromImage(row->picture())));
+        b->setText(Text(row->caption));
+        b->setToolTip(Text(row->hint));
         b->setCheckable(true);
+        b->setProperty(kToolProperty, QString::fromStdString(row->name));
         group->addButton(b);
-        connect(b, &QToolButton::clicked, this, Guarded([this, name = tools[i]->Name()] { SetTool(name); }));
+        connect(b, &QToolButton::clicked, this, Guarded([this, name = row->name] { SetTool(name); }));
         ToolButtons.push_back(b);
     }
 }
@@ -186,13 +191,15 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     MenuTools = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Tools")));
     MenuTools->setObjectName("MenuTools");
     auto* tools = new QActionGroup(this);
-    for (std::size_t i = 0; i < ToolRows().size(); ++i) {
-        const ToolRow& row = ToolRows()[i];
-        QAction* a = MenuTools->addAction(Text(row.menuText));
-        a->setShortcut(QKeySequence(row.key));
+    for (const auto& tool : Session.Tools()) {
+        const ToolRow* row = ToolRowFor(tool->Name());
+        if (!row) continue;
+        QAction* a = MenuTools->addAction(Text(row->menuText));
+        a->setShortcut(QKeySequence(row->key));
         a->setCheckable(true);
+        a->setProperty(kToolProperty, QString::fromStdString(row->name));
         tools->addAction(a);
-        connect(a, &QAction::triggered, this, Guarded([this, name = Session.Tools()[i]->Name()] { SetTool(name); }));
+        connect(a, &QAction::triggered, this, Guarded([this, name = row->name] { SetTool(name); }));
         ToolActions.push_back(a);
     }
 
@@ -245,12 +252,9 @@ void TfrmMapEdit::UpdateCommands() {
     MenuUndo->setEnabled(undo && free);
     MenuRedo->setEnabled(redo && free);
 
-    const auto& tools = Session.Tools();
-    for (std::size_t i = 0; i < tools.size() && i < ToolButtons.size(); ++i) {
-        const bool current = tools[i].get() == Session.CurrentTool();
-        ToolButtons[i]->setChecked(current);
-        ToolActions[i]->setChecked(current);
-    }
+    const QString current = QString::fromStdString(ToolName());
+    for (QToolButton* b : ToolButtons) b->setChecked(b->property(kToolProperty).toString() == current);
+    for (QAction* a : ToolActions) a->setChecked(a->property(kToolProperty).toString() == current);
     const auto& symmetries = SymmetryRows();
     for (std::size_t i = 0; i < symmetries.size(); ++i) {
         const bool current = symmetries[i].symmetry == Session.SymmetryInForce();
@@ -260,16 +264,16 @@ void TfrmMapEdit::UpdateCommands() {
 }
 
 QToolButton* TfrmMapEdit::ToolButton(std::string_view toolName) const {
-    const auto& tools = Session.Tools();
-    for (std::size_t i = 0; i < tools.size() && i < ToolButtons.size(); ++i)
-        if (tools[i]->Name() == toolName) return ToolButtons[i];
+    const QString name = QString::fromUtf8(toolName.data(), static_cast<int>(toolName.size()));
+    for (QToolButton* b : ToolButtons)
+        if (b->property(kToolProperty).toString() == name) return b;
     return nullptr;
 }
 
 QAction* TfrmMapEdit::ToolAction(std::string_view toolName) const {
-    const auto& tools = Session.Tools();
-    for (std::size_t i = 0; i < tools.size() && i < ToolActions.size(); ++i)
-        if (tools[i]->Name() == toolName) return ToolActions[i];
+    const QString name = QString::fromUtf8(toolName.data(), static_cast<int>(toolName.size()));
+    for (QAction* a : ToolActions)
+        if (a->property(kToolProperty).toString() == name) return a;
     return nullptr;
 }
 

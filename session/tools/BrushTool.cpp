@@ -5,20 +5,18 @@
 
 #include "deploy/TextNumber.h"
 #include "session/CellLine.h"
-#include "session/CellPainting.h"
-#include "session/EditorSession.h"
 
 namespace veldra {
 
-void BrushTool::Press(EditorSession& session, PaintPoint point) {
-    stroke_.End(session);
+void BrushTool::Press(ToolContext& context, PaintPoint point) {
+    stroke_.End(context);
     pressed_ = true;
     dragging_ = false;
     last_ = point;
 }
 
-void BrushTool::Drag(EditorSession& session, PaintPoint point) {
-    if (!session.EditEnabled) return;
+void BrushTool::Drag(ToolContext& context, PaintPoint point) {
+    if (!context.EditingOn()) return;
     std::vector<GridCell> path;
     if (dragging_) {
         path = CellsOnSegment(last_.X, last_.Y, point.X, point.Y, kCellPitch);
@@ -40,23 +38,23 @@ void BrushTool::Drag(EditorSession& session, PaintPoint point) {
     }
     dragging_ = true;
     last_ = point;
-    stroke_.Paint(session, StepName(), path);
+    stroke_.Paint(context, StepName(), path);
 }
 
-void BrushTool::Release(EditorSession& session, PaintPoint) {
-    stroke_.End(session);
+void BrushTool::Release(ToolContext& context, PaintPoint) {
+    stroke_.End(context);
     pressed_ = false;
     dragging_ = false;
 }
 
-void BrushTool::Click(EditorSession& session, PaintPoint point) {
-    if (!session.EditEnabled) return;
-    const auto entry = CellEntryAt(session, point.X, point.Y);
+void BrushTool::Click(ToolContext& context, PaintPoint point) {
+    if (!context.EditingOn()) return;
+    const auto entry = context.EntryAt(point);
     if (!entry) return;
     std::int32_t value = 0;
-    if (TextToInt(session.DeployCells[static_cast<std::size_t>(*entry)], value) && value == session.CurrentSide)
+    if (TextToInt(context.Cells()[static_cast<std::size_t>(*entry)], value) && value == context.Side())
         return;
-    PaintStroke(session, StepName(), {CellOfEntry(*entry)});
+    PaintStroke(context, StepName(), {CellOfEntry(*entry)});
 }
 
 }  // namespace veldra

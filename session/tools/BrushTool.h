@@ -18,14 +18,14 @@ public:
     std::string StepName() const override { return kPaintStep; }
 
     // The press paints nothing: a drag starts painting at its first move.
-    void Press(EditorSession& session, PaintPoint point) override;
+    void Press(ToolContext& context, PaintPoint point) override;
     // Every cell on the straight path from the drag's previous position,
     // and for the first move from the press (see the definition).
-    void Drag(EditorSession& session, PaintPoint point) override;
-    void Release(EditorSession& session, PaintPoint point) override;
+    void Drag(ToolContext& context, PaintPoint point) override;
+    void Release(ToolContext& context, PaintPoint point) override;
     // The cell under the point, with its counterpart, as a stroke of its
     // own; nothing when the cell already holds the side.
-    void Click(EditorSession& session, PaintPoint point) override;
+    void Click(ToolContext& context, PaintPoint point) override;
 
 private:
     ToolStroke stroke_;

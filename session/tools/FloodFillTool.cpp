@@ -1,19 +1,15 @@
 #include "session/tools/FloodFillTool.h"
 
-#include "session/CellPainting.h"
 #include "session/CellRegion.h"
-#include "session/EditorSession.h"
 #include "session/tools/ToolStroke.h"
 
 namespace veldra {
 
-void FloodFillTool::Click(EditorSession& session, PaintPoint point) {
-    if (!session.EditEnabled) return;
-    const auto entry = CellEntryAt(session, point.X, point.Y);
+void FloodFillTool::Click(ToolContext& context, PaintPoint point) {
+    if (!context.EditingOn()) return;
+    const auto entry = context.EntryAt(point);
     if (!entry) return;
-    PaintStroke(session, StepName(),
-                FloodRegion(session.DeployCells, GridExtent::Of(session.GridColumns, session.GridRows),
-                            CellOfEntry(*entry)));
+    PaintStroke(context, StepName(), FloodRegion(context.Cells(), context.Extent(), CellOfEntry(*entry)));
 }
 
 }  // namespace veldra

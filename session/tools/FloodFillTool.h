@@ -15,7 +15,7 @@ class FloodFillTool : public Tool {
 public:
     std::string Name() const override { return "flood-fill"; }
     std::string StepName() const override { return kFloodFillStep; }
-    void Click(EditorSession& session, PaintPoint point) override;
+    void Click(ToolContext& context, PaintPoint point) override;
 };
 
 }  // namespace veldra

@@ -1,7 +1,6 @@
 #include "session/tools/LineTool.h"
 
 #include "session/CellLine.h"
-#include "session/EditorSession.h"
 
 namespace veldra {
 
@@ -10,27 +9,26 @@ std::vector<GridCell> CellsOnLine(GridCell a, GridCell b) {
     return CellsOnSegment(middle(a.column), middle(a.row), middle(b.column), middle(b.row), kCellPitch);
 }
 
-std::vector<GridCell> LineTool::CellsBetween(const EditorSession&, GridCell a, GridCell b) const {
+std::vector<GridCell> LineTool::CellsBetween(const ToolContext&, GridCell a, GridCell b) const {
     return CellsOnLine(a, b);
 }
 
-ToolPreview LineTool::Preview(const EditorSession& session) const {
+ToolPreview LineTool::Preview(const ToolContext& context) const {
     if (!Pressed()) return {};
-    const GridExtent extent = GridExtent::Of(session.GridColumns, session.GridRows);
-    const std::vector<GridCell> line = CellsOnLine(*Pressed(), Current());
+    const GridExtent extent = context.Extent();
+    std::vector<GridCell> shown;
+    CellMask onLine;
+    for (const GridCell cell : CellsOnLine(*Pressed(), Current()))
+        if (extent.Contains(cell)) {
+            shown.push_back(cell);
+            onLine.set(static_cast<std::size_t>(EntryOf(cell)));
+        }
+    // A counterpart on the line itself is outlined once, as it is painted once.
+    const std::vector<GridCell> mirrored = context.CounterpartsOf(shown, onLine);
+    shown.insert(shown.end(), mirrored.begin(), mirrored.end());
     ToolPreview preview;
-    for (const GridCell cell : line)
-        if (extent.Contains(cell)) preview.push_back(CellBox{cell, cell});
-    const std::size_t painted = preview.size();
-    for (std::size_t i = 0; i < painted; ++i) {
-        const auto mirror = Counterpart(preview[i].first, session.SymmetryInForce(), extent);
-        if (!mirror) continue;
-        const CellBox box{*mirror, *mirror};
-        // A counterpart on the line itself is outlined once.
-        bool shown = false;
-        for (const CellBox& other : preview) shown = shown || other == box;
-        if (!shown) preview.push_back(box);
-    }
+    preview.reserve(shown.size());
+    for (const GridCell cell : shown) preview.push_back(CellBox{cell, cell});
     return preview;
 }
 

@@ -17,10 +17,10 @@ public:
     std::string Name() const override { return "line"; }
     std::string StepName() const override { return kLineStep; }
     // Every cell the line would paint, and under symmetry their counterparts.
-    ToolPreview Preview(const EditorSession& session) const override;
+    ToolPreview Preview(const ToolContext& context) const override;
 
 protected:
-    std::vector<GridCell> CellsBetween(const EditorSession& session, GridCell a, GridCell b) const override;
+    std::vector<GridCell> CellsBetween(const ToolContext& context, GridCell a, GridCell b) const override;
 };
 
 // The cells from a to b, each sharing an edge with the next: the brush's walk

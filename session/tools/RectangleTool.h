@@ -18,10 +18,10 @@ public:
     std::string StepName() const override { return kRectangleStep; }
     // The rectangle, clipped to the grid, and under symmetry the rectangle
     // its counterparts make when it is another one.
-    ToolPreview Preview(const EditorSession& session) const override;
+    ToolPreview Preview(const ToolContext& context) const override;
 
 protected:
-    std::vector<GridCell> CellsBetween(const EditorSession& session, GridCell a, GridCell b) const override;
+    std::vector<GridCell> CellsBetween(const ToolContext& context, GridCell a, GridCell b) const override;
 };
 
 }  // namespace veldra

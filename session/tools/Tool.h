@@ -1,7 +1,8 @@
 // A painting tool: what the mouse does to the cells while it is in force.
 // Toolkit-free: the window forwards the view's mouse to the tool in force and
-// draws the preview it asks for; the tool keeps its own drag state and
-// changes the cells through ToolStroke, the one route for every tool.
+// draws the preview it asks for; the tool keeps its own drag state, sees the
+// editor through a ToolContext only, and changes the cells through
+// ToolStroke, the one route for every tool.
 #pragma once
 
 #include <algorithm>
@@ -10,10 +11,9 @@
 #include <vector>
 
 #include "session/GridCell.h"
+#include "session/tools/ToolContext.h"
 
 namespace veldra {
-
-struct EditorSession;
 
 // A rectangle of cells from one corner cell to the other, both included, in
 // either order.
@@ -47,34 +47,34 @@ public:
     // the view, a click at the paint point. Points are in view pixels at
     // actual size, kCellPitch to a cell, and may lie outside the grid.
     // Every tool checks for itself that editing is on.
-    virtual void Press(EditorSession& session, PaintPoint point) {
-        (void)session;
+    virtual void Press(ToolContext& context, PaintPoint point) {
+        (void)context;
         (void)point;
     }
-    virtual void Drag(EditorSession& session, PaintPoint point) {
-        (void)session;
+    virtual void Drag(ToolContext& context, PaintPoint point) {
+        (void)context;
         (void)point;
     }
-    virtual void Release(EditorSession& session, PaintPoint point) {
-        (void)session;
+    virtual void Release(ToolContext& context, PaintPoint point) {
+        (void)context;
         (void)point;
     }
-    virtual void Click(EditorSession& session, PaintPoint point) {
-        (void)session;
+    virtual void Click(ToolContext& context, PaintPoint point) {
+        (void)context;
         (void)point;
     }
     // Gives up what is in progress without painting it: Escape, a right
     // click, another tool, a Load.
     virtual void Cancel() {}
 
-    virtual ToolPreview Preview(const EditorSession& session) const {
-        (void)session;
+    virtual ToolPreview Preview(const ToolContext& context) const {
+        (void)context;
         return {};
     }
 };
 
 // The cell a press of a press-drag-release tool starts from: the cell under
 // the point when it lies on the grid, a battle is read and editing is on.
-std::optional<GridCell> PressedCell(const EditorSession& session, PaintPoint point);
+std::optional<GridCell> PressedCell(const ToolContext& context, PaintPoint point);
 
 }  // namespace veldra

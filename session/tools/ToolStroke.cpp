@@ -3,13 +3,12 @@
 #include <array>
 
 #include "deploy/TextNumber.h"
-#include "session/EditorSession.h"
 
 namespace veldra {
 
 CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
                      const std::vector<GridCell>& painted, int side, Symmetry symmetry,
-                     StrokeCells& stroke) {
+                     StrokeCells& stroke, const CellMask* touchable) {
     CellEdits edits;
     if (cells.size() < static_cast<std::size_t>(kCellCount) || side < kRussian || side > kNeutral)
         return edits;
@@ -24,19 +23,22 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
         if (slot < 0) order.push_back(EntryOf(cell));
         slot = value;
     };
+    const auto mayTouch = [&](GridCell cell) {
+        return extent.Contains(cell) && (!touchable || touchable->test(static_cast<std::size_t>(EntryOf(cell))));
+    };
+    std::vector<GridCell> touched;
+    touched.reserve(painted.size());
     for (const GridCell cell : painted) {
-        if (!extent.Contains(cell)) continue;
+        if (!mayTouch(cell)) continue;
+        touched.push_back(cell);
         give(cell, side);
         stroke.set(static_cast<std::size_t>(EntryOf(cell)));
     }
     // Counterparts after all painted cells, so that a painted cell is never
     // overruled by another one's counterpart.
     const int other = OtherSide(side);
-    for (const GridCell cell : painted) {
-        if (!extent.Contains(cell)) continue;
-        const auto mirror = Counterpart(cell, symmetry, extent);
-        if (mirror && !stroke.test(static_cast<std::size_t>(EntryOf(*mirror)))) give(*mirror, other);
-    }
+    for (const GridCell mirror : Counterparts(touched, symmetry, extent, stroke))
+        if (mayTouch(mirror)) give(mirror, other);
     const std::string texts[] = {IntToText(kRussian), IntToText(kGerman), IntToText(kNeutral)};
     edits.reserve(order.size());
     for (const int entry : order) {
@@ -53,22 +55,22 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
     return PaintCells(cells, extent, painted, side, symmetry, stroke);
 }
 
-void ToolStroke::Paint(EditorSession& session, const std::string& stepName, const std::vector<GridCell>& cells) {
-    session.Paint(stepName, PaintCells(session.DeployCells, GridExtent::Of(session.GridColumns, session.GridRows),
-                                       cells, session.CurrentSide, session.SymmetryInForce(), painted_));
+void ToolStroke::Paint(ToolContext& context, const std::string& stepName, const std::vector<GridCell>& cells) {
+    context.Paint(stepName, PaintCells(context.Cells(), context.Extent(), cells, context.Side(),
+                                       context.SymmetryInForce(), painted_, context.Touchable()));
 }
 
-void ToolStroke::End(EditorSession& session) {
-    session.EndStroke();
+void ToolStroke::End(ToolContext& context) {
+    context.EndStroke();
     painted_.reset();
 }
 
-void PaintStroke(EditorSession& session, const std::string& stepName, const std::vector<GridCell>& cells) {
+void PaintStroke(ToolContext& context, const std::string& stepName, const std::vector<GridCell>& cells) {
     ToolStroke stroke;
     // A stroke of its own: whatever stroke was open is closed first.
-    session.EndStroke();
-    stroke.Paint(session, stepName, cells);
-    stroke.End(session);
+    context.EndStroke();
+    stroke.Paint(context, stepName, cells);
+    stroke.End(context);
 }
 
 }  // namespace veldra

@@ -14,17 +14,17 @@ class TwoCellTool : public Tool {
 public:
     // Starts on a cell of the grid, with a battle read and editing on; a
     // press elsewhere starts nothing.
-    void Press(EditorSession& session, PaintPoint point) override;
-    void Drag(EditorSession& session, PaintPoint point) override;
+    void Press(ToolContext& context, PaintPoint point) override;
+    void Drag(ToolContext& context, PaintPoint point) override;
     // Paints the cells between the pressed cell and the released one, the
     // part outside the grid left out, as one undo step.
-    void Release(EditorSession& session, PaintPoint point) override;
+    void Release(ToolContext& context, PaintPoint point) override;
     void Cancel() override { press_.reset(); }
 
 protected:
     // The cells the tool paints from cell a to cell b, which may lie
     // outside the grid.
-    virtual std::vector<GridCell> CellsBetween(const EditorSession& session, GridCell a, GridCell b) const = 0;
+    virtual std::vector<GridCell> CellsBetween(const ToolContext& context, GridCell a, GridCell b) const = 0;
 
     // The pressed cell while a drag is in progress, and the cell under the
     // pointer since.
