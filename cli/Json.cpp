@@ -2,12 +2,10 @@
 
 namespace veldra::cli {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at text[i], 0 when there is none.
 std::size_t Utf8Length(const std::string& text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
     std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
     if (lead >= 0xF5) length = 0;
     if (length == 0 || i + length > text.size()) return 0;
@@ -20,6 +18,8 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
         return 0;
     return length;
 }
+
+namespace {
 
 void AppendCodePoint(std::string& out, unsigned value) {
     if (value < 0x80) {
@@ -46,11 +46,15 @@ std::string JsonString(const std::string& text, TextKind kind) {
             out += kHex[c & 15];
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (const std::size_t length = kind == TextKind::Path ? Utf8Length(text, i) : 0) {
+        } else if (kind == TextKind::Bytes) {
+            AppendCodePoint(out, c);
+        } else if (const std::size_t length = Utf8Length(text, i)) {
             out.append(text, i, length);
             i += length - 1;
         } else {
-            AppendCodePoint(out, c);
+            out += "\\udc";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
         }
     }
     return out + "\"";
