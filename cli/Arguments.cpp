@@ -2,41 +2,11 @@
 
 #include <optional>
 
+#include "cli/CommandTable.h"
+
 namespace veldra::cli {
 
 namespace {
-
-struct CommandInfo {
-    Command command;
-    const char* name;
-    std::size_t minOperands;
-    std::size_t maxOperands;  // 0: no limit
-    bool output;              // takes -o
-    bool outputRequired;
-    bool json;
-    bool render;              // takes --zoom and -j
-};
-
-const CommandInfo kCommands[] = {
-    {Command::Show, "show", 1, 0, false, false, true, false},
-    {Command::List, "list", 0, 1, false, false, true, false},
-    {Command::Export, "export", 1, 1, true, false, false, false},
-    {Command::Import, "import", 2, 2, true, false, false, false},
-    {Command::Copy, "copy", 2, 2, true, false, false, false},
-    {Command::Render, "render", 1, 0, true, true, false, true},
-};
-
-const CommandInfo* FindCommand(const std::string& name) {
-    for (const CommandInfo& info : kCommands)
-        if (name == info.name) return &info;
-    return nullptr;
-}
-
-const CommandInfo& InfoOf(Command command) {
-    for (const CommandInfo& info : kCommands)
-        if (info.command == command) return info;
-    throw std::logic_error("no such command");
-}
 
 int WholeNumber(const std::string& option, const std::string& text, int low, int high) {
     const std::string range = std::to_string(low) + " to " + std::to_string(high);
@@ -51,15 +21,12 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
 // Options seen, with what they were given, checked against the command once
 // it is known (options may stand before it).
 struct Seen {
-    std::optional<std::string> output, zoom, jobs;
+    std::optional<std::string> output, zoom, jobs, symmetry, german, russian;
     bool json = false;
+    bool png = false;
 };
 
 }  // namespace
-
-const char* CommandName(Command command) {
-    return command == Command::None ? "" : InfoOf(command).name;
-}
 
 Arguments ParseArguments(const std::vector<std::string>& args) {
     Arguments result;
@@ -114,6 +81,15 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             seen.zoom = value();
         } else if (name == "-j" || name == "--jobs") {
             seen.jobs = value();
+        } else if (name == "--symmetry") {
+            seen.symmetry = value();
+        } else if (name == "--png") {
+            flag();
+            seen.png = true;
+        } else if (name == "--german") {
+            seen.german = value();
+        } else if (name == "--russian") {
+            seen.russian = value();
         } else if (name == "--game") {
             result.game.gameDir = value();
         } else if (name == "--map-dir") {
@@ -124,31 +100,50 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
     }
 
     if (!words.empty()) {
-        const CommandInfo* info = FindCommand(words.front());
-        if (!info) throw UsageError("unknown command \"" + words.front() + "\"");
-        result.command = info->command;
+        result.command = FindCommand(words.front());
+        if (!result.command) throw UsageError("unknown command \"" + words.front() + "\"");
         result.operands.assign(words.begin() + 1, words.end());
     }
     if (result.help || result.version) return result;
-    if (result.command == Command::None) throw UsageError("no command given");
+    if (!result.command) throw UsageError("no command given");
 
-    const CommandInfo& info = InfoOf(result.command);
-    const std::string command = info.name;
-    if (seen.output && !info.output) throw UsageError(command + " takes no -o");
-    if (seen.json && !info.json) throw UsageError(command + " takes no --json");
-    if ((seen.zoom || seen.jobs) && !info.render)
-        throw UsageError(command + " takes no " + std::string(seen.zoom ? "--zoom" : "-j"));
+    const CommandRow& row = *result.command;
+    const std::string command = row.name;
+    const unsigned takes = row.options | ((row.options & kNeedsOutput) ? kTakesOutput : 0u);
+    // The first option given that the command does not take, in a fixed order.
+    const struct {
+        bool given;
+        unsigned option;
+        const char* name;
+    } options[] = {
+        {seen.output.has_value(), kTakesOutput, "-o"},
+        {seen.json, kTakesJson, "--json"},
+        {seen.zoom.has_value(), kTakesRender, "--zoom"},
+        {seen.jobs.has_value(), kTakesRender, "-j"},
+        {seen.symmetry.has_value(), kNeedsSymmetry, "--symmetry"},
+        {seen.png, kTakesPng, "--png"},
+        {seen.german.has_value(), kTakesSides, "--german"},
+        {seen.russian.has_value(), kTakesSides, "--russian"},
+    };
+    for (const auto& option : options)
+        if (option.given && !(takes & option.option)) throw UsageError(command + " takes no " + option.name);
     if (seen.output && seen.output->empty()) throw UsageError("-o needs a file name");
-    if (info.outputRequired && !seen.output) throw UsageError(command + " needs -o PATH");
-    if (result.operands.size() < info.minOperands)
-        throw UsageError(command + (info.minOperands == 1 ? " needs a battle file"
-                                                          : " needs two files"));
-    if (info.maxOperands != 0 && result.operands.size() > info.maxOperands)
-        throw UsageError(result.command == Command::List ? "list takes one folder"
-                                                         : "too many files for " + command);
+    if ((row.options & kNeedsOutput) && !seen.output) throw UsageError(command + " needs -o PATH");
+    if ((row.options & kNeedsSymmetry) && !seen.symmetry)
+        throw UsageError(command + " needs --symmetry mirror-lr, mirror-tb or rotate-180");
+    if (result.operands.size() < row.minOperands) {
+        const char* const counts[] = {"", "a battle file", "two files", "three files"};
+        throw UsageError(command + " needs " + (row.minOperands < 4 ? counts[row.minOperands] : "more files"));
+    }
+    if (row.maxOperands != 0 && result.operands.size() > row.maxOperands)
+        throw UsageError(row.tooMany ? row.tooMany : "too many files for " + command);
 
     result.output = seen.output.value_or("");
     result.json = seen.json;
+    result.png = seen.png;
+    result.symmetry = seen.symmetry.value_or("");
+    result.german = seen.german.value_or("");
+    result.russian = seen.russian.value_or("");
     if (seen.zoom) result.zoom = WholeNumber("--zoom", *seen.zoom, 1, kMaxZoom);
     if (seen.jobs) result.jobs = WholeNumber("-j", *seen.jobs, 1, kMaxJobs);
     return result;

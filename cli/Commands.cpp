@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/BattleRoad.h"
+#include "cli/CommandSteps.h"
 #include "cli/ConsoleUi.h"
 #include "cli/OutputFile.h"
 #include "cli/ShowOutput.h"
@@ -12,36 +13,6 @@
 namespace veldra::cli {
 
 namespace {
-
-// Runs one file's work; the error log failing under it fails that file.
-template <class Work>
-bool Guarded(Work work) {
-    try {
-        return work();
-    } catch (const ErrorLogFailure& e) {
-        Report(std::string("Cannot write the error log: ") + e.what());
-    } catch (const std::exception& e) {
-        Report(e.what());
-    }
-    return false;
-}
-
-// The battle at source with cells in its deployment block, written to target
-// (which may be source) through the editor's safe save. A file that could
-// not be read or written is told as "COMMAND: cannot write FILE: REASON",
-// so that a batch shows which target failed; the core's own words are for
-// the other faults.
-bool SaveBattle(const std::string& command, const std::string& target, const std::string& source,
-                const DeploymentBytes& cells) {
-    ConsoleUi ui(false);
-    SaveFault fault;
-    if (SaveDeployment(ui, target, source, BytesToCells(cells), &fault)) return true;
-    if (fault.error.Failed())
-        Report(CannotMessage(command, fault.writing ? "write" : "read", fault.path, fault.error));
-    else
-        for (const std::string& message : ui.Messages()) Report(message);
-    return false;
-}
 
 std::string Joined(const std::vector<std::string>& messages) {
     std::string text;

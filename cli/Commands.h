@@ -13,6 +13,9 @@ int RunImport(const Arguments& args);
 int RunCopy(const Arguments& args);
 
 constexpr int kUsageStatus = 2;
+// diff, merge and check: a battle that cannot be read or a result that
+// cannot be written, as diff tells trouble apart from its answer.
+constexpr int kTroubleStatus = 2;
 
 // The largest deployment file that is read; the written ones are about 1.4 KiB.
 constexpr std::size_t kMaxDeploymentFile = 1024 * 1024;

@@ -1,14 +1,14 @@
-// The texts of --help and --version.
+// The texts of --help and --version, made from the command table.
 #pragma once
 
 #include <string>
 
-#include "cli/Arguments.h"
+#include "cli/CommandTable.h"
 
 namespace veldra::cli {
 
-// The whole program's help for Command::None, else the command's.
-std::string HelpText(Command command);
+// The whole program's help for nullptr, else the command's.
+std::string HelpText(const CommandRow* command);
 
 std::string VersionText();
 

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleUi.h"
 #include "cli/Help.h"
-#include "cli/ListCommand.h"
-#include "cli/RenderCommand.h"
 
 namespace {
 
@@ -18,20 +17,6 @@ using veldra::cli::kUsageStatus;
 int UsageFailure(const std::string& message) {
     std::fprintf(stderr, "veldra-cli: %s\nTry 'veldra-cli --help' for more information.\n",
                  message.c_str());
-    return kUsageStatus;
-}
-
-int Run(const veldra::cli::Arguments& args) {
-    using veldra::cli::Command;
-    switch (args.command) {
-    case Command::Show: return veldra::cli::RunShow(args);
-    case Command::List: return veldra::cli::RunList(args);
-    case Command::Export: return veldra::cli::RunExport(args);
-    case Command::Import: return veldra::cli::RunImport(args);
-    case Command::Copy: return veldra::cli::RunCopy(args);
-    case Command::Render: return veldra::cli::RunRender(args);
-    case Command::None: break;
-    }
     return kUsageStatus;
 }
 
@@ -46,7 +31,7 @@ int main(int argc, char** argv) {
             std::fputs(text.c_str(), stdout);
             return 0;
         }
-        return Run(args);
+        return args.command->run(args);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
     } catch (const std::exception& e) {
