@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "deploy/SafeSave.h"
 #include "platform/FileSystem.h"
 
 #ifdef _WIN32
@@ -42,8 +43,12 @@ std::vector<std::string> BattleFilesIn(const std::string& folder) {
     }
     closedir(stream);
 #endif
+    // A save's scratch file is the program's own, never a battle, even when
+    // an interrupted save left it behind half written.
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const std::string& name) { return name.empty() || name[0] == '.'; }),
+                               [](const std::string& name) {
+                                   return name.empty() || name[0] == '.' || IsScratchFileName(name);
+                               }),
                 names.end());
     std::sort(names.begin(), names.end());
     std::vector<std::string> paths;

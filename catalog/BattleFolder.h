@@ -9,8 +9,9 @@
 namespace veldra {
 
 // The paths (folder + name) of the regular files directly in folder, in
-// name order; names beginning with a dot (hidden files, a save's scratch
-// file) are left out. Empty when the folder cannot be read.
+// name order; names beginning with a dot (hidden files) and the safe
+// save's scratch files ("~veldra-save....tmp", whole or cut) are left out.
+// Empty when the folder cannot be read.
 std::vector<std::string> BattleFilesIn(const std::string& folder);
 
 // folder with the native separator at its end.
