@@ -1,5 +1,6 @@
 #include "session/RecoverCommand.h"
 
+#include "deploy/BattleFile.h"
 #include "platform/FileSystem.h"
 
 namespace veldra {
@@ -30,8 +31,18 @@ RecoveryOutcome OfferRecovery(EditorSession& session, Ui& ui, const RecoveryReco
     case RecoverAnswer::Recover: break;
     }
     std::optional<std::string> battle = record.battlePath;
-    const auto fingerprint = FileFingerprint(record.battlePath);
-    if (!fingerprint) {
+    FileError why;
+    const auto fingerprint = FileFingerprint(record.battlePath, &why);
+    if (!fingerprint && why.reason == FileReason::TooLarge) {
+        // No battle file is that large: the file was replaced by something
+        // else, and loading it would be refused all the same.
+        ui.ShowMessage(Substitute(ui.Translate("RecoverCommand",
+                                               "The changes cannot go back into %1: it is larger than any "
+                                               "battle file can be (%2 MiB). Choose the battle to put the "
+                                               "recovered cells in."),
+                                  {record.battlePath, std::to_string(kMaxBattleFileSize >> 20)}));
+        battle.reset();
+    } else if (!fingerprint) {
         ui.ShowMessage(Substitute(ui.Translate("RecoverCommand",
                                                "%1 is no longer there. Choose the battle to put the recovered "
                                                "cells in."),

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "deploy/BattleFile.h"
 #include "deploy/SafeSave.h"
 #include "platform/FileSystem.h"
 
@@ -169,34 +170,52 @@ bool WriteRecoveryFile(const std::string& path, const RecoveryRecord& record) {
 }
 
 RecoveryFileState ReadRecoveryFile(const std::string& path, RecoveryRecord& record) {
-    switch (fs::KindOf(path)) {
-    case fs::FileKind::None: return RecoveryFileState::Absent;
-    case fs::FileKind::Regular: break;
-    default: return RecoveryFileState::Damaged;  // a folder or a pipe in its place
+    // Only a regular file opens, and without waiting (a named pipe in its
+    // place never holds the editor up); at most one byte more than a record
+    // can be is read: a larger file is damaged whatever it holds.
+    fs::InputFile file;
+    FileError why;
+    if (!file.Open(path, &why)) {
+        return why.reason == FileReason::NotFound ? RecoveryFileState::Absent : RecoveryFileState::Damaged;
     }
-    // At most one byte more than a record can be: a larger file is damaged
-    // whatever it holds, and is never read whole. The path is the system's
-    // narrow one, as fopen takes it on every system.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return RecoveryFileState::Damaged;
+    if (file.Size() > kLargestFile) return RecoveryFileState::Damaged;
     std::string bytes(kLargestFile + 1, '\0');
-    bytes.resize(std::fread(&bytes[0], 1, bytes.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return RecoveryFileState::Damaged;
+    std::size_t done = 0;
+    for (std::size_t got = 1; got > 0 && done < bytes.size(); done += got)
+        if (!file.Read(reinterpret_cast<std::uint8_t*>(&bytes[done]), bytes.size() - done, &got))
+            return RecoveryFileState::Damaged;
+    bytes.resize(done);
     auto read = ParseRecoveryText(bytes);
     if (!read) return RecoveryFileState::Damaged;
     record = std::move(*read);
     return RecoveryFileState::Read;
 }
 
-std::optional<std::uint64_t> FileFingerprint(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (fs::KindOf(path) != fs::FileKind::Regular || !fs::ReadWholeFile(path, bytes)) return std::nullopt;
+std::optional<std::uint64_t> FileFingerprint(const std::string& path, FileError* error) {
+    // In parts and never past the battle files' bound: a recovery may name
+    // any file, and a huge one must not be read whole to learn it changed.
+    fs::InputFile file;
+    if (!file.Open(path, error)) return std::nullopt;
+    if (file.Size() > kMaxBattleFileSize) {
+        Fail(error, {FileReason::TooLarge, ""});
+        return std::nullopt;
+    }
     std::uint64_t hash = 14695981039346656037ull;
-    for (std::uint8_t byte : bytes) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
+    std::vector<std::uint8_t> part(64 * 1024);
+    std::uint64_t total = 0;
+    for (;;) {
+        std::size_t got = 0;
+        if (!file.Read(part.data(), part.size(), &got, error)) return std::nullopt;
+        if (got == 0) break;
+        total += got;
+        if (total > kMaxBattleFileSize) {  // it grew while read
+            Fail(error, {FileReason::TooLarge, ""});
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < got; ++i) {
+            hash ^= part[i];
+            hash *= 1099511628211ull;
+        }
     }
     return hash;
 }

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "deploy/DeployCells.h"
+#include "platform/FileError.h"
 #include "session/CellEdits.h"
 
 namespace veldra {
@@ -47,8 +48,10 @@ enum class RecoveryFileState { Absent, Read, Damaged };
 // A file larger than any record is damaged unread.
 RecoveryFileState ReadRecoveryFile(const std::string& path, RecoveryRecord& record);
 
-// FNV-1a over the file's bytes; nothing when it cannot be read.
-std::optional<std::uint64_t> FileFingerprint(const std::string& path);
+// FNV-1a over the file's bytes; nothing when it cannot be read, with the
+// reason in *error: TooLarge for a file larger than any battle file can be
+// (kMaxBattleFileSize), which is never read.
+std::optional<std::uint64_t> FileFingerprint(const std::string& path, FileError* error = nullptr);
 
 // The edits that turn the cells now into the recovered ones, one per cell
 // that differs.
