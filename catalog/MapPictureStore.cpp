@@ -58,8 +58,8 @@ const MapPicture* MapPictureStore::Get(Ui& ui, BattleSummary& summary) {
 
     MapPicture picture;
     const auto [width, height] = MapPictureSize(summary.columns, summary.rows);
-    if (auto cached = cache_.Find(key); cached && cached->channels == 3 && cached->width == width &&
-                                        cached->height == height) {
+    const PictureShape shape{width, height, 3};
+    if (auto cached = cache_.Find(key, &shape)) {
         picture.width = width;
         picture.height = height;
         picture.bgr = std::move(cached->pixels);

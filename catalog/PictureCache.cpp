@@ -89,24 +89,44 @@ std::string PictureCache::EntryPath(const std::string& key) const {
     return folder_ + name;
 }
 
-std::optional<CachedPicture> PictureCache::Find(const std::string& key) const {
+std::optional<CachedPicture> PictureCache::Find(const std::string& key, const PictureShape* expected) const {
     const std::string path = EntryPath(key);
-    if (fs::KindOf(path) != fs::FileKind::Regular) return std::nullopt;
-    std::vector<std::uint8_t> data;
-    if (!fs::ReadWholeFile(path, data)) return std::nullopt;
+    // Only a regular file opens, without waiting on a named pipe.
+    fs::InputFile file;
+    if (!file.Open(path)) return std::nullopt;
     const auto damaged = [&]() -> std::optional<CachedPicture> {
+        file.Close();
         fs::RemoveFile(path);
         return std::nullopt;
     };
-    if (data.size() < kHeaderSize + 8 || std::memcmp(data.data(), kMagic, 8) != 0) return damaged();
-    const std::uint8_t* header = data.data() + 8;
+    const auto readExactly = [&](std::uint8_t* to, std::size_t size) {
+        for (std::size_t got = 0; size > 0; to += got, size -= got)
+            if (!file.Read(to, size, &got) || got == 0) return false;
+        return true;
+    };
+    // The header first: the size it gives must be the file's, and within
+    // bounds, before anything is allocated for the rest.
+    std::uint8_t head[kHeaderSize];
+    if (file.Size() < kHeaderSize + 8 || !readExactly(head, kHeaderSize) || std::memcmp(head, kMagic, 8) != 0)
+        return damaged();
+    const std::uint8_t* header = head + 8;
     const std::uint32_t version = Get32(header), keySize = Get32(header + 4), width = Get32(header + 8),
                         height = Get32(header + 12), channels = Get32(header + 16);
     if (version != kVersion || keySize > kMaxKey || channels < 1 || channels > 4 || width > 65535 ||
         height > 65535)
         return damaged();
     const std::uint64_t pixelBytes = std::uint64_t(width) * height * channels;
-    if (pixelBytes > kMaxPixelBytes || data.size() != kHeaderSize + keySize + pixelBytes + 8) return damaged();
+    if (pixelBytes > kMaxPixelBytes || file.Size() != kHeaderSize + keySize + pixelBytes + 8) return damaged();
+    // A picture of another size than the caller draws is of no use: made again.
+    if (expected && (static_cast<int>(width) != expected->width || static_cast<int>(height) != expected->height ||
+                     static_cast<int>(channels) != expected->channels))
+        return damaged();
+    std::vector<std::uint8_t> data(head, head + kHeaderSize);
+    data.resize(static_cast<std::size_t>(file.Size()));
+    if (!readExactly(data.data() + kHeaderSize, data.size() - kHeaderSize)) return damaged();
+    std::uint8_t more = 0;
+    std::size_t extra = 0;
+    if (!file.Read(&more, 1, &extra) || extra != 0) return damaged();  // it grew while read
     const std::size_t body = data.size() - 8;
     if (Fnv1a(data.data(), body) != Get64(data.data() + body)) return damaged();
     // Another key with the same hash: not damaged, only not this picture.

@@ -20,14 +20,23 @@ struct CachedPicture {
     std::vector<std::uint8_t> pixels;  // width * height * channels bytes, rows from the top
 };
 
+// The size of picture a caller draws.
+struct PictureShape {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+};
+
 class PictureCache {
 public:
     // folder: where the entries live, made when the first entry is stored.
     explicit PictureCache(std::string folder);
 
     // The picture stored under key; nothing when there is none or the entry
-    // is damaged (and then gone).
-    std::optional<CachedPicture> Find(const std::string& key) const;
+    // is damaged (and then gone). An entry is checked against the size its
+    // header claims, and against expected when given, before any of its
+    // pixels is read: one of another size is damaged too.
+    std::optional<CachedPicture> Find(const std::string& key, const PictureShape* expected = nullptr) const;
     // Stores picture under key. False when it could not be written; the
     // cache is only faster, never needed, so callers go on regardless.
     bool Store(const std::string& key, const CachedPicture& picture) const;
