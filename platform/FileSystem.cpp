@@ -291,6 +291,10 @@ bool InputFile::Open(const std::string& path, FileError* error) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return Fail(error, FileErrorFromWindows(GetLastError()));
+    if (GetFileType(file) != FILE_TYPE_DISK) {  // a pipe or a console that the name led to
+        CloseHandle(file);
+        return Fail(error, {FileReason::NotRegular, ""});
+    }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) {
         const FileError why = FileErrorFromWindows(GetLastError());
@@ -328,6 +332,9 @@ bool InputFile::Open(const std::string& path, FileError* error) {
         why = {FileReason::IsFolder, ""};
     else if (!S_ISREG(st.st_mode))
         why = {FileReason::NotRegular, ""};
+    // Opened without waiting, so that a pipe or a device never holds us up;
+    // a regular file reads as it would have without the flag.
+    if (!why.Failed() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) why = FileErrorFromErrno(errno);
     if (why.Failed()) {
         close(fd);
         return Fail(error, why);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,6 +18,17 @@ namespace veldra {
 // while it lasts. Elsewhere: an exclusive lock of the open file, which the
 // system drops when the process ends, however it ends.
 
+namespace {
+
+#ifndef _WIN32
+bool IsRegular(int fd) {
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+#endif
+
+}  // namespace
+
 HeldFile::~HeldFile() { Release(); }
 
 bool HeldFile::Hold(const std::string& path) {
@@ -25,11 +37,17 @@ bool HeldFile::Hold(const std::string& path) {
     HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {  // a pipe or a device of that name
+        CloseHandle(handle);
+        return false;
+    }
     handle_ = handle;
 #else
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Never through a link, never waiting on a pipe or a device: only a
+    // regular file is a hold.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!IsRegular(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         return false;
     }
@@ -67,9 +85,9 @@ bool IsHeld(const std::string& path) {
     }
     return GetLastError() == ERROR_SHARING_VIOLATION;
 #else
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return false;
-    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool held = IsRegular(fd) && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(fd);
     return held;
 #endif
