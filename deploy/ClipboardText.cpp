@@ -41,9 +41,10 @@ struct Line {
     std::vector<Word> words;
 };
 
-std::vector<Line> WordLines(std::string_view text) {
+// False, with the fault, at a line longer than the deployment text allows:
+// cut short, it could read as another row.
+bool WordLines(std::string_view text, std::vector<Line>& lines, TextFault& fault) {
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-    std::vector<Line> lines;
     int number = 1;
     while (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
@@ -51,11 +52,16 @@ std::vector<Line> WordLines(std::string_view text) {
         std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
         if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
         text.remove_prefix(next);
-        std::vector<Word> words = Words(line.size() > kMaxDeploymentLine ? line.substr(0, kMaxDeploymentLine) : line);
+        if (line.size() > kMaxDeploymentLine) {
+            fault = {number, static_cast<int>(kMaxDeploymentLine) + 1,
+                     "line longer than " + std::to_string(kMaxDeploymentLine) + " characters"};
+            return false;
+        }
+        std::vector<Word> words = Words(line);
         if (!words.empty()) lines.push_back({number, std::move(words)});
         ++number;
     }
-    return lines;
+    return true;
 }
 
 std::string RowText(const CellBlock& block, int row) {
@@ -143,7 +149,8 @@ std::string WriteCellBlockText(const CellBlock& block) {
 }
 
 bool ReadCellBlockText(std::string_view text, PastedText& pasted, TextFault& fault) {
-    const std::vector<Line> lines = WordLines(text);
+    std::vector<Line> lines;
+    if (!WordLines(text, lines, fault)) return false;
     if (!lines.empty() && lines.front().words.front().text == kDeploymentMagic) {
         DeploymentText deployment;
         if (!ReadDeploymentText(text, deployment, fault)) return false;
@@ -169,8 +176,9 @@ std::string WriteClipboardCells(const ClipboardCells& cells) {
 }
 
 bool ReadClipboardCells(std::string_view text, ClipboardCells& cells) {
-    const std::vector<Line> lines = WordLines(text);
-    if (lines.size() < 4) return false;
+    std::vector<Line> lines;
+    TextFault fault;
+    if (!WordLines(text, lines, fault) || lines.size() < 4) return false;
     const auto is = [&](std::size_t i, std::string_view keyword) {
         return lines[i].words.size() == 3 && lines[i].words[0].text == keyword;
     };
@@ -186,7 +194,6 @@ bool ReadClipboardCells(std::string_view text, ClipboardCells& cells) {
     if (!is(2, "size") || !Number(lines[2].words[1].text, 1, kGridSize, columns) ||
         !Number(lines[2].words[2].text, 1, kGridSize, rows))
         return false;
-    TextFault fault;
     if (lines.size() != 3 + static_cast<std::size_t>(rows) || !ReadRows(lines, 3, lines.size(), read.block, fault) ||
         read.block.columns != columns)
         return false;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "deploy/TextNumber.h"
+#include "session/SelectionCommands.h"
+#include "session/tools/PasteTool.h"
 
 namespace veldra {
 
@@ -151,11 +153,19 @@ Tool& EditorSession::AddTool(std::unique_ptr<Tool> tool) {
     return *tools_.back();
 }
 
+Tool* EditorSession::PointerTool() {
+    if (!pasteTool_) pasteTool_ = std::make_unique<PasteTool>();
+    if (Floating && Floating->followsPointer) return pasteTool_.get();
+    return current_;
+}
+
 bool EditorSession::SetTool(std::string_view name) {
     const auto found = std::find_if(tools_.begin(), tools_.end(),
                                     [&](const std::unique_ptr<Tool>& tool) { return tool->Name() == name; });
     if (found == tools_.end()) return false;
     if (current_) current_->Cancel();
+    // A paste keeps following the pointer; a lifted selection is put down.
+    if (Floating && !Floating->followsPointer) veldra::PlaceFloating(*this);
     current_ = found->get();
     AnnounceState();
     return true;
@@ -166,6 +176,16 @@ void EditorSession::CancelTool() {
     current_->Cancel();
     AnnounceState();
 }
+
+void EditorSession::Select(const std::vector<GridCell>& cells, SelectMode mode) { SelectCells(*this, cells, mode); }
+
+bool EditorSession::Lift(bool copy) { return LiftSelection(*this, copy); }
+
+void EditorSession::MoveFloating(int columns, int rows) { veldra::MoveFloating(*this, columns, rows); }
+
+void EditorSession::FollowPointer(GridCell cell) { FloatingPointerAt(*this, cell); }
+
+void EditorSession::PlaceFloating() { veldra::PlaceFloating(*this); }
 
 void EditorSession::AddListener(SessionListener& listener) { listeners_.push_back(&listener); }
 

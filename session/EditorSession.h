@@ -132,8 +132,13 @@ struct EditorSession : ToolContext {
     Tool& AddTool(std::unique_ptr<Tool> tool);
     const std::vector<std::unique_ptr<Tool>>& Tools() const { return tools_; }
     Tool* CurrentTool() const { return current_; }
+    // The tool the view's pointer works: while a paste follows the pointer
+    // (until the click that places it) the paste's own, else the tool in
+    // force.
+    Tool* PointerTool();
     // Chooses the tool of that name, after giving up what the tool in force
-    // was doing. False, and nothing changes, for a name no tool has.
+    // was doing; cells a move lifted are placed first. False, and nothing
+    // changes, for a name no tool has.
     bool SetTool(std::string_view name);
     // Gives up what the tool in force is doing (a rectangle being dragged).
     void CancelTool();
@@ -143,6 +148,16 @@ struct EditorSession : ToolContext {
     GridExtent Extent() const override { return GridExtent::Of(GridColumns, GridRows); }
     int Side() const override { return CurrentSide; }
     bool EditingOn() const override { return EditEnabled; }
+    // With cells selected the tools paint only those.
+    const CellMask* Touchable() const override { return Selection.Empty() ? nullptr : &Selection.Cells(); }
+    const CellMask& SelectedCells() const override { return Selection.Cells(); }
+    void Select(const std::vector<GridCell>& cells, SelectMode mode) override;
+    bool Floats() const override { return Floating.has_value(); }
+    bool FloatsOver(GridCell cell) const override { return Floating && Floating->Covers(cell); }
+    bool Lift(bool copy) override;
+    void MoveFloating(int columns, int rows) override;
+    void FollowPointer(GridCell cell) override;
+    void PlaceFloating() override;
 
     // Listeners are told in the order they were added; each must outlive
     // its place here or be removed.
@@ -160,6 +175,7 @@ private:
     veldra::Symmetry symmetry_ = veldra::Symmetry::None;
     std::vector<std::unique_ptr<Tool>> tools_;
     Tool* current_ = nullptr;
+    std::unique_ptr<Tool> pasteTool_;
     std::vector<SessionListener*> listeners_;
 
     bool strokeWholeView_ = false;

@@ -39,10 +39,14 @@ struct GridExtent {
 inline int EntryOf(GridCell cell) { return CellIndex(cell.column, cell.row); }
 inline GridCell CellOfEntry(int entry) { return GridCell{EntryColumn(entry), EntryRow(entry)}; }
 
-// A point of the map view, in its pixels at actual size.
+// A point of the map view, in its pixels at actual size, with the keys held
+// when the button was pressed there (the select tools add with Shift and
+// take away with Ctrl).
 struct PaintPoint {
     int X = 0;
     int Y = 0;
+    bool Shift = false;
+    bool Ctrl = false;
 };
 
 }  // namespace veldra

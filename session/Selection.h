@@ -14,10 +14,6 @@
 
 namespace veldra {
 
-// How a new rectangle or region meets the selection: in its place, added to
-// it (Shift) or taken away from it (Ctrl).
-enum class SelectMode { Replace, Add, Subtract };
-
 class CellSelection {
 public:
     bool Empty() const { return cells_.none(); }

@@ -69,8 +69,8 @@ ClipboardCells BlockOfSelection(const EditorSession& session) {
 // cells a move left behind neutral, and each one's counterpart under the
 // symmetry in force. A cell placed itself outranks one left behind, which
 // outranks a counterpart; among the counterparts those of placed cells come
-// first.
-void Place(EditorSession& session, const std::string& name, bool leaveBlockOut) {
+// first. The name is a copy: it may be the floating cells' own, which go.
+void Place(EditorSession& session, std::string name, bool leaveBlockOut) {
     const FloatingCells floating = std::move(*session.Floating);
     session.Floating.reset();
     const GridExtent extent = ExtentOf(session);

@@ -47,6 +47,29 @@ void Line(QPainter& p) {
     p.drawRect(QRect(16, 1, 4, 4));
 }
 
+void Marquee(QPainter& p) {
+    // A rectangle of black and white dashes, as the view outlines a selection.
+    const QRect box(3, 2, 15, 11);
+    for (int i = 0; i < 2; ++i) {
+        QPen pen(i == 0 ? Qt::white : Qt::black, 1);
+        if (i == 1) pen.setDashPattern({2, 2});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+    }
+}
+
+void Wand(QPainter& p) {
+    // A stick slanting up to the right, a spark at its tip.
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawLine(4, 14, 13, 5);
+    p.setPen(QPen(QColor(251, 206, 1), 1));
+    p.drawLine(16, 0, 16, 6);
+    p.drawLine(13, 3, 19, 3);
+    p.drawLine(14, 1, 18, 5);
+    p.drawLine(18, 1, 14, 5);
+}
+
 QImage Drawn(void (*draw)(QPainter&)) {
     QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -61,5 +84,7 @@ QImage BrushPicture() { return Drawn(Brush); }
 QImage RectanglePicture() { return Drawn(Rectangle); }
 QImage FloodFillPicture() { return Drawn(Bucket); }
 QImage LinePicture() { return Drawn(Line); }
+QImage RectSelectPicture() { return Drawn(Marquee); }
+QImage MagicWandPicture() { return Drawn(Wand); }
 
 }  // namespace veldra

@@ -10,5 +10,7 @@ QImage BrushPicture();
 QImage RectanglePicture();
 QImage FloodFillPicture();
 QImage LinePicture();
+QImage RectSelectPicture();
+QImage MagicWandPicture();
 
 }  // namespace veldra

@@ -6,6 +6,8 @@
 #include "session/tools/BrushTool.h"
 #include "session/tools/FloodFillTool.h"
 #include "session/tools/LineTool.h"
+#include "session/tools/MagicWandTool.h"
+#include "session/tools/RectSelectTool.h"
 #include "session/tools/RectangleTool.h"
 
 namespace veldra {
@@ -43,6 +45,18 @@ const std::vector<ToolRow>& ToolRows() {
         {Make<LineTool>, {}, "ButtonLine", QT_TRANSLATE_NOOP("TfrmMapEdit", "Line"), QT_TRANSLATE_NOOP("TfrmMapEdit", "&Line"),
          QT_TRANSLATE_NOOP("TfrmMapEdit", "Line: drag to paint a straight line of cells; Escape or a right click cancels (L)"),
          LinePicture, Qt::Key_L},
+        {Make<RectSelectTool>, {}, "ButtonRectSelect", QT_TRANSLATE_NOOP("TfrmMapEdit", "Select"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "&Select Rectangle"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit",
+                           "Select: drag to select a rectangle of cells, Shift adds, Ctrl takes away; drag the "
+                           "selection to move it, with Ctrl a copy (S)"),
+         RectSelectPicture, Qt::Key_S},
+        {Make<MagicWandTool>, {}, "ButtonMagicWand", QT_TRANSLATE_NOOP("TfrmMapEdit", "Magic Wand"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit", "Magic &Wand"),
+         QT_TRANSLATE_NOOP("TfrmMapEdit",
+                           "Magic wand: click to select the connected cells of the same kind, Shift adds, Ctrl "
+                           "takes away (W)"),
+         MagicWandPicture, Qt::Key_W},
     });
     return rows;
 }

@@ -63,6 +63,11 @@ public:
         (void)context;
         (void)point;
     }
+    // The pointer moved over the view with no button held.
+    virtual void Hover(ToolContext& context, PaintPoint point) {
+        (void)context;
+        (void)point;
+    }
     // Gives up what is in progress without painting it: Escape, a right
     // click, another tool, a Load.
     virtual void Cancel() {}

@@ -21,6 +21,14 @@ namespace veldra {
 // A set of cells, by entry.
 using CellMask = std::bitset<kCellCount>;
 
+// How a new rectangle or region meets the selection: in its place, added to
+// it (Shift) or taken away from it (Ctrl).
+enum class SelectMode { Replace, Add, Subtract };
+// The mode the keys held at a press ask for (Shift first when both are).
+inline SelectMode ModeOf(PaintPoint point) {
+    return point.Shift ? SelectMode::Add : point.Ctrl ? SelectMode::Subtract : SelectMode::Replace;
+}
+
 class ToolContext {
 public:
     virtual ~ToolContext() = default;
@@ -43,6 +51,27 @@ public:
     virtual void Paint(const std::string& stepName, const CellEdits& edits) = 0;
     // Closes the open stroke into one undo step.
     virtual void EndStroke() = 0;
+
+    // The selection, for the tools that select and move cells. Selecting
+    // is no undo step; placing floating cells is one.
+    virtual const CellMask& SelectedCells() const = 0;
+    // The cells, clipped to the extent, meet the selection by mode.
+    virtual void Select(const std::vector<GridCell>& cells, SelectMode mode) = 0;
+    // Cells float over the map (a paste, a lifted selection).
+    virtual bool Floats() const = 0;
+    // A floating cell lies over this grid cell.
+    virtual bool FloatsOver(GridCell cell) const = 0;
+    // The selected cells lifted to float where they are; with copy the
+    // cells under them stay. False when nothing is selected or cells
+    // float already.
+    virtual bool Lift(bool copy) = 0;
+    // The floating cells moved by a number of cells.
+    virtual void MoveFloating(int columns, int rows) = 0;
+    // A paste that follows the pointer sees it over this cell (which may
+    // lie outside the grid): it moves as far as the pointer has since.
+    virtual void FollowPointer(GridCell cell) = 0;
+    // The floating cells placed, as one undo step.
+    virtual void PlaceFloating() = 0;
 
     // The cell a tool may change: inside the extent and, when a mask is in
     // force, in it.

@@ -105,7 +105,8 @@ TEST_F(ToolbarTest, EveryButtonIsOnTheToolbarOrInTheExtensionMenu) {
                 EXPECT_EQ((*item)->isChecked(), b->isChecked());
             }
         }
-        EXPECT_EQ(shown + offered, 10);  // Load, Save, Fill, three sides, four tools
+        // Load, Save, Fill, three sides, and one a tool.
+        EXPECT_EQ(shown + offered, 6 + static_cast<int>(w.Session.Tools().size()));
         EXPECT_EQ(offered > 0, c.overflows);
 
         // The last tool, chosen from the menu, is in force, and the menu
