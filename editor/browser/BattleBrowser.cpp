@@ -132,7 +132,20 @@ BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* paren
     ShowFolder(remembered.empty() ? setup_.battlesDir : remembered);
 }
 
-BattleBrowser::~BattleBrowser() { survey_.reset(); }
+BattleBrowser::~BattleBrowser() {
+    if (session_) session_->RemoveListener(*this);
+    survey_.reset();
+}
+
+void BattleBrowser::Follow(EditorSession& session) {
+    if (session_) session_->RemoveListener(*this);
+    session_ = &session;
+    session_->AddListener(*this);
+}
+
+void BattleBrowser::BattleLoaded() {
+    if (session_) MarkOpened(session_->BattlePath);
+}
 
 void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
     survey_.reset();  // the old folder's work ends before the new one's begins

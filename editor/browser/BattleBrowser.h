@@ -23,6 +23,7 @@
 #include "editor/browser/BattleSurvey.h"
 #include "editor/browser/BattleTileDelegate.h"
 #include "editor/browser/BattleTiles.h"
+#include "session/EditorSession.h"
 
 namespace veldra {
 
@@ -38,7 +39,7 @@ struct BrowserSetup {
 // The places from the install record, read afresh as Load reads it.
 BrowserSetup InstallSetup(const QColor& viewBackground);
 
-class BattleBrowser : public QWidget {
+class BattleBrowser : public QWidget, private SessionListener {
 public:
     // Opens a battle in the main window as Load does; the battle loaded
     // afterwards (nothing when the Load was refused, cancelled or failed).
@@ -51,8 +52,12 @@ public:
     // next start when remember is set.
     void ShowFolder(const std::string& folder, bool remember = false);
     const std::string& Folder() const { return folder_; }
+    // Hears of the session's loads and saves from now on: the battle
+    // loaded is marked, a saved one's tile made again. The browser leaves
+    // the session's listeners when it goes; the session outlives it.
+    void Follow(EditorSession& session);
     // A Save in the main window wrote path: its tile is made again.
-    void BattleSaved(const std::string& path);
+    void BattleSaved(const std::string& path) override;
     // The battle the main window shows, its tile marked.
     void MarkOpened(const std::string& path);
     // Opens the battle of the current tile.
@@ -83,6 +88,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // SessionListener
+    void BattleLoaded() override;
+
     void ChooseFolder();
     void Received(SurveyResult result);
     void UpdateProgress();
@@ -91,6 +99,7 @@ private:
 
     BrowserSetup setup_;
     OpenBattle open_;
+    EditorSession* session_ = nullptr;
     std::string folder_;
     BattleTileModel tiles_;
     BattleTileFilter shown_;

@@ -30,9 +30,8 @@ KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(wi
     for (RememberedFolder which : kFolders) *SessionFolder(session, which) = settings_.Folder(which);
     // Only what differs from the window as it starts is set: a start with
     // the defaults does no work for them before its first drawing.
-    if (settings_.TextLabels() != window_.TextLabels->isChecked()) window_.TextLabels->trigger();
-    QToolButton* sides[] = {window_.ToolButton2, window_.ToolButton1, window_.ToolButton3};  // by SideCode
-    if (settings_.Side() != session.CurrentSide) sides[settings_.Side()]->click();
+    window_.SetTextLabels(settings_.TextLabels());
+    if (settings_.Side() != window_.Side()) window_.SetSide(settings_.Side());
     std::vector<std::string> tools;
     for (const auto& tool : session.Tools()) tools.push_back(tool->Name());
     if (const std::string tool = settings_.Tool(tools); tool != window_.ToolName()) window_.SetTool(tool);
@@ -40,36 +39,29 @@ KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(wi
     window_.SetZoom(settings_.Zoom(TfrmMapEdit::kMaxZoom));
     // What is in force now counts as written: writing the file at start
     // would hold up the window's first drawing by a file sync.
-    kept_.textLabels = window_.TextLabels->isChecked();
-    kept_.side = session.CurrentSide;
+    kept_.textLabels = window_.TextLabelsShown();
+    kept_.side = window_.Side();
     kept_.tool = window_.ToolName();
     kept_.symmetry = static_cast<int>(window_.Symmetry());
     kept_.zoom = window_.Zoom();
     for (std::size_t i = 0; i < std::size(kFolders); ++i) kept_.folders[i] = *SessionFolder(session, kFolders[i]);
 
-    // The window's own settings are not the session's: heard where they change.
-    connect(window_.TextLabels, &QAction::triggered, this, [this] { Store(); });
-    connect(window_.SideGroup, &QButtonGroup::buttonClicked, this, [this] { Store(); });
-    for (QAction* zoom : {window_.MenuZoomIn, window_.MenuZoomOut, window_.MenuActualSize})
-        connect(zoom, &QAction::triggered, this, [this] { Store(); });
-    auto wheel = std::move(window_.PaintBox->OnZoomWheel);
-    window_.PaintBox->OnZoomWheel = [this, wheel](int step) {
-        if (wheel) wheel(step);
-        Store();
-    };
+    // The side, the zoom and the labels are the window's, the rest the session's.
+    window_.AddWindowListener(*this);
     session.AddListener(*this);
 }
 
 KeptSettings::~KeptSettings() {
     window_.Session.RemoveListener(*this);
+    window_.RemoveWindowListener(*this);
     Store();
 }
 
 void KeptSettings::Store() {
     EditorSession& session = window_.Session;
-    const bool labels = window_.TextLabels->isChecked();
+    const bool labels = window_.TextLabelsShown();
     if (labels != kept_.textLabels) settings_.SetTextLabels(kept_.textLabels = labels);
-    if (session.CurrentSide != kept_.side) settings_.SetSide(kept_.side = session.CurrentSide);
+    if (window_.Side() != kept_.side) settings_.SetSide(kept_.side = window_.Side());
     if (window_.ToolName() != kept_.tool) settings_.SetTool(kept_.tool = window_.ToolName());
     if (static_cast<int>(window_.Symmetry()) != kept_.symmetry) {
         kept_.symmetry = static_cast<int>(window_.Symmetry());

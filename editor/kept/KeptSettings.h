@@ -9,13 +9,14 @@
 #include <string>
 
 #include "editor/kept/Settings.h"
+#include "editor/window/WindowListener.h"
 #include "session/EditorSession.h"
 
 namespace veldra {
 
 class TfrmMapEdit;
 
-class KeptSettings : public QObject, private SessionListener {
+class KeptSettings : public QObject, private SessionListener, private WindowListener {
 public:
     KeptSettings(TfrmMapEdit& window, Settings& settings);
     ~KeptSettings() override;
@@ -25,6 +26,9 @@ public:
 
 private:
     void StateChanged() override { Store(); }
+    void SideChanged(int) override { Store(); }
+    void ZoomChanged(int) override { Store(); }
+    void TextLabelsChanged(bool) override { Store(); }
 
     TfrmMapEdit& window_;
     Settings& settings_;

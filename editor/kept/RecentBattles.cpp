@@ -22,7 +22,7 @@ RecentBattles::RecentBattles(TfrmMapEdit& window, Settings& settings, Ui& ui)
     menu_ = new QMenu(Text(QT_TRANSLATE_NOOP("RecentBattles", "&Recent Battles")), &window_);
     menu_->setObjectName("MenuRecentBattles");
     menu_->setToolTipsVisible(true);  // each item's hint is its whole path
-    window_.Files1->insertMenu(window_.N1, menu_);
+    window_.AddMenu({"Files1", "N1"}, menu_);  // above Exit
     if (paths_.size() > kMost) paths_.resize(kMost);
     // Made afresh when it opens: an item's own command changes the list,
     // and must not take its item away while it runs.

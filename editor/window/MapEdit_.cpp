@@ -13,6 +13,7 @@
 #include "editor/Application.h"
 #include "editor/Fonts.h"
 #include "editor/toolbox/ToolTable.h"
+#include "editor/window/MapEdit_Private.h"
 #include "editor/window/ToolbarPictures.h"
 #include "editor/window/WindowSizes.h"
 #include "view/Markers.h"
@@ -50,6 +51,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
+      d_(std::make_unique<Private>()),
       ui_(ui) {
     setObjectName("frmMapEdit");
     setWindowTitle(QCoreApplication::translate("TfrmMapEdit", "Kv3 Veldra Editor"));
@@ -65,12 +67,12 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     client->setObjectName("ClientArea");
     client->setAutoFillBackground(true);
     client->OnResize = [this] { AlignControls(); };
-    client_ = client;
-    setCentralWidget(client_);
+    d_->client = client;
+    setCentralWidget(client);
 
     // The view scrolls when the window at its grid size and zoom does not
     // fit the screen; otherwise the scroll area is the view's own size.
-    ViewScroller = new QScrollArea(client_);
+    ViewScroller = new QScrollArea(client);
     ViewScroller->setObjectName("ViewScroller");
     ViewScroller->setFrameShape(QFrame::NoFrame);
     ViewScroller->setWidgetResizable(false);
@@ -96,7 +98,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     PaintBox->setMouseTracking(true);  // the status bar follows the pointer
     PaintBox->OnZoomWheel = [this](int step) { SetZoom(Zoom() + step); };
 
-    MapImage = new TImage(client_);
+    MapImage = new TImage(client);
     BuildProgressPanel();
 
     ImageList = new TImageList("ImageList", kToolbarPictureWidth, kToolbarPictureHeight, this);
@@ -113,7 +115,7 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
     setStatusBar(StatusBar);
-    Status = std::make_unique<TStatusLine>(*StatusBar, Session, shownCells_);
+    Status = std::make_unique<TStatusLine>(*StatusBar, Session, d_->shownCells);
     setAcceptDrops(true);
 
     SetClientSize(kStartClientWidth, kStartClientHeight);
@@ -129,7 +131,15 @@ TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     ReportErrors([this] { FormCreate(); });
 }
 
-TfrmMapEdit::~TfrmMapEdit() { Session.RemoveListener(*this); }
+TfrmMapEdit::~TfrmMapEdit() {
+    // The browser hears the session: it goes before the session does.
+    delete d_->browser.data();
+    Session.RemoveListener(*this);
+}
+
+QWidget* TfrmMapEdit::ClientArea() const { return d_->client; }
+
+ProgressDisplay& TfrmMapEdit::Progress() { return *d_->progress; }
 
 void TfrmMapEdit::BuildProgressPanel() {
     ProgressPanel = new QFrame(this);
@@ -148,7 +158,7 @@ void TfrmMapEdit::BuildProgressPanel() {
     ProgressBar->setRange(0, 100);
     ProgressBar->setTextVisible(false);
     ProgressPanel->hide();
-    progress_ = std::make_unique<QtProgress>(*ProgressPanel, *FileCaption, *ProgressBar);
+    d_->progress = std::make_unique<QtProgress>(*ProgressPanel, *FileCaption, *ProgressBar);
 }
 
 QColor TfrmMapEdit::Background() const { return palette().color(QPalette::Window); }
@@ -160,14 +170,14 @@ void TfrmMapEdit::closeEvent(QCloseEvent* event) {
         return;
     }
     // Exit has asked already.
-    bool close = exitConfirmed_;
+    bool close = d_->exitConfirmed;
     if (!close) ReportErrors([&] { close = ConfirmUnsaved(); });
     if (!close) {
         event->ignore();
         return;
     }
     ReportErrors([this] { FormClose(); });
-    if (browser_) browser_->close();  // it goes with the main window, so that the program ends
+    if (d_->browser) d_->browser->close();  // it goes with the main window, so that the program ends
     event->accept();
 }
 
@@ -183,7 +193,7 @@ void TfrmMapEdit::FormClose() {
 void TfrmMapEdit::FormPaint(QImage& view) { DrawMapPicture(view, MapImage->Image(), Background()); }
 
 void TfrmMapEdit::PaintBoxPaint(QImage& view) {
-    DrawGridAndMarkers(view, MapImage->Image(), shownCells_, DeployList->Images);
+    DrawGridAndMarkers(view, MapImage->Image(), d_->shownCells, DeployList->Images);
 }
 
 void TfrmMapEdit::FormResize() {
@@ -193,24 +203,26 @@ void TfrmMapEdit::FormResize() {
     AlignControls();
 }
 
-void TfrmMapEdit::btnGerDepClick() {
-    Session.CurrentSide = kGerman;
-    UpdatePointerCursor();
-}
+void TfrmMapEdit::btnGerDepClick() { SetSide(kGerman); }
 // The Russian button ToolButton2's handler: the form names it after
 // ToolButton7, which is the separator.
-void TfrmMapEdit::ToolButton7Click() {
-    Session.CurrentSide = kRussian;
+void TfrmMapEdit::ToolButton7Click() { SetSide(kRussian); }
+void TfrmMapEdit::ToolButton8Click() { SetSide(kNeutral); }
+
+void TfrmMapEdit::SetSide(int side) {
+    QToolButton* const buttons[] = {ToolButton2, ToolButton1, ToolButton3};  // by SideCode
+    if (side < 0 || side >= static_cast<int>(std::size(buttons))) return;
+    // A click has put its button down already; a call puts it down here.
+    buttons[side]->setChecked(true);
+    const bool changed = side != Session.CurrentSide;
+    Session.CurrentSide = side;
     UpdatePointerCursor();
-}
-void TfrmMapEdit::ToolButton8Click() {
-    Session.CurrentSide = kNeutral;
-    UpdatePointerCursor();
+    if (changed) d_->TellListeners([side](WindowListener& l) { l.SideChanged(side); });
 }
 
 void TfrmMapEdit::MenuExitClick() {
     if (Session.Loading || !ConfirmUnsaved()) return;
-    exitConfirmed_ = true;
+    d_->exitConfirmed = true;
     QCoreApplication::quit();
 }
 
@@ -237,6 +249,11 @@ void TfrmMapEdit::TextLabelsClick() {
     TextLabels->setChecked(!wasChecked);
     // The window keeps its size: the view moves by the toolbar's change.
     AlignControls();
+    d_->TellListeners([shown = !wasChecked](WindowListener& l) { l.TextLabelsChanged(shown); });
+}
+
+void TfrmMapEdit::SetTextLabels(bool shown) {
+    if (shown != TextLabelsShown()) TextLabelsClick();
 }
 
 bool TfrmMapEdit::LoadDiskMap() { return veldra::LoadDiskMap(Session, ui_, *this); }

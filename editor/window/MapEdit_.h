@@ -1,5 +1,8 @@
 // The main window TfrmMapEdit: the session, the map view, the toolbar, the
 // menus and the progress panel, with the handlers bound to their events.
+// Its public face is its named components, its handlers, the setters of
+// what it holds and the hooks by which a feature of its own file adds menu
+// items and hears of changes; the rest is its private part.
 // The handlers keep their form-definition names; the commands' logic lives
 // in the toolkit-free session, which the window hears as its listener. The
 // window's parts are defined by job: MapEdit_.cpp (the form and its
@@ -11,7 +14,6 @@
 #pragma once
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QDialog>
 #include <QFrame>
 #include <QImage>
@@ -21,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPointer>
 #include <QStatusBar>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -35,17 +36,19 @@
 
 #include "session/CellPainting.h"
 #include "session/EditorSession.h"
-#include "editor/browser/BattleBrowser.h"
 #include "editor/window/ImageList.h"
 #include "editor/window/PaintBox.h"
 #include "editor/QtUi.h"
 #include "session/SessionCommands.h"
 #include "editor/window/StatusLine.h"
 #include "editor/window/ToolBar.h"
+#include "editor/window/WindowListener.h"
 #include "mappicture/MapPicture.h"
 #include "view/ViewCells.h"
 
 namespace veldra {
+
+class BattleBrowser;
 
 // The hidden picture holder: the map picture that the conversion run fills
 // and the view draws and restores cells from.
@@ -84,8 +87,6 @@ public:
     QToolButton* ToolButton1;  // German
     QToolButton* ToolButton2;  // Russian
     QToolButton* ToolButton3;  // neutral
-    QButtonGroup* SideGroup;
-    QWidget* ToolSeparator;
     QMenu* popTextLabels;
     QAction* TextLabels;
     QMenuBar* Main;
@@ -99,12 +100,8 @@ public:
     QAction* MenuUndo;
     QAction* MenuRedo;
     QAction* MenuTakeDeployment;
-    QMenu* MenuTools;
-    QMenu* MenuView;
     QAction* MenuZoomIn;
     QAction* MenuZoomOut;
-    QAction* MenuActualSize;
-    QMenu* MenuSymmetry;
     QMenu* MenuHelp;
     QAction* MenuAbout;
     QStatusBar* StatusBar;
@@ -113,36 +110,55 @@ public:
     TImageList* DeployList;
     TImageList* ImageList1;
 
-    // The tools' buttons and Tools menu items, and the Symmetry menu's items,
-    // in the order of their tables (editor/ToolTable, editor/SymmetryTable).
-    std::vector<QToolButton*> ToolButtons;
-    std::vector<QAction*> ToolActions;
-    std::vector<QAction*> SymmetryActions;
     // The button and the menu item of the tool of that name; null for none.
     QToolButton* ToolButton(std::string_view toolName) const;
     QAction* ToolAction(std::string_view toolName) const;
     QAction* SymmetryAction(veldra::Symmetry symmetry) const;
 
     // The client area: the toolbar above the view.
-    QWidget* ClientArea() const { return client_; }
+    QWidget* ClientArea() const;
     // The view's scroll area below the toolbar; the view is its widget.
     QScrollArea* ViewScroller;
 
-    // The painting tool, the symmetry and the zoom in force.
+    // The painting tool, the symmetry, the side, the zoom and the text
+    // labels in force. Setting the side, the zoom or the labels is what
+    // their buttons and items do; their changes are told to the window's
+    // listeners.
     std::string ToolName() const;
     veldra::Symmetry Symmetry() const { return Session.SymmetryInForce(); }
+    int Side() const { return Session.CurrentSide; }
     int Zoom() const { return PaintBox->Zoom(); }
+    bool TextLabelsShown() const { return TextLabels->isChecked(); }
     void SetTool(std::string_view name);
     void SetSymmetry(veldra::Symmetry symmetry);
+    // A SideCode; anything else is ignored.
+    void SetSide(int side);
     // 1 to 4; the window is fitted to its screen again.
     void SetZoom(int zoom);
     static constexpr int kMaxZoom = 4;
+    void SetTextLabels(bool shown);
 
-    // For a feature of its own file: a menu item that runs run through the
-    // general error report, with an optional shortcut. To hear of the
-    // document's changes, add a listener to Session.
-    QAction* AddCommand(QMenu* menu, const QString& text, std::function<void()> run,
+    // ---- hooks for a feature of its own file
+    // To hear of the document's changes, add a SessionListener to Session;
+    // to hear of the side, the zoom and the text labels, a WindowListener
+    // here. Each must outlive its place in the list.
+    void AddWindowListener(WindowListener& listener);
+    void RemoveWindowListener(WindowListener& listener);
+    // Where a feature's item goes: into the window's menu of that object
+    // name (a menu of the menu bar or one within it), before its item or
+    // submenu of that object name; at the menu's end when before is empty.
+    // A place the window does not have is a programming error: it throws
+    // std::invalid_argument.
+    struct MenuPlace {
+        std::string_view menu;
+        std::string_view before = {};
+    };
+    // A menu item that runs run through the general error report, with an
+    // optional shortcut.
+    QAction* AddCommand(MenuPlace place, const QString& text, std::function<void()> run,
                         const QKeySequence& key = QKeySequence());
+    // A feature's own submenu, which the window takes as its child.
+    QAction* AddMenu(MenuPlace place, QMenu* menu);
 
     // Event handlers.
     void FormCreate();
@@ -172,7 +188,7 @@ public:
     // Files -> Browse Battles...: the battles browser beside the window,
     // made when first asked for and gone when closed.
     void MenuBrowseBattlesClick();
-    BattleBrowser* Browser() const { return browser_; }
+    BattleBrowser* Browser() const;
     void MenuTakeDeploymentClick();
     void TextLabelsClick();
 
@@ -194,8 +210,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Its own widgets and state (editor/window/MapEdit_Private.h).
+    struct Private;
+    std::unique_ptr<Private> d_;
+
     // LoadWindow
-    ProgressDisplay& Progress() override { return *progress_; }
+    ProgressDisplay& Progress() override;
     void ShowProgressPanel(const std::string& caption) override;
     void HideProgressPanel() override;
     MapPicture& Picture() override { return MapImage->Picture; }
@@ -212,6 +232,7 @@ private:
     void BuildToolButtons();
     void BuildMenus();
     void BuildToolMenus(QMenu* edit);
+    QAction* Insert(MenuPlace place, const std::function<QAction*(QMenu& menu, QAction* before)>& add);
     void SetClientSize(int width, int height);
     // The client sized for the view at its zoom, within the screen.
     void FitToScreen();
@@ -234,15 +255,6 @@ private:
     QColor Background() const;
 
     Ui& ui_;
-    QWidget* client_;
-    QSize gridClient_;  // the client area at zoom 1, unfitted: what the window's sizes give
-    std::unique_ptr<QtProgress> progress_;
-    // What the view shows of the cells, parsed when they change (the
-    // session's announcements), not at every paint.
-    ViewCells shownCells_;
-    bool shown_ = false;
-    bool exitConfirmed_ = false;
-    QPointer<BattleBrowser> browser_;
 };
 
 }  // namespace veldra

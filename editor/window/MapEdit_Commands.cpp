@@ -41,7 +41,6 @@ void TfrmMapEdit::Load(const std::optional<std::string>& path) {
     if (Session.Loading || !ConfirmUnsaved()) return;
     RunLoadCommand(Session, ui_, *this, path);
     KeepOnScreen();
-    if (browser_) browser_->MarkOpened(Session.BattlePath);
 }
 
 void TfrmMapEdit::MenuSaveBMClick() { SaveCommand(); }
@@ -49,7 +48,6 @@ void TfrmMapEdit::MenuSaveBMClick() { SaveCommand(); }
 bool TfrmMapEdit::SaveCommand() {
     const auto saved = RunSaveCommand(Session, ui_);
     if (saved) Status->ShowSaved(*saved);
-    if (saved && browser_) browser_->BattleSaved(*saved);
     return saved.has_value();
 }
 

@@ -9,13 +9,14 @@
 
 #include "editor/Application.h"
 #include "editor/window/MapEdit_.h"
+#include "editor/window/MapEdit_Private.h"
 #include "editor/window/WindowFit.h"
 #include "view/ViewPainter.h"
 
 namespace veldra {
 
 void TfrmMapEdit::SetClientSize(int width, int height) {
-    gridClient_ = QSize(width, height);
+    d_->gridClient = QSize(width, height);
     FitToScreen();
 }
 
@@ -29,9 +30,9 @@ void TfrmMapEdit::AlignControls() {
     // fills the client area the window's sizes give; zoomed, it is that
     // area's view enlarged, and the scroll area shows what fits.
     const int top = ToolBar->Height();
-    PaintBox->SetView(QSize(gridClient_.width(), std::max(0, gridClient_.height() - top)), Zoom());
-    ToolBar->setGeometry(0, 0, client_->width(), top);
-    ViewScroller->setGeometry(0, top, client_->width(), std::max(0, client_->height() - top));
+    PaintBox->SetView(QSize(d_->gridClient.width(), std::max(0, d_->gridClient.height() - top)), Zoom());
+    ToolBar->setGeometry(0, 0, d_->client->width(), top);
+    ViewScroller->setGeometry(0, top, d_->client->width(), std::max(0, d_->client->height() - top));
 }
 
 void TfrmMapEdit::SetZoom(int zoom) {
@@ -50,6 +51,7 @@ void TfrmMapEdit::SetZoom(int zoom) {
     ViewScroller->verticalScrollBar()->setValue(static_cast<int>(centre.y() * zoom - ViewScroller->viewport()->height() / 2.0));
     UpdateZoomCommands();
     UpdatePointerCursor();
+    d_->TellListeners([zoom](WindowListener& l) { l.ZoomChanged(zoom); });
 }
 
 void TfrmMapEdit::UpdateZoomCommands() {
@@ -59,11 +61,11 @@ void TfrmMapEdit::UpdateZoomCommands() {
 
 void TfrmMapEdit::FitToScreen() {
     const int top = ToolBar->Height();
-    const QSize view(gridClient_.width(), std::max(0, gridClient_.height() - top));
+    const QSize view(d_->gridClient.width(), std::max(0, d_->gridClient.height() - top));
     const QSize wanted(view.width() * Zoom(), top + view.height() * Zoom());
     // The window manager's frame is not ours to size: the client area is.
     const auto setClient = [this](QSize size) {
-        client_->setFixedSize(size);
+        d_->client->setFixedSize(size);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         layout()->activate();
     };
@@ -72,7 +74,7 @@ void TfrmMapEdit::FitToScreen() {
     if (QScreen* on = screen()) {
         // What the window adds around its client area: the frame that the
         // window manager draws, and the menu bar (and all else) inside it.
-        const QSize around = frameGeometry().size() - geometry().size() + (size() - client_->size());
+        const QSize around = frameGeometry().size() - geometry().size() + (size() - d_->client->size());
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ViewScroller);
         const QSize fit = FitClientSize(wanted, on->availableGeometry().size() - around, bar);
         // The bar is laid out for the width the window really gets.
@@ -100,8 +102,8 @@ void TfrmMapEdit::resizeEvent(QResizeEvent* event) {
 
 void TfrmMapEdit::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
+    if (d_->shown) return;
+    d_->shown = true;
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -4,9 +4,12 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QShortcut>
+#include <algorithm>
+#include <stdexcept>
 
 #include "editor/Application.h"
 #include "editor/window/MapEdit_.h"
+#include "editor/window/MapEdit_Private.h"
 #include "editor/toolbox/SymmetryTable.h"
 #include "editor/toolbox/ToolTable.h"
 #include "editor/window/ToolbarPictures.h"
@@ -24,7 +27,7 @@ constexpr const char* kToolProperty = "veldraTool";
 }  // namespace
 
 void TfrmMapEdit::BuildToolBar() {
-    ToolBar = new TToolBar(client_);
+    ToolBar = new TToolBar(d_->client);
     const auto icon = [this](int index) {
         QIcon icon;
         icon.addPixmap(QPixmap::fromImage(ImageList->Images[static_cast<std::size_t>(index)]), QIcon::Normal);
@@ -55,12 +58,13 @@ void TfrmMapEdit::BuildToolBar() {
                          QT_TRANSLATE_NOOP("TfrmMapEdit", "Select nuteral deployment"));
     BuildToolButtons();
 
-    SideGroup = new QButtonGroup(this);
-    SideGroup->setObjectName("SideGroup");
-    SideGroup->setExclusive(true);
+    QButtonGroup*& sideGroup = d_->SideGroup;
+    sideGroup = new QButtonGroup(this);
+    sideGroup->setObjectName("SideGroup");
+    sideGroup->setExclusive(true);
     for (QToolButton* side : {ToolButton1, ToolButton2, ToolButton3}) {
         side->setCheckable(true);
-        SideGroup->addButton(side);
+        sideGroup->addButton(side);
     }
     ToolButton1->setChecked(true);
 
@@ -88,7 +92,7 @@ void TfrmMapEdit::BuildToolBar() {
 }
 
 void TfrmMapEdit::BuildToolButtons() {
-    ToolSeparator = ToolBar->AddSeparator("ToolSeparator", 8);
+    d_->ToolSeparator = ToolBar->AddSeparator("ToolSeparator", 8);
     auto* group = new QButtonGroup(this);
     group->setObjectName("ToolGroup");
     group->setExclusive(true);
@@ -104,7 +108,7 @@ void TfrmMapEdit::BuildToolButtons() {
         b->setProperty(kToolProperty, QString::fromStdString(row->name));
         group->addButton(b);
         connect(b, &QToolButton::clicked, this, Guarded([this, name = row->name] { SetTool(name); }));
-        ToolButtons.push_back(b);
+        d_->ToolButtons.push_back(b);
     }
 }
 
@@ -176,56 +180,95 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     MenuTakeDeployment->setObjectName("MenuTakeDeployment");
     connect(MenuTakeDeployment, &QAction::triggered, this, Guarded([this] { MenuTakeDeploymentClick(); }));
 
-    MenuSymmetry = edit->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "S&ymmetry")));
-    MenuSymmetry->setObjectName("MenuSymmetry");
+    QMenu* symmetry = d_->MenuSymmetry = edit->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "S&ymmetry")));
+    symmetry->setObjectName("MenuSymmetry");
     auto* symmetries = new QActionGroup(this);
     for (const SymmetryRow& row : SymmetryRows()) {
-        QAction* a = MenuSymmetry->addAction(Text(row.menuText));
+        QAction* a = symmetry->addAction(Text(row.menuText));
         a->setObjectName(row.actionName);
         a->setCheckable(true);
         symmetries->addAction(a);
         connect(a, &QAction::triggered, this, Guarded([this, symmetry = row.symmetry] { SetSymmetry(symmetry); }));
-        SymmetryActions.push_back(a);
+        d_->SymmetryActions.push_back(a);
     }
 
-    MenuTools = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Tools")));
-    MenuTools->setObjectName("MenuTools");
+    QMenu* toolMenu = d_->MenuTools = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Tools")));
+    toolMenu->setObjectName("MenuTools");
     auto* tools = new QActionGroup(this);
     for (const auto& tool : Session.Tools()) {
         const ToolRow* row = ToolRowFor(tool->Name());
         if (!row) continue;
-        QAction* a = MenuTools->addAction(Text(row->menuText));
+        QAction* a = toolMenu->addAction(Text(row->menuText));
         a->setShortcut(QKeySequence(row->key));
         a->setCheckable(true);
         a->setProperty(kToolProperty, QString::fromStdString(row->name));
         tools->addAction(a);
         connect(a, &QAction::triggered, this, Guarded([this, name = row->name] { SetTool(name); }));
-        ToolActions.push_back(a);
+        d_->ToolActions.push_back(a);
     }
 
-    MenuView = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&View")));
-    MenuView->setObjectName("MenuView");
-    MenuZoomIn = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &In")));
+    QMenu* view = d_->MenuView = Main->addMenu(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&View")));
+    view->setObjectName("MenuView");
+    MenuZoomIn = view->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &In")));
     MenuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    MenuZoomOut = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &Out")));
+    MenuZoomOut = view->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &Out")));
     MenuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    MenuActualSize = MenuView->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
-    MenuActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* actualSize = d_->MenuActualSize = view->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(MenuZoomIn, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() + 1); }));
     connect(MenuZoomOut, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() - 1); }));
-    connect(MenuActualSize, &QAction::triggered, this, Guarded([this] { SetZoom(1); }));
+    connect(actualSize, &QAction::triggered, this, Guarded([this] { SetZoom(1); }));
     UpdateZoomCommands();
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, Guarded([this] { Session.CancelTool(); }));
 }
 
-QAction* TfrmMapEdit::AddCommand(QMenu* menu, const QString& text, std::function<void()> run,
+// ---- hooks
+
+void TfrmMapEdit::AddWindowListener(WindowListener& listener) { d_->listeners.push_back(&listener); }
+
+void TfrmMapEdit::RemoveWindowListener(WindowListener& listener) {
+    auto& listeners = d_->listeners;
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), &listener), listeners.end());
+}
+
+QAction* TfrmMapEdit::Insert(MenuPlace place, const std::function<QAction*(QMenu& menu, QAction* before)>& add) {
+    const auto named = [](const QObject* object, std::string_view name) {
+        return object && object->objectName() == QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+    };
+    // The menu bar's menus and their submenus are all the window's children.
+    QMenu* menu = nullptr;
+    for (QMenu* m : findChildren<QMenu*>())
+        if (!menu && !place.menu.empty() && named(m, place.menu)) menu = m;
+    if (!menu) throw std::invalid_argument("the main window has no menu " + std::string(place.menu));
+    if (place.before.empty()) return add(*menu, nullptr);
+    // An item by its own name, a submenu by its menu's.
+    const QList<QAction*> items = menu->actions();
+    const auto at = std::find_if(items.begin(), items.end(), [&](const QAction* a) {
+        return named(a, place.before) || named(QMenu::menuInAction(a), place.before);
+    });
+    if (at == items.end())
+        throw std::invalid_argument("the menu " + std::string(place.menu) + " has no item " + std::string(place.before));
+    return add(*menu, *at);
+}
+
+QAction* TfrmMapEdit::AddCommand(MenuPlace place, const QString& text, std::function<void()> run,
                                  const QKeySequence& key) {
-    QAction* action = menu->addAction(text);
-    if (!key.isEmpty()) action->setShortcut(key);
-    connect(action, &QAction::triggered, this, Guarded(std::move(run)));
-    return action;
+    return Insert(place, [&](QMenu& menu, QAction* before) {
+        auto* action = new QAction(text, &menu);
+        if (!key.isEmpty()) action->setShortcut(key);
+        connect(action, &QAction::triggered, this, Guarded(std::move(run)));
+        menu.insertAction(before, action);
+        return action;
+    });
+}
+
+QAction* TfrmMapEdit::AddMenu(MenuPlace place, QMenu* submenu) {
+    return Insert(place, [&](QMenu& menu, QAction* before) {
+        if (!submenu->parent()) submenu->setParent(this, submenu->windowFlags());
+        return menu.insertMenu(before, submenu);
+    });
 }
 
 void TfrmMapEdit::UpdateCommands() {
@@ -253,26 +296,26 @@ void TfrmMapEdit::UpdateCommands() {
     MenuRedo->setEnabled(redo && free);
 
     const QString current = QString::fromStdString(ToolName());
-    for (QToolButton* b : ToolButtons) b->setChecked(b->property(kToolProperty).toString() == current);
-    for (QAction* a : ToolActions) a->setChecked(a->property(kToolProperty).toString() == current);
+    for (QToolButton* b : d_->ToolButtons) b->setChecked(b->property(kToolProperty).toString() == current);
+    for (QAction* a : d_->ToolActions) a->setChecked(a->property(kToolProperty).toString() == current);
     const auto& symmetries = SymmetryRows();
     for (std::size_t i = 0; i < symmetries.size(); ++i) {
         const bool current = symmetries[i].symmetry == Session.SymmetryInForce();
-        SymmetryActions[i]->setChecked(current);
+        d_->SymmetryActions[i]->setChecked(current);
         if (current) Status->ShowSymmetry(symmetries[i].statusText);
     }
 }
 
 QToolButton* TfrmMapEdit::ToolButton(std::string_view toolName) const {
     const QString name = QString::fromUtf8(toolName.data(), static_cast<int>(toolName.size()));
-    for (QToolButton* b : ToolButtons)
+    for (QToolButton* b : d_->ToolButtons)
         if (b->property(kToolProperty).toString() == name) return b;
     return nullptr;
 }
 
 QAction* TfrmMapEdit::ToolAction(std::string_view toolName) const {
     const QString name = QString::fromUtf8(toolName.data(), static_cast<int>(toolName.size()));
-    for (QAction* a : ToolActions)
+    for (QAction* a : d_->ToolActions)
         if (a->property(kToolProperty).toString() == name) return a;
     return nullptr;
 }
@@ -280,7 +323,7 @@ QAction* TfrmMapEdit::ToolAction(std::string_view toolName) const {
 QAction* TfrmMapEdit::SymmetryAction(veldra::Symmetry symmetry) const {
     const auto& rows = SymmetryRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].symmetry == symmetry) return SymmetryActions[i];
+        if (rows[i].symmetry == symmetry) return d_->SymmetryActions[i];
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "editor/window/MapEdit_.h"
+#include "editor/window/MapEdit_Private.h"
 #include "editor/window/SideCursor.h"
 #include "view/ViewPainter.h"
 
@@ -87,11 +88,11 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
     Status->DocumentChanged();  // the counts and the cell under the pointer
     // The markers first, whatever is drawn now.
     if (wholeView) {
-        shownCells_ = ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells);
+        d_->shownCells = ViewCellsOf(Session.GridColumns, Session.GridRows, Session.DeployCells);
     } else {
         for (const CellEdit& e : edits) {
             const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
-            if (entry < Session.DeployCells.size()) shownCells_.markers[entry] = MarkerFor(Session.DeployCells[entry]);
+            if (entry < Session.DeployCells.size()) d_->shownCells.markers[entry] = MarkerFor(Session.DeployCells[entry]);
         }
     }
     // A full redraw that is due draws the changed cells anyway.
@@ -106,8 +107,8 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
     QRegion changed;
     for (const CellEdit& e : edits) {
         const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
-        if (entry >= shownCells_.markers.size()) continue;
-        const Marker marker = shownCells_.markers[entry];
+        if (entry >= d_->shownCells.markers.size()) continue;
+        const Marker marker = d_->shownCells.markers[entry];
         changed += DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), CellChange{e.column, e.row, marker},
                             DeployList->Images);
     }

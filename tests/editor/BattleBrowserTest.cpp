@@ -259,6 +259,10 @@ TEST_F(BattleBrowserTest, EnterOpensInTheMainWindowAfterTheUnsavedQuestion) {
     QTest::keyClick(browser->TileView, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(browser.isNull());
+    // Gone, it is no longer told of a Load.
+    Load(raid);
+    Load(Battle("Night March").path);
+    EXPECT_EQ(window->Session.MapName, "Steppe");
     // Ctrl+B makes a fresh one, with the main window's battle marked.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -308,7 +312,7 @@ TEST_F(BattleBrowserTest, FilesAddedChangedAndRemovedOnDiskRefreshTheirTilesAlon
     Load(raid);
     ASSERT_EQ(window->Session.MapName, "Hamlet");
     QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));  // German already: no change
-    window->Session.CurrentSide = kRussian;
+    window->SetSide(kRussian);
     QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(0, 0));
     ui.fileAnswers.push_back(raid);
     window->MenuSaveBMClick();

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QProcess>
+#include <QWheelEvent>
 #include <optional>
 
 #include "editor/kept/KeptSettings.h"
@@ -110,7 +111,7 @@ TEST_F(DesktopTest, WhatTheUserSetIsThereInTheNextRun) {
         window->TextLabels->trigger();
         window->ToolButton2->click();  // Russian
         window->SetTool(window->Session.Tools().back()->Name());
-        window->SymmetryActions.back()->trigger();
+        window->SymmetryAction(veldra::Symmetry::Rotate180)->trigger();
         Load(elsewhere + "/Raid");
         window->MenuZoomIn->trigger();
         SavedCopy("Raid copy");
@@ -149,6 +150,14 @@ TEST_F(DesktopTest, AStartWritesNoSettingsUntilSomethingChanges) {
     window->ToolButton3->click();  // neutral
     settings.Sync();
     EXPECT_EQ(Settings().Side(), kNeutral);
+    // The wheel's zoom is kept as the menu's is.
+    const QPointF at(30, 30);
+    QWheelEvent wheel(at, window->PaintBox->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->PaintBox, &wheel);
+    ASSERT_EQ(window->Zoom(), 2);
+    settings.Sync();
+    EXPECT_EQ(Settings().Zoom(TfrmMapEdit::kMaxZoom), 2);
 }
 
 TEST_F(DesktopTest, ADamagedSettingsFileStartsTheWindowAsAtFirst) {

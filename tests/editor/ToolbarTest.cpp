@@ -112,7 +112,8 @@ TEST_F(ToolbarTest, EveryButtonIsOnTheToolbarOrInTheExtensionMenu) {
         // The last tool, chosen from the menu, is in force, and the menu
         // shows it checked when it opens again.
         if (!c.overflows) continue;
-        QToolButton* last = w.ToolButtons.back();
+        QToolButton* last = w.ToolButton(w.Session.Tools().back()->Name());
+        ASSERT_NE(last, nullptr);
         ASSERT_FALSE(last->isVisible());
         const auto item = [&] {
             emit extension->menu()->aboutToShow();

@@ -2,10 +2,12 @@
 // battle, checked in the cells and pixel by pixel in the grabbed view.
 #include "EditorFixture.h"
 
+#include <QMenu>
 #include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <set>
+#include <stdexcept>
 
 #include "view/Markers.h"
 #include "view/ViewPainter.h"
@@ -134,7 +136,9 @@ TEST_F(ToolsTest, ToolButtonsAndShortcutsChooseOneToolAtATime) {
 TEST_F(ToolsTest, ToolCaptionsFitTheirButtonsWithTextLabelsOn) {
     TfrmMapEdit& w = Start();
     w.TextLabels->trigger();
-    for (QToolButton* b : w.ToolButtons) {
+    for (const auto& tool : w.Session.Tools()) {
+        QToolButton* b = w.ToolButton(tool->Name());
+        ASSERT_NE(b, nullptr) << tool->Name();
         EXPECT_EQ(b->size(), QSize(54, 40));
         const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame) << b->text().toStdString();
@@ -447,7 +451,7 @@ TEST_F(ToolsTest, AFeatureInAFileOfItsOwnAddsACommandAndHearsTheDocument) {
     } heard;
     w.Session.AddListener(heard);
     int runs = 0;
-    QAction* command = w.AddCommand(w.MenuEdit, "Count", [&] {
+    QAction* command = w.AddCommand({"MenuEdit"}, "Count", [&] {
         ++runs;
         throw std::runtime_error("a feature's failure");
     });
@@ -461,6 +465,92 @@ TEST_F(ToolsTest, AFeatureInAFileOfItsOwnAddsACommandAndHearsTheDocument) {
     QCoreApplication::sendPostedEvents();  // the status bar as the event loop's pass ends
     EXPECT_EQ(w.Status->Modified->text(), "modified") << "the window still hears it too";
     w.Session.RemoveListener(heard);
+}
+
+TEST_F(ToolsTest, AFeaturesMenuItemsGoWhereTheyAreNamed) {
+    TfrmMapEdit& w = Start();
+    // Before an item, before a submenu (by its menu's name), in a submenu.
+    QAction* beforeExit = w.AddCommand({"Files1", "N1"}, "Above Exit", [] {}, QKeySequence(Qt::CTRL | Qt::Key_K));
+    QAction* beforeSymmetry = w.AddCommand({"MenuEdit", "MenuSymmetry"}, "Above Symmetry", [] {});
+    QAction* inSymmetry = w.AddCommand({"MenuSymmetry"}, "Last Symmetry", [] {});
+    auto* own = new QMenu("Own");
+    QAction* submenu = w.AddMenu({"MenuHelp", "MenuAbout"}, own);
+
+    const QList<QAction*> files = w.Files1->actions();
+    EXPECT_EQ(files.indexOf(beforeExit), files.indexOf(w.N1) - 1);
+    EXPECT_EQ(beforeExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    const QList<QAction*> edit = w.MenuEdit->actions();
+    const auto symmetry = std::find_if(edit.begin(), edit.end(), [](QAction* a) {
+        return QMenu::menuInAction(a) && QMenu::menuInAction(a)->objectName() == "MenuSymmetry";
+    });
+    ASSERT_NE(symmetry, edit.end());
+    EXPECT_EQ(*(symmetry - 1), beforeSymmetry);
+    EXPECT_EQ(QMenu::menuInAction(*symmetry)->actions().back(), inSymmetry);
+    EXPECT_EQ(w.MenuHelp->actions().front(), submenu);
+    EXPECT_EQ(QMenu::menuInAction(submenu), own);
+    EXPECT_EQ(own->parent(), &w) << "the window owns it";
+
+    // A place the window lacks adds nothing.
+    const auto count = w.Files1->actions().size();
+    EXPECT_THROW(w.AddCommand({"MenuNone"}, "Lost", [] {}), std::invalid_argument);
+    EXPECT_THROW(w.AddCommand({"Files1", "MenuNone"}, "Lost", [] {}), std::invalid_argument);
+    EXPECT_THROW(w.AddCommand({""}, "Lost", [] {}), std::invalid_argument);
+    EXPECT_EQ(w.Files1->actions().size(), count);
+}
+
+TEST_F(ToolsTest, TheSideTheZoomAndTheLabelsAreToldOnceForEachChangeByEveryRoad) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    struct Heard : WindowListener {
+        std::vector<std::string> told;
+        void SideChanged(int side) override { told.push_back("side " + std::to_string(side)); }
+        void ZoomChanged(int zoom) override { told.push_back("zoom " + std::to_string(zoom)); }
+        void TextLabelsChanged(bool shown) override { told.push_back(shown ? "labels on" : "labels off"); }
+    } heard;
+    w.AddWindowListener(heard);
+    const auto wheel = [&](int angle) {
+        const QPointF at(30, 30);
+        QWheelEvent event(at, w.PaintBox->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.PaintBox, &event);
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> told;
+    };
+    const Road roads[] = {
+        {"the German button, already down", [&] { w.ToolButton1->click(); }, {}},
+        {"the Russian button", [&] { w.ToolButton2->click(); }, {"side 0"}},
+        {"key 3", [&] { Key(Qt::Key_3); }, {"side 2"}},
+        {"SetSide", [&] { w.SetSide(kGerman); }, {"side 1"}},
+        {"SetSide with no side", [&] { w.SetSide(7); }, {}},
+        {"the wheel", [&] { wheel(120); }, {"zoom 2"}},
+        {"Zoom In", [&] { w.MenuZoomIn->trigger(); }, {"zoom 3"}},
+        {"SetZoom past the most", [&] { w.SetZoom(9); }, {"zoom 4"}},
+        {"SetZoom as it is", [&] { w.SetZoom(4); }, {}},
+        {"Actual Size", [&] { Key(Qt::Key_0, Qt::ControlModifier); }, {"zoom 1"}},
+        {"Text Labels", [&] { w.TextLabels->trigger(); }, {"labels on"}},
+        {"SetTextLabels as they are", [&] { w.SetTextLabels(true); }, {}},
+        {"SetTextLabels off", [&] { w.SetTextLabels(false); }, {"labels off"}},
+    };
+    for (const Road& road : roads) {
+        heard.told.clear();
+        road.act();
+        EXPECT_EQ(heard.told, road.told) << road.name;
+    }
+    // A setter does what its button does.
+    w.SetSide(kNeutral);
+    EXPECT_TRUE(w.ToolButton3->isChecked());
+    EXPECT_FALSE(w.ToolButton1->isChecked());
+    EXPECT_EQ(w.Session.CurrentSide, kNeutral);
+    w.SetTextLabels(true);
+    EXPECT_TRUE(w.TextLabels->isChecked());
+    EXPECT_EQ(w.ToolBar->height(), kToolBarLabelsOn.height);
+
+    w.RemoveWindowListener(heard);
+    heard.told.clear();
+    w.ToolButton2->click();
+    EXPECT_TRUE(heard.told.empty()) << "no longer told";
 }
 
 }  // namespace
