@@ -1,7 +1,10 @@
 #include "cli/CommandTable.h"
 
+#include "cli/CheckCommand.h"
 #include "cli/Commands.h"
+#include "cli/DiffCommand.h"
 #include "cli/ListCommand.h"
+#include "cli/MergeCommand.h"
 #include "cli/RenderCommand.h"
 
 namespace veldra::cli {
@@ -11,6 +14,19 @@ namespace {
 const char* const kListExitStatus =
     "Exit status: 0 when every battle was shown, 1 when any could not be (the\n"
     "others are still listed), 2 on a usage error.\n";
+
+const char* const kDiffExitStatus =
+    "Exit status: 0 when the deployments are equal, 1 when they differ, 2 on\n"
+    "trouble (a battle that cannot be read, a usage error), as diff's.\n";
+
+const char* const kMergeExitStatus =
+    "Exit status: 0 when the merge has no conflicts, 1 when it has (OUT is\n"
+    "written all the same), 2 on trouble (nothing is then written).\n";
+
+const char* const kCheckExitStatus =
+    "Exit status: 0 when every battle is fair, 1 when any is unfair, 2 when any\n"
+    "could not be checked (not read, or its map not found; the others are\n"
+    "still checked) or on a usage error.\n";
 
 }  // namespace
 
@@ -39,13 +55,20 @@ const std::vector<CommandRow>& CommandTable() {
          "  --json           one JSON document; a battle that cannot be shown has\n"
          "                   its \"error\"\n",
          0, 1, kTakesJson, true, kListExitStatus, "list takes one folder", RunList},
-        {"export", "BATTLE [-o FILE]", "BATTLE [-o FILE]", "the deployment as an editable text file",
+        {"export", "BATTLE [--png] [-o FILE]", "BATTLE [-o FILE]",
+         "the deployment as an editable text file,\nor as a picture of the zones (--png)",
          "Writes the battle's deployment as a text file that diffs well and can be\n"
          "edited by hand: every cell's exact value and the map's name. To standard\n"
          "output without -o.\n"
          "\n"
-         "  -o, --output FILE  write FILE (replaced only once it is complete)\n",
-         1, 1, kTakesOutput, false, nullptr, nullptr, RunExport},
+         "  -o, --output FILE  write FILE (replaced only once it is complete)\n"
+         "  --png              write the deployment as a 25 x 25 indexed-colour PNG\n"
+         "                     instead, one pixel per cell (the top left pixel is\n"
+         "                     column 1, row 1), to paint zones in an image editor:\n"
+         "                     Russian #FF0000, German #0000FF, neutral #FFFFFF, any\n"
+         "                     other value v a dark shade of its own (see the manual\n"
+         "                     page)\n",
+         1, 1, kTakesOutput | kTakesPng, false, nullptr, nullptr, RunExport},
         {"import", "BATTLE DEPLOYMENT [-o OUT]", "BATTLE DEPLOYMENT [-o OUT]",
          "the cells of a deployment file into the battle",
          "Writes the battle with the cells of the deployment file (\"-\" reads it\n"
@@ -77,6 +100,41 @@ const std::vector<CommandRow>& CommandTable() {
          "                     a progress line is shown when standard error is a\n"
          "                     terminal\n",
          1, 0, kTakesOutput | kNeedsOutput | kTakesRender, true, nullptr, nullptr, RunRender},
+        {"diff", "A B [--json]", "A B", "the cells in which two deployments differ",
+         "Compares the deployments of two battles cell by cell, the whole 25 x 25\n"
+         "grid, and writes a line per cell whose values differ, row by row from\n"
+         "the top: \"column,row: A's value -> B's value\" (counted from 1, values\n"
+         "as a deployment file writes them), then the number of differing cells.\n"
+         "Battles on different maps are compared all the same, with a note.\n"
+         "\n"
+         "  --json           one JSON document: both files and maps, the differences\n"
+         "                   (column and row counted from 1, values as numbers), the\n"
+         "                   count\n",
+         2, 2, kTakesJson, true, kDiffExitStatus, nullptr, RunDiff},
+        {"merge", "BASE OURS THEIRS -o OUT", "BASE OURS THEIRS -o OUT",
+         "a three-way merge of the deployments, for\nversion control's merges",
+         "Merges the deployments cell by cell: a cell changed on one side only\n"
+         "takes that change, a cell changed alike on both sides takes it, a cell\n"
+         "changed differently is a conflict and keeps OURS' value. OUT is OURS'\n"
+         "file with the merged cells (OUT may be OURS itself, as a merge driver\n"
+         "has it), replaced only once it is complete. Each conflict is listed as\n"
+         "\"column,row: base B, ours O, theirs T\", then their number.\n"
+         "\n"
+         "  -o, --output OUT   the merged battle\n",
+         3, 3, kNeedsOutput, false, kMergeExitStatus, nullptr, RunMerge},
+        {"check", "--symmetry NAME [--json] BATTLE...", "--symmetry NAME BATTLE...",
+         "whether each battle is fair under the symmetry",
+         "For each battle: its map, extent and the count of each side's cells\n"
+         "inside the extent, then \"fair\" or the number of unfair cells and a line\n"
+         "per unfair cell. A cell is fair when its counterpart under the symmetry\n"
+         "holds the other side (German against Russian, neutral against neutral);\n"
+         "a cell that is its own counterpart is fair when neutral.\n"
+         "\n"
+         "  --symmetry NAME  mirror-lr (left and right), mirror-tb (top and bottom)\n"
+         "                   or rotate-180 (a half turn about the centre)\n"
+         "  --json           one JSON document; a battle that cannot be checked has\n"
+         "                   its \"error\"\n",
+         1, 0, kNeedsSymmetry | kTakesJson, true, kCheckExitStatus, nullptr, RunCheck},
     };
     return table;
 }

@@ -1,10 +1,18 @@
 #include "cli/Commands.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include <cstdio>
+
 #include "cli/BattleRoad.h"
 #include "cli/CommandSteps.h"
 #include "cli/ConsoleUi.h"
 #include "cli/OutputFile.h"
 #include "cli/ShowOutput.h"
+#include "cli/ZonePng.h"
 #include "deploy/BattleFile.h"
 #include "deploy/Const_.h"
 #include "mappicture/MapName.h"
@@ -58,7 +66,12 @@ int RunExport(const Arguments& args) {
         ConsoleUi ui;
         Battle battle;
         if (!ReadBattle(ui, file, battle)) return false;
-        return WriteOutput("export", args.output, WriteDeploymentText({battle.mapName, battle.cells}));
+#ifdef _WIN32
+        // A picture on standard output must keep its line-end bytes.
+        if (args.png && args.output.empty()) _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        return WriteOutput("export", args.output,
+                           args.png ? ZonePng(battle.cells) : WriteDeploymentText({battle.mapName, battle.cells}));
     });
     return done ? 0 : 1;
 }

@@ -53,7 +53,8 @@ std::string Program() {
            "\n"
            "Messages go to standard error, results to standard output. No file is ever\n"
            "left half-written.\n\n" +
-           kExitStatus;
+           kExitStatus + "diff, merge and check tell their answer by their own exit statuses (see\n" +
+           "COMMAND --help).\n";
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ TEST_F(Usage, CommandLinesThatCannotBeCarriedOutExitWithTwo) {
         {{"render", "a", "-o", "x.png", "-j", "two"}, "-j takes a whole number from 1 to 256, not \"two\""},
         {{"render", "a", "-o", "x.png", "-j0"}, "-j takes a whole number from 1 to 256, not 0"},
         {{"render", work + "/a/x", work + "/b/x.btl", "-o", work + "/out"}, "would both be drawn into"},
+        {{"show", "--png", "a"}, "show takes no --png"},
+        {{"diff", "a"}, "diff needs two files"},
+        {{"diff", "a", "b", "-o", "x"}, "diff takes no -o"},
+        {{"merge", "a", "b", "c"}, "merge needs -o PATH"},
+        {{"merge", "a", "b", "-o", "x"}, "merge needs three files"},
+        {{"check", "--symmetry", "mirror-lr"}, "check needs a battle file"},
+        {{"show", "--symmetry", "mirror-lr", "a"}, "show takes no --symmetry"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -50,7 +57,7 @@ TEST_F(Usage, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.find("Usage: veldra-cli COMMAND"), 0u);
-    for (const char* command : {"show", "list", "export", "import", "copy", "render"}) {
+    for (const char* command : {"show", "list", "export", "import", "copy", "render", "diff", "merge", "check"}) {
         EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
         // Each command's own help, also when its operands are missing or wrong.
         const CliRun own = RunCli({command, "--help", "--zoom", "0"});
