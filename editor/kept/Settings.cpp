@@ -1,7 +1,8 @@
 #include "editor/kept/Settings.h"
 
+#include "editor/kept/SettingsStore.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -50,9 +51,6 @@ const std::pair<Symmetry, const char*> kSymmetries[] = {{Symmetry::None, "none"}
 // A list is never longer than the recent-battles list wants; a file with
 // more keeps its first ones.
 constexpr int kMostRecentKept = 8;
-// Far more than the file we write can hold.
-constexpr qint64 kLargestFile = 1024 * 1024;
-
 QString& DefaultFileName() {
     static QString file;
     return file;
@@ -63,50 +61,19 @@ QString& DefaultFileName() {
 Settings::Settings() {
 #ifdef _WIN32
     if (DefaultFileName().isEmpty()) {
-        // The registry under HKEY_CURRENT_USER\Software\Veldra\Veldra.
-        store_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QStringLiteral("Veldra"), QStringLiteral("Veldra"));
-        ignored_ = store_->status() != QSettings::NoError;
+        store_ = SettingsStore::Of(QString());  // HKEY_CURRENT_USER\Software\Veldra\Veldra
         return;
     }
 #endif
-    // Elsewhere Qt's own place is this file: named here, so that it can be
-    // looked at before Qt reads it.
-    Open(DefaultFileName().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                           QStringLiteral("/Veldra/Veldra.conf")
-                                     : DefaultFileName());
+    // Elsewhere Qt's own place is this file: named here, so that it is read
+    // and written by our rules, never by Qt's.
+    store_ = SettingsStore::Of(DefaultFileName().isEmpty()
+                                   ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                         QStringLiteral("/Veldra/Veldra.conf")
+                                   : DefaultFileName());
 }
 
-Settings::Settings(const QString& iniFile) { Open(iniFile); }
-
-void Settings::Open(const QString& iniFile) {
-    // Qt turns a value written "@Variant(...)" back into whatever type it
-    // names, and allocates what its length claims before finding the text
-    // short: gigabytes, for a few bytes of a hostile file. We never write
-    // one (a text that starts with "@" is written "@@"), nor a file of this
-    // size; such a file is set aside unread, and the settings start afresh.
-    QFile file(iniFile);
-    bool hostile = false;
-    if (file.size() > kLargestFile) {
-        hostile = true;
-    } else if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(kLargestFile);
-        for (qsizetype at = bytes.indexOf("@Variant("); at >= 0 && !hostile; at = bytes.indexOf("@Variant(", at + 1))
-            hostile = at == 0 || bytes[at - 1] != '@';
-        file.close();
-    }
-    if (hostile) {
-        QFile::remove(iniFile + QStringLiteral(".damaged"));
-        if (!QFile::rename(iniFile, iniFile + QStringLiteral(".damaged"))) {
-            // Not even that: this run keeps its settings in a place of its own.
-            scratch_ = std::make_unique<QTemporaryDir>();
-            store_ = std::make_unique<QSettings>(scratch_->filePath(QStringLiteral("Veldra.conf")), QSettings::IniFormat);
-            return;
-        }
-    }
-    store_ = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
-    ignored_ = store_->status() != QSettings::NoError;
-}
+Settings::Settings(const QString& iniFile) : store_(SettingsStore::Of(iniFile)) {}
 
 Settings::~Settings() = default;
 
@@ -115,27 +82,18 @@ void Settings::SetDefaultFile(const QString& iniFile) { DefaultFileName() = iniF
 QString Settings::DefaultFile() { return DefaultFileName(); }
 
 QString Settings::Text(const char* key) const {
-    if (ignored_) return QString();
-    const QVariant value = store_->value(QLatin1String(key));
+    const QVariant value = store_->Value(QLatin1String(key));
     // Only text counts: a serialised value of another type is no setting of ours.
     if (value.metaType().id() != QMetaType::QString) return QString();
     return value.toString();
 }
 
-void Settings::Forget(const char* key) {
-    // The first change after a file that did not parse starts a sound one.
-    if (ignored_) {
-        store_->clear();
-        ignored_ = false;
-    }
-    store_->remove(QLatin1String(key));
-}
+void Settings::Put(const char* key, const QVariant& value) { store_->Set(QLatin1String(key), value); }
 
 bool Settings::TextLabels() const { return Text(kTextLabels) == QLatin1String("true"); }
 
 void Settings::SetTextLabels(bool on) {
-    Forget(kTextLabels);
-    store_->setValue(QLatin1String(kTextLabels), on ? QStringLiteral("true") : QStringLiteral("false"));
+    Put(kTextLabels, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 int Settings::Side() const {
@@ -146,9 +104,10 @@ int Settings::Side() const {
 }
 
 void Settings::SetSide(int side) {
-    Forget(kSide);
+    QVariant word;
     for (const auto& [code, name] : kSides)
-        if (code == side) store_->setValue(QLatin1String(kSide), QLatin1String(name));
+        if (code == side) word = QString::fromLatin1(name);
+    Put(kSide, word);
 }
 
 std::string Settings::Tool(const std::vector<std::string>& known) const {
@@ -158,8 +117,7 @@ std::string Settings::Tool(const std::vector<std::string>& known) const {
 }
 
 void Settings::SetTool(const std::string& name) {
-    Forget(kTool);
-    store_->setValue(QLatin1String(kTool), QString::fromStdString(name));
+    Put(kTool, QString::fromStdString(name));
 }
 
 Symmetry Settings::PaintSymmetry() const {
@@ -170,9 +128,10 @@ Symmetry Settings::PaintSymmetry() const {
 }
 
 void Settings::SetPaintSymmetry(Symmetry symmetry) {
-    Forget(kSymmetry);
+    QVariant word;
     for (const auto& [mode, name] : kSymmetries)
-        if (mode == symmetry) store_->setValue(QLatin1String(kSymmetry), QLatin1String(name));
+        if (mode == symmetry) word = QString::fromLatin1(name);
+    Put(kSymmetry, word);
 }
 
 int Settings::Zoom(int maxZoom) const {
@@ -182,8 +141,7 @@ int Settings::Zoom(int maxZoom) const {
 }
 
 void Settings::SetZoom(int zoom) {
-    Forget(kZoom);
-    store_->setValue(QLatin1String(kZoom), QString::number(zoom));
+    Put(kZoom, QString::number(zoom));
 }
 
 std::string Settings::Folder(RememberedFolder which) const {
@@ -195,13 +153,11 @@ std::string Settings::Folder(RememberedFolder which) const {
 
 void Settings::SetFolderOf(RememberedFolder which, const std::string& file) {
     const QFileInfo info(PathToQt(file));
-    Forget(FolderKey(which));
-    if (info.isAbsolute()) store_->setValue(QLatin1String(FolderKey(which)), info.absolutePath());
+    Put(FolderKey(which), info.isAbsolute() ? QVariant(info.absolutePath()) : QVariant());
 }
 
 void Settings::SetFolder(RememberedFolder which, const std::string& folder) {
-    Forget(FolderKey(which));
-    if (!folder.empty()) store_->setValue(QLatin1String(FolderKey(which)), PathToQt(folder));
+    Put(FolderKey(which), folder.empty() ? QVariant() : QVariant(PathToQt(folder)));
 }
 
 QString Settings::Language() const {
@@ -211,14 +167,12 @@ QString Settings::Language() const {
 }
 
 void Settings::SetLanguage(const QString& code) {
-    Forget(kLanguage);
-    if (!code.isEmpty()) store_->setValue(QLatin1String(kLanguage), code);
+    Put(kLanguage, code.isEmpty() ? QVariant() : QVariant(code));
 }
 
 std::vector<std::string> Settings::RecentBattles() const {
     std::vector<std::string> paths;
-    if (ignored_) return paths;
-    const QVariant value = store_->value(QLatin1String(kRecentBattles));
+    const QVariant value = store_->Value(QLatin1String(kRecentBattles));
     QStringList texts;
     // QSettings gives a list of one as a plain text.
     if (value.metaType().id() == QMetaType::QStringList) texts = value.toStringList();
@@ -233,12 +187,11 @@ std::vector<std::string> Settings::RecentBattles() const {
 }
 
 void Settings::SetRecentBattles(const std::vector<std::string>& paths) {
-    Forget(kRecentBattles);
     QStringList texts;
     for (const std::string& path : paths) texts << PathToQt(path);
-    if (!texts.isEmpty()) store_->setValue(QLatin1String(kRecentBattles), texts);
+    Put(kRecentBattles, texts.isEmpty() ? QVariant() : QVariant(texts));
 }
 
-void Settings::Sync() { store_->sync(); }
+void Settings::Sync() { store_->Flush(); }
 
 }  // namespace veldra

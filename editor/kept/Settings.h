@@ -1,7 +1,10 @@
-// What the editor keeps between runs, in QSettings at the platform's usual
-// place (~/.config/Veldra/Veldra.conf on Linux, HKCU\Software\Veldra\Veldra
-// on Windows). The one file that names the keys: every other part of the
-// editor reads and writes its settings through these typed calls.
+// What the editor keeps between runs, at the platform's usual place
+// (~/.config/Veldra/Veldra.conf on Linux, HKCU\Software\Veldra\Veldra on
+// Windows), in QSettings' INI text. The one file that names the keys: every
+// other part of the editor reads and writes its settings through these
+// typed calls. The file itself is read, written and guarded by
+// SettingsStore: a change is in memory at once and on disk a moment later,
+// written off the window's thread.
 //
 // Every value is checked as it is read: a value of the wrong kind, out of
 // its range or naming what no longer exists reads as the default, and a
@@ -11,10 +14,9 @@
 // stop the editor. Nothing about the window's size is kept: its sizes are fixed.
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ namespace veldra {
 // The folders the file dialogs start in, each the one last chosen there;
 // Browser: the folder the battles browser shows, when the user picked one.
 enum class RememberedFolder { Load, Save, OpenMap, TakeDeployment, Browser };
+
+class SettingsStore;
 
 class Settings {
 public:
@@ -82,19 +86,17 @@ public:
     std::vector<std::string> RecentBattles() const;
     void SetRecentBattles(const std::vector<std::string>& paths);
 
-    // The settings are on disk (or in the registry) now; QSettings writes
-    // them by itself a moment after a change and when it ends.
+    // The settings are on disk (or in the registry) now; they are written
+    // by themselves a moment after a change and when the last Settings on
+    // their file ends.
     void Sync();
 
 private:
-    void Open(const QString& iniFile);
     QString Text(const char* key) const;
-    void Forget(const char* key);
+    // Sets key to value; an invalid value forgets it.
+    void Put(const char* key, const QVariant& value);
 
-    std::unique_ptr<QTemporaryDir> scratch_;
-    std::unique_ptr<QSettings> store_;
-    // The file did not parse: what it holds counts for nothing.
-    bool ignored_ = false;
+    std::shared_ptr<SettingsStore> store_;
 };
 
 }  // namespace veldra
