@@ -20,13 +20,13 @@
 
 namespace {
 
-// The language the command line, the one kept with --remember and the
-// environment choose, in that order. A --lang without a translation is said
-// on standard error, and English it is.
-QString Language(const veldra::StartRequest& request) {
+// The language the command line, the one kept with --remember (when kept
+// settings count) and the environment choose, in that order. A --lang
+// without a translation is said on standard error, and English it is.
+QString Language(const veldra::StartRequest& request, bool withSettings) {
     QString chosen = request.language;
-    if (chosen.isEmpty() && !request.rememberLanguage) chosen = veldra::Settings().Language();
-    const QString language = veldra::ChooseLanguage(
+    if (chosen.isEmpty() && !request.rememberLanguage && withSettings) chosen = veldra::Settings().Language();
+    QString language = veldra::ChooseLanguage(
         chosen, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
     if (!request.language.isEmpty() && !veldra::IsAvailable(request.language))
         std::fprintf(stderr, "%s\n",
@@ -62,14 +62,16 @@ int main(int argc, char** argv) {
     veldra::StartRequest request = veldra::ReadCommandLine(arguments, true);
     if (request.exitStatus) {
         // Read again for the texts in the chosen language; translations
-        // need an application object, but this one needs no display.
+        // need an application object, but this one needs no display. A
+        // program that only prints reads no settings: whatever is in their
+        // place, --help and --version answer.
         QCoreApplication console(argc, argv);
-        const veldra::Translations translations(Language(request));
+        const veldra::Translations translations(Language(request, false));
         return Finish(veldra::ReadCommandLine(arguments, true));
     }
     veldra::TApplication application(argc, argv);
     request = veldra::ReadCommandLine(application.arguments());
-    const QString language = Language(request);
+    const QString language = Language(request, !request.exitStatus);
     const veldra::Translations translations(language);
     if (request.exitStatus) return Finish(veldra::ReadCommandLine(application.arguments()));
     RememberLanguage(request, language);
