@@ -1,6 +1,10 @@
 #include "cli/OutputFile.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/ConsoleUi.h"
@@ -67,8 +71,23 @@ bool ReadInput(const std::string& command, const std::string& path, std::size_t 
 }
 
 bool OutputIsNoInput(const std::string& command, const std::string& output, const std::vector<NamedInput>& inputs) {
-    for (const NamedInput& input : inputs) {
-        if (output.empty() || !fs::SameFile(output, input.path)) continue;
+    return OutputsAreNoInputs(command, {output}, inputs);
+}
+
+bool OutputsAreNoInputs(const std::string& command, const std::vector<std::string>& outputs,
+                        const std::vector<NamedInput>& inputs) {
+    // Device and index together: the same index on two file systems is two files.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, const NamedInput*> byIdentity;
+    for (const NamedInput& input : inputs)
+        if (const auto identity = fs::IdentityOf(input.path))
+            byIdentity.emplace(std::make_pair(identity->device, identity->index), &input);  // the first kept
+    if (byIdentity.empty()) return true;
+    for (const std::string& output : outputs) {
+        const auto identity = output.empty() ? std::nullopt : fs::IdentityOf(output);
+        if (!identity) continue;
+        const auto found = byIdentity.find({identity->device, identity->index});
+        if (found == byIdentity.end()) continue;
+        const NamedInput& input = *found->second;
         Report(command + ": the output " + output + " is the same file as the " + input.role + " " + input.path +
                "; nothing was written");
         return false;

@@ -33,4 +33,10 @@ struct NamedInput {
 // both, and answers false.
 bool OutputIsNoInput(const std::string& command, const std::string& output, const std::vector<NamedInput>& inputs);
 
+// The same for each of many outputs, the first that is an input told. Each
+// file is looked at once, so that the check grows with the number of files,
+// not with its square (render of 10,000 battles).
+bool OutputsAreNoInputs(const std::string& command, const std::vector<std::string>& outputs,
+                        const std::vector<NamedInput>& inputs);
+
 }  // namespace veldra::cli

@@ -95,8 +95,7 @@ int RunRender(const Arguments& args) {
     // No picture may land on a battle of the command, however it is named.
     std::vector<NamedInput> battles;
     for (const std::string& battle : args.operands) battles.push_back({"battle", battle});
-    for (const std::string& output : request.outputs)
-        if (!OutputIsNoInput("render", output, battles)) return kUsageStatus;
+    if (!OutputsAreNoInputs("render", request.outputs, battles)) return kUsageStatus;
     for (const std::string& battle : args.operands) request.battles.push_back(AbsolutePath(battle));
     request.game = args.game;
     if (!request.game.gameDir.empty()) request.game.gameDir = AbsolutePath(request.game.gameDir);

@@ -5,7 +5,9 @@
 //    as the cores, the battles
 //    all on one map and each on a map of its own (each converted then);
 //  - the peak memory (largest resident set) of those renders beside that of
-//    one battle.
+//    one battle;
+//  - render of 1 good battle among 9,999 missing ones: the checks over all
+//    the outputs and battles must grow with their number, not its square.
 //   cli_bench [RUNS]   (render runs per figure, default 3)
 #include <algorithm>
 #include <chrono>
@@ -38,14 +40,16 @@ struct Run {
     double cpuMs = 0;  // processor time, user and system, of all its threads
 };
 
-// Runs veldra-cli with args, its output to nowhere; aborts unless it succeeds.
-Run RunCli(const std::vector<std::string>& args) {
+// Runs veldra-cli with args, its output to nowhere; aborts unless it ends
+// with the status expected.
+Run RunCli(const std::vector<std::string>& args, int expectedStatus = 0) {
     std::vector<char*> argv{const_cast<char*>(VELDRA_CLI)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (expectedStatus != 0) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = Clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, VELDRA_CLI, &actions, nullptr, argv.data(), environ) != 0) std::abort();
@@ -54,7 +58,7 @@ Run RunCli(const std::vector<std::string>& args) {
     wait4(pid, &status, 0, &usage);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus) {
         std::fprintf(stderr, "veldra-cli %s failed\n", args[0].c_str());
         std::exit(1);
     }
@@ -165,6 +169,20 @@ int main(int argc, char** argv) {
                     label, serialPeak / 1024.0, parallelPeak / 1024.0, double(serialPeak) / one.peakKib,
                     double(parallelPeak) / one.peakKib);
     }
+
+    // 1 good battle and 9,999 named that are not there: each missing one is
+    // told and the good one drawn (status 1). 133 s when every output was
+    // checked against every battle.
+    std::vector<std::string> many = {big->path};
+    for (int k = 1; k < 10000; ++k) many.push_back((root / "missing" / ("battle" + std::to_string(k))).string());
+    std::vector<double> manyMs;
+    for (int i = 0; i < runs; ++i) {
+        stdfs::remove_all(out);
+        std::vector<std::string> args = {"render", "-o", out.string()};
+        args.insert(args.end(), many.begin(), many.end());
+        manyMs.push_back(RunCli(args, 1).ms);
+    }
+    std::printf("| render of 1 good battle and 9,999 missing ones | %.0f ms |\n", Median(manyMs));
     stdfs::remove_all(root);
     return 0;
 }
