@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -166,7 +167,15 @@ bool PictureCache::Store(const std::string& key, const CachedPicture& picture) c
     // and made again, and a hundred flushes would cost more than the pictures.
     const std::string entry = EntryPath(key);
     const std::string scratch = ScratchName(entry);
+    // A new file of our own, never one that is there already (a link an
+    // attacker put at the name would be written through).
+#ifdef _WIN32
     std::FILE* file = std::fopen(scratch.c_str(), "wb");
+#else
+    const int fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (fd >= 0 && !file) close(fd);
+#endif
     if (!file) return false;
     const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
     const bool closed = std::fclose(file) == 0;

@@ -6,6 +6,7 @@
 #include "deploy/BattleFile.h"
 #include "deploy/SafeSave.h"
 #include "platform/FileSystem.h"
+#include "platform/OwnFile.h"
 
 namespace veldra {
 
@@ -165,7 +166,9 @@ std::optional<RecoveryRecord> ParseRecoveryText(std::string_view text) {
 
 bool WriteRecoveryFile(const std::string& path, const RecoveryRecord& record) {
     const auto text = RecoveryText(record);
-    if (!text) return false;
+    // A file of our own in a folder of our own: a link or anything else in
+    // its place is not written through or over.
+    if (!text || fs::StateOfOwnFile(path) == fs::OwnFileState::Foreign) return false;
     return WriteFileSafely(path, std::vector<std::uint8_t>(text->begin(), text->end()));
 }
 

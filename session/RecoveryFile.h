@@ -41,7 +41,8 @@ std::optional<std::string> RecoveryText(const RecoveryRecord& record);
 std::optional<RecoveryRecord> ParseRecoveryText(std::string_view text);
 
 // Written with the safe save's atomic replace: a crash while writing
-// leaves the previous recovery whole.
+// leaves the previous recovery whole. False, nothing written, when a link
+// or anything but a regular file of the user's own is at path.
 bool WriteRecoveryFile(const std::string& path, const RecoveryRecord& record);
 
 enum class RecoveryFileState { Absent, Read, Damaged };

@@ -188,6 +188,27 @@ TEST(OwnFiles, ANamedPipeInPlaceOfAnOwnFileIsRefusedWithoutWaiting) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
 }
 
+TEST(OwnFiles, ARecoveryIsNeverWrittenThroughALinkOrOverAPipe) {
+    TempDir dir;
+    RecoveryRecord record;
+    record.battlePath = dir.file("battle");
+    record.writtenAt = 1797636000;
+    record.cells.assign(kCellCount, "1");
+    const std::string elsewhere = dir.file("elsewhere");
+    testing::WriteText(elsewhere, "someone's file");
+    const std::string link = dir.file("Recovery-1.txt");
+    ASSERT_EQ(symlink(elsewhere.c_str(), link.c_str()), 0);
+    EXPECT_FALSE(WriteRecoveryFile(link, record));
+    EXPECT_TRUE(stdfs::is_symlink(link));
+    EXPECT_EQ(testing::ReadBytes(elsewhere), Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's', ' ', 'f', 'i', 'l', 'e'}));
+    const std::string pipe = dir.file("Recovery-2.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(WriteRecoveryFile(pipe, record));
+    EXPECT_TRUE(stdfs::is_fifo(pipe));
+    // A regular file of our own is replaced as ever.
+    EXPECT_TRUE(WriteRecoveryFile(dir.file("Recovery-3.txt"), record));
+}
+
 // --- An overview replaced by a copy of the same size and time ---
 
 struct ReplacedCase {
