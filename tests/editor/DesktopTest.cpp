@@ -44,6 +44,9 @@ protected:
 TEST_F(DesktopTest, RecentBattlesAreTheLastLoadedOrSavedNewestFirstAndKept) {
     Start();
     auto recent = std::make_unique<RecentBattles>(*window, settings, ui);
+    const QList<QAction*> files = window->Files1->actions();
+    ASSERT_GE(files.indexOf(window->N1), 1);
+    EXPECT_EQ(files[files.indexOf(window->N1) - 1], recent->Menu()->menuAction()) << "just above Exit's separator";
     EXPECT_TRUE(RecentItems(*recent).empty());
     EXPECT_FALSE(ClearItem(*recent)->isEnabled());
     Load(Battle("Steppe Assault").path);
