@@ -70,12 +70,17 @@ const std::vector<CommandRow>& CommandTable() {
          "                     page)\n",
          1, 1, kTakesOutput | kTakesPng, false, nullptr, nullptr, RunExport},
         {"import", "BATTLE DEPLOYMENT [-o OUT]", "BATTLE DEPLOYMENT [-o OUT]",
-         "the cells of a deployment file into the battle",
+         "the cells of a deployment file, or of a\npicture of the zones, into the battle",
          "Writes the battle with the cells of the deployment file (\"-\" reads it\n"
          "from standard input): over BATTLE, or into OUT. Only the deployment bytes\n"
          "differ; the target is replaced only once the new file is complete. A\n"
          "malformed deployment file is refused with the line and column of its\n"
          "first fault, and nothing is written.\n"
+         "DEPLOYMENT may also be a picture of the zones as export --png writes it:\n"
+         "a PNG (indexed or true colour) or uncompressed BMP of 25 x 25 pixels,\n"
+         "each colour one of the zone palette. A picture of another size or with a\n"
+         "colour outside the palette is refused naming the first such pixel, and\n"
+         "nothing is written.\n"
          "\n"
          "  -o, --output OUT   write OUT instead of replacing BATTLE\n",
          2, 2, kTakesOutput, false, nullptr, nullptr, RunImport},

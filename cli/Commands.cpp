@@ -12,6 +12,7 @@
 #include "cli/ConsoleUi.h"
 #include "cli/OutputFile.h"
 #include "cli/ShowOutput.h"
+#include "cli/ZonePicture.h"
 #include "cli/ZonePng.h"
 #include "deploy/BattleFile.h"
 #include "deploy/Const_.h"
@@ -86,16 +87,26 @@ int RunImport(const Arguments& args) {
         std::string text;
         if (!ReadInput("import", deploymentPath, kMaxDeploymentFile, text)) return false;
         DeploymentText deployment;
-        TextFault fault;
-        if (!ReadDeploymentText(text, deployment, fault)) {
-            Report(deploymentPath + ":" + std::to_string(fault.line) + ":" +
-                   std::to_string(fault.column) + ": " + fault.message);
-            return false;
+        const bool picture = IsZonePicture(text);
+        if (picture) {
+            // A picture of the zones names no map: nothing to note.
+            std::string why;
+            if (!ReadZonePicture(text, deployment.cells, why)) {
+                Report(deploymentPath + ": " + why);
+                return false;
+            }
+        } else {
+            TextFault fault;
+            if (!ReadDeploymentText(text, deployment, fault)) {
+                Report(deploymentPath + ":" + std::to_string(fault.line) + ":" +
+                       std::to_string(fault.column) + ": " + fault.message);
+                return false;
+            }
         }
         ConsoleUi ui;
         Battle battle;
         if (!ReadBattle(ui, battlePath, battle)) return false;
-        if (deployment.mapName != battle.mapName)
+        if (!picture && deployment.mapName != battle.mapName)
             Report("note: " + deploymentPath + " was made for the map " +
                    PrintableMapName(deployment.mapName) + ", " + battlePath + " is on the map " +
                    PrintableMapName(battle.mapName));
