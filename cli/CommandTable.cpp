@@ -6,6 +6,7 @@
 #include "cli/ListCommand.h"
 #include "cli/MergeCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/ZonesCommand.h"
 
 namespace veldra::cli {
 
@@ -140,6 +141,20 @@ const std::vector<CommandRow>& CommandTable() {
          "  --json           one JSON document; a battle that cannot be checked has\n"
          "                   its \"error\"\n",
          1, 0, kNeedsSymmetry | kTakesJson, true, kCheckExitStatus, nullptr, RunCheck},
+        {"zones", "[--german EDGE:DEPTH] [--russian EDGE:DEPTH] BATTLE... -o DIR",
+         "BATTLE... -o DIR",
+         "zones from the edges of each battle's map\n(--german west:4 --russian east:4)",
+         "Writes each battle into the folder DIR (created when missing), under its\n"
+         "own file name, with a band of cells for each side along an edge of its\n"
+         "map's extent and every other cell of the extent neutral; the cells\n"
+         "outside the extent keep their values. Bands that would overlap on a\n"
+         "battle's map are refused for that battle, naming the first shared cell.\n"
+         "\n"
+         "  --german EDGE:DEPTH   the German band: west, east, north or south, and\n"
+         "                        its depth in cells, 1 to 25 (\"west:4\")\n"
+         "  --russian EDGE:DEPTH  the Russian band, the same way\n"
+         "  -o, --output DIR      the folder the battles are written into\n",
+         1, 0, kNeedsOutput | kTakesSides, true, nullptr, nullptr, RunZones},
     };
     return table;
 }
