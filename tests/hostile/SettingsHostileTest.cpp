@@ -12,8 +12,10 @@
 #include <functional>
 #include <thread>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Hostile.h"
@@ -145,6 +147,35 @@ TEST(SettingsWrites, ABurstOfChangesIsOneWriteOffTheCallersThread) {
     EXPECT_EQ(again.Side(), kRussian);
     EXPECT_EQ(again.Tool({"rectangle", "brush"}), "brush");
     EXPECT_EQ(again.Zoom(4), 2);
+}
+
+// Killed at any moment while it writes its settings, a run leaves a whole
+// file: the one before or the one after, never a cut one.
+TEST(SettingsWrites, AKillWhileWritingLeavesAWholeFile) {
+    TempDir dir;
+    const std::string file = dir.file("Veldra.conf");
+    for (int round = 0; round < 8; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(VELDRA_SETTINGS_FOREVER, "settings-forever", file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Until the first write is there, then a while into later ones.
+        for (int wait = 0; wait < 2000 && !stdfs::exists(file); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "settings-forever ended by itself: " << status;
+        const Bytes bytes = testing::ReadBytes(file);
+        const std::string text(bytes.begin(), bytes.end());
+        const Settings read(QString::fromStdString(file));
+        EXPECT_NE(read.Side(), kGerman) << text;
+        EXPECT_NE(text.find("side="), std::string::npos) << text;
+        EXPECT_NE(text.find("tool="), std::string::npos) << text;
+    }
 }
 
 #ifdef VELDRA_PROGRAM
