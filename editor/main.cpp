@@ -14,6 +14,7 @@
 #include "editor/window/MapEdit_.h"
 #include "editor/QtUi.h"
 #include "editor/kept/RecentBattles.h"
+#include "editor/selection/SelectionActions.h"
 #include "editor/kept/Settings.h"
 #include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     veldra::Settings settings;
     const veldra::KeptSettings kept(frmMapEdit, settings);
     const veldra::RecentBattles recent(frmMapEdit, settings, ui);
+    const veldra::SelectionActions selection(frmMapEdit);
     veldra::UnsavedWork unsaved(frmMapEdit.Session, ui, [&](const std::optional<std::string>& battle) {
         if (battle) frmMapEdit.LoadBattle(*battle);
         else frmMapEdit.MenuLoadBMClick();

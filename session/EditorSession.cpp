@@ -187,6 +187,17 @@ void EditorSession::FollowPointer(GridCell cell) { FloatingPointerAt(*this, cell
 
 void EditorSession::PlaceFloating() { veldra::PlaceFloating(*this); }
 
+void EditorSession::Escape() {
+    // A tool at work shows what it would do.
+    const bool busy = current_ && !current_->Preview(*this).empty();
+    CancelTool();
+    if (busy) return;
+    if (Floating)
+        DropFloating(*this);
+    else
+        SelectNone(*this);
+}
+
 void EditorSession::AddListener(SessionListener& listener) { listeners_.push_back(&listener); }
 
 void EditorSession::RemoveListener(SessionListener& listener) {

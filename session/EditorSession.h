@@ -142,6 +142,10 @@ struct EditorSession : ToolContext {
     bool SetTool(std::string_view name);
     // Gives up what the tool in force is doing (a rectangle being dragged).
     void CancelTool();
+    // Escape: gives up what the tool in force is doing; with nothing in
+    // progress the floating cells are dropped, and with none floating the
+    // selection goes.
+    void Escape();
 
     // The rest of what the tools see.
     const veldra::DeployCells& Cells() const override { return DeployCells; }

@@ -221,7 +221,7 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     UpdateZoomCommands();
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, Guarded([this] { Session.CancelTool(); }));
+    connect(escape, &QShortcut::activated, this, Guarded([this] { Session.Escape(); }));
 }
 
 // ---- hooks

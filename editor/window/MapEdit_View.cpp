@@ -24,35 +24,39 @@ QRect BoxRect(const CellBox& box) {
 
 }  // namespace
 
-void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
-    PaintPoint = veldra::PaintPoint{X, Y};
+void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+    PaintPoint = veldra::PaintPoint{X, Y, shift.testFlag(Qt::ShiftModifier), shift.testFlag(Qt::ControlModifier)};
     if (button == Qt::RightButton) {
         Session.CancelTool();
         return;
     }
     if (button != Qt::LeftButton) return;
-    if (veldra::Tool* tool = Session.CurrentTool()) tool->Press(Session, PaintPoint);
+    if (veldra::Tool* tool = Session.PointerTool()) tool->Press(Session, PaintPoint);
     ShowPreview();
 }
 
 void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
     Status->PointerAt(X, Y);
-    if (!buttons.testFlag(Qt::LeftButton) || !Session.EditEnabled) return;
+    if (!buttons.testFlag(Qt::LeftButton)) {
+        if (veldra::Tool* tool = Session.PointerTool()) tool->Hover(Session, veldra::PaintPoint{X, Y});
+        return;
+    }
+    if (!Session.EditEnabled) return;
     FollowDrag(X, Y);
     // A click acts where the button was released: the drag keeps the paint point.
     PaintPoint = veldra::PaintPoint{X, Y};
-    if (veldra::Tool* tool = Session.CurrentTool()) tool->Drag(Session, PaintPoint);
+    if (veldra::Tool* tool = Session.PointerTool()) tool->Drag(Session, PaintPoint);
     ShowPreview();
 }
 
 void TfrmMapEdit::PaintBoxMouseUp(Qt::MouseButton button, int X, int Y) {
     if (button != Qt::LeftButton) return;
-    if (veldra::Tool* tool = Session.CurrentTool()) tool->Release(Session, veldra::PaintPoint{X, Y});
+    if (veldra::Tool* tool = Session.PointerTool()) tool->Release(Session, veldra::PaintPoint{X, Y});
     ShowPreview();
 }
 
 void TfrmMapEdit::PaintBoxClick() {
-    if (veldra::Tool* tool = Session.CurrentTool()) tool->Click(Session, PaintPoint);
+    if (veldra::Tool* tool = Session.PointerTool()) tool->Click(Session, PaintPoint);
 }
 
 void TfrmMapEdit::FollowDrag(int x, int y) {
