@@ -6,7 +6,7 @@
 #include <windows.h>
 #else
 #include <langinfo.h>
-#include <locale.h>
+#include <clocale>
 #endif
 
 namespace veldra {
@@ -37,7 +37,7 @@ Separators UserSeparators() {
 #else
     // The user's time locale from the environment, whatever the process's
     // global locale is; left at the defaults when it is not installed.
-    if (locale_t user = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0))) {
+    if (locale_t user = newlocale(LC_TIME_MASK, "", nullptr)) {
         if (const char* pattern = nl_langinfo_l(D_FMT, user))
             result.date = SeparatorOfPattern(pattern, result.date);
         if (const char* pattern = nl_langinfo_l(T_FMT, user))

@@ -17,7 +17,7 @@ namespace veldra {
 void SetErrorReportUi(Ui* ui);
 
 // Shows the error's text in a modal message box.
-void ReportError(std::exception_ptr error);
+void ReportError(const std::exception_ptr& error);
 
 // Runs an event handler; whatever it throws goes to the general error report.
 // Every handler that Qt calls goes through this, so that no error unwinds

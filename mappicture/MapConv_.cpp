@@ -122,7 +122,7 @@ ExecOutcome RunConverter(const ConversionPlan& plan, const std::string& commandL
                          std::chrono::milliseconds timeout) {
     // A TGA left by an earlier run must not pass for this run's output.
     fs::RemoveFile(plan.output);
-    const ExecOutcome outcome =
+    ExecOutcome outcome =
         RunAndWait(commandLine, 0, timeout, plan.scratch, plan.apart ? plan.layout.workDir : std::string());
     if (outcome.timedOut) fs::RemoveFile(plan.output);  // possibly half written
     return outcome;

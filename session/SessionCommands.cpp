@@ -213,7 +213,7 @@ std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui) {
     if (session.Loading || session.BattlePath.empty()) return std::nullopt;
     const std::string start = session.SaveFolder.empty() ? DirectoryWithoutSeparator(session.BattlePath)
                                                          : session.SaveFolder;
-    const auto chosen = ui.ChooseFile(FileDialog::Save, start, fs::FileNameOf(session.BattlePath));
+    auto chosen = ui.ChooseFile(FileDialog::Save, start, fs::FileNameOf(session.BattlePath));
     if (!chosen) return std::nullopt;
     session.SaveFolder = fs::DirectoryOf(*chosen);
     if (!SaveDeployment(ui, *chosen, session.BattlePath, session.DeployCells)) return std::nullopt;

@@ -78,7 +78,7 @@ TEST_F(List, GoodBattlesGiveMapExtentAndShowsCountsTheOthersTheirReasons) {
     const QJsonArray listed = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
                                   .object()["battles"].toArray();
     ASSERT_EQ(listed.size(), static_cast<int>(expected.size())) << json.out;
-    for (const QJsonValue& value : listed) {
+    for (const QJsonValue value : listed) {
         const QJsonObject entry = value.toObject();
         const std::string file = entry["file"].toString().toStdString();
         EXPECT_EQ(entry["path"].toString().toStdString(), game.battlesDir + file);

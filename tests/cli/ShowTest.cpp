@@ -111,7 +111,7 @@ TEST_F(Show, JsonHoldsEveryCellAsItsNumber) {
     EXPECT_EQ(counts["other"].toInt(), 1);
     const QJsonArray rows = hill["cells"].toArray();
     ASSERT_EQ(rows.size(), 25);
-    for (const QJsonValue& row : rows) EXPECT_EQ(row.toArray().size(), 25);
+    for (const QJsonValue row : rows) EXPECT_EQ(row.toArray().size(), 25);
     EXPECT_EQ(rows[0].toArray()[0].toInt(), 1);   // cells[row][column]
     EXPECT_EQ(rows[0].toArray()[1].toInt(), 0);
     EXPECT_EQ(rows[1].toArray()[2].toInt(), 7);

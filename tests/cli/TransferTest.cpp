@@ -98,7 +98,7 @@ TEST_F(Transfer, AMapNameStartingWithTheCommentSignSurvivesExportAndImport) {
 TEST_F(Transfer, HandEditedCellsReachExactlyTheirBytes) {
     std::string text = kHead + Rows(kRow, 25);
     text.replace(text.find(". ."), 3, "G R");   // row 0: columns 0 and 1
-    text.replace(text.rfind("."), 1, "7");      // row 24, column 24
+    text.replace(text.rfind('.'), 1, "7");      // row 24, column 24
     WriteText(textPath, text);
     const CliRun run = RunCli({"import", targetPath, textPath});
     ASSERT_EQ(run.status, 0) << run.err;

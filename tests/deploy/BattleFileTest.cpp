@@ -129,7 +129,7 @@ TEST_F(BattleFile, MapNameIsTheSelectedRecordUpToNineCharacters) {
         {0, 678, "AB\xCD" "CD", "AB"},
         {0, 678, std::string("AB\0CD", 5), "AB"},
         {3, 2094, std::string("Kharkov\0", 8), "Kharkov"},
-        {5, 3038, std::string(" a b\xE9 \0", 8), " a b\xE9 "},  // nothing trimmed or changed
+        {5, 3038, std::string(" a b\xE9 \0", 7), " a b\xE9 "},  // nothing trimmed or changed
         {255, 121038, std::string("Last\0", 5), "Last"},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ namespace {
 
 class FreshSettings : public ::testing::EmptyTestEventListener {
 public:
-    explicit FreshSettings(const QString& dir) : dir_(dir) {}
+    explicit FreshSettings(QString dir) : dir_(std::move(dir)) {}
     void OnTestStart(const ::testing::TestInfo&) override {
         ++count_;
         veldra::Settings::SetDefaultFile(dir_ + QString("/settings-%1.conf").arg(count_));

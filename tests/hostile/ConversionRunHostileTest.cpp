@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include <signal.h>
 #include <unistd.h>
 
 #include "FakeUi.h"

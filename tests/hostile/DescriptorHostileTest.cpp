@@ -40,7 +40,7 @@ std::vector<DescriptorCase> DescriptorCases() {
         {"two lines only", "a\nb\n", false, 0, 0},
         {"three lines only", "a\nb\n75\n", false, 0, 0},
         {"an empty third line", "a\nb\n\n60\n", false, 0, 0},
-        {"NUL bytes for digits", std::string("a\nb\n\0\0\n60\n", 11), false, 0, 0},
+        {"NUL bytes for digits", std::string("a\nb\n\0\0\n60\n", 10), false, 0, 0},
         {"a trailing blank", "a\nb\n7 \n60\n", false, 0, 0},
         {"a sign alone", "a\nb\n-\n60\n", false, 0, 0},
         {"a dollar alone", "a\nb\n$\n60\n", false, 0, 0},

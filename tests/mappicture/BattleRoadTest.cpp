@@ -120,7 +120,9 @@ TEST_P(BattleRoadTable, EachFaultStopsTheRoadAtItsStepAndAGoodBattleGetsItsMapAn
     } else {
         // The user is told why, and nothing of a map is claimed.
         // A missing map is the search's to tell of.
-        if (c.fault != RoadFault::MapNotFound) EXPECT_FALSE(ui.messages.empty());
+        if (c.fault != RoadFault::MapNotFound) {
+            EXPECT_FALSE(ui.messages.empty());
+        }
         EXPECT_FALSE(road.map.has_value());
         EXPECT_EQ(road.columns, 0);
         EXPECT_EQ(road.Read(), c.fault != RoadFault::Unreadable);

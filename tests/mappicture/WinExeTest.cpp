@@ -25,7 +25,7 @@ using testing::TempDir;
 using Clock = std::chrono::steady_clock;
 
 std::string Script(const TempDir& dir, const std::string& name, const std::string& body) {
-    const std::string path = dir.file(name);
+    std::string path = dir.file(name);
     testing::WriteText(path, "#!/bin/sh\n" + body);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
