@@ -98,11 +98,39 @@ TEST_F(ZonePng, APictureOfAnotherSizeOrAColourOutsideThePaletteIsRefusedAndNothi
         {"narrower", exported.copy(0, 0, 24, 25), "the picture is 24 x 25 pixels; a picture of the zones is 25 x 25"},
         {"taller", exported.scaled(25, 50), "the picture is 25 x 50 pixels"},
         {"a colour outside", offColour, "the pixel at column 7, row 3 is #010203, which is no colour of the zone palette"},
+        {"16 bits a channel", exported.convertToFormat(QImage::Format_RGBX64), "pictures of 16 bits a channel are not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string picture = work + "/bad.png";
         ASSERT_TRUE(c.image.save(QString::fromStdString(picture), "PNG"));
+        const Bytes before = ReadBytes(neutralPath);
+        const CliRun run = RunCli({"import", neutralPath, picture});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(picture + ": " + c.message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadBytes(neutralPath), before);
+    }
+}
+
+TEST_F(ZonePng, ADamagedPictureIsRefusedAndNothingWritten) {
+    Exported();
+    const Bytes good = ReadBytes(png);
+    Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    Bytes flipped = good;
+    // A pixel of the last rows, just before the checksum, which no longer holds.
+    flipped[good.size() - 12 - 4 - 4 - 10] ^= 0x40;
+    const struct Case {
+        const char* name;
+        Bytes bytes;
+        std::string message;
+    } cases[] = {
+        {"cut short", truncated, "the file ends early"},
+        {"a byte changed", flipped, "its picture data is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string picture = work + "/damaged.png";
+        WriteBytes(picture, c.bytes);
         const Bytes before = ReadBytes(neutralPath);
         const CliRun run = RunCli({"import", neutralPath, picture});
         EXPECT_EQ(run.status, 1);
