@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "deploy/SafeSave.h"
@@ -35,7 +36,14 @@ bool HoldsSerialisedValue(const QByteArray& bytes) {
     return false;
 }
 
+// Once per file and run, however many stores come and go on it.
 void SayLeftAlone(const QString& file) {
+    static std::mutex mutex;
+    static std::set<QString> said;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!said.insert(file).second) return;
+    }
     const QString text = QCoreApplication::translate(
         "Settings",
         "veldra: %1 is not a regular file of your own: it is left alone, and the settings of this run are not "
