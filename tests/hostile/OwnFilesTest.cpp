@@ -284,6 +284,33 @@ TEST(OwnFiles, ScratchFilesOfTheSafeSaveAreNoBattles) {
 }
 
 #ifdef VELDRA_CLI
+// Through the real list: each picture-cache entry swapped for a 40 GiB one
+// (a hole after its header) is made again, and the listing is as before.
+TEST(OwnFiles, ListMakesAgainEntriesOfAbsurdSize) {
+    testing::CliFolder cli;
+    stdfs::create_directories(cli.work + "/battles");
+    cli.WriteMap(cli.work + "/maps", "Hill", 25, 20);
+    testing::WriteBytes(cli.work + "/maps/Hill.ovm", Ovm(75, 60));
+    testing::WriteBytes(cli.work + "/battles/b", Battle(0, "Hill"));
+    const std::vector<std::string> args = {"list", cli.work + "/battles", "--map-dir", cli.work + "/maps"};
+    const testing::CliRun first = cli.RunCli(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string cache = cli.folder + "/Temp/Pictures";
+    std::vector<std::string> entries;
+    for (const auto& entry : stdfs::directory_iterator(cache)) entries.push_back(entry.path().string());
+    ASSERT_FALSE(entries.empty());
+    for (const std::string& entry : entries) {
+        const Bytes head = Cut(testing::ReadBytes(entry), 28);
+        if (!SparseFile(entry, head, 40 * kGiB)) GTEST_SKIP() << "no sparse files here";
+    }
+    const testing::CliRun again = cli.RunCli(args);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err.find("bad_alloc"), std::string::npos) << again.err;
+    for (const std::string& entry : entries)
+        if (stdfs::exists(entry)) EXPECT_LT(stdfs::file_size(entry), 1u << 20) << entry;
+}
+
 TEST(OwnFiles, ListShowsNoScratchFileAndAPartialOneFailsNothing) {
     testing::CliFolder cli;
     stdfs::create_directories(cli.work);
