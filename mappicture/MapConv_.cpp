@@ -139,8 +139,9 @@ std::string FailureMessage(Ui& ui, const ConversionPlan& plan, const ExecOutcome
                kMessageBreak + plan.converter;
     if (outcome.started) {
         const std::string errorLine = ErrorLineIn(outcome.output);
-        return Substitute(ui.Translate("MapConv", "The converter ended without writing %1"),
-                          {plan.output}) +
+        // The user's overview first: the work file is the converter's business.
+        return Substitute(ui.Translate("MapConv", "Cannot convert %1: the converter ended without writing %2"),
+                          {plan.overview, plan.output}) +
                (errorLine.empty() ? "" : kMessageBreak + errorLine);
     }
     return Substitute(ui.Translate("MapConv", "Cannot start the converter %1"), {plan.converter}) +

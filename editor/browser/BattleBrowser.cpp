@@ -56,11 +56,8 @@ BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* paren
     FolderButton = new QPushButton(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Folder…")), this);
     FolderButton->setObjectName("FolderButton");
     FolderButton->setToolTip(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Show the battles of another folder")));
-    FolderLabel = new QLabel(this);
+    FolderLabel = new FolderField(this);
     FolderLabel->setObjectName("FolderLabel");
-    FolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FolderLabel->setMinimumWidth(80);
-    FolderLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FilterBox = new QLineEdit(this);
     FilterBox->setObjectName("FilterBox");
     FilterBox->setPlaceholderText(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Filter by battle or map")));
@@ -152,9 +149,8 @@ void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
     folder_ = folder.empty() ? folder : WithTrailingSeparator(folder);
     // Kept as the folder of a file in it.
     if (remember) Settings().SetFolderOf(veldra::RememberedFolder::Browser, folder_);
-    FolderLabel->setText(folder_.empty() ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "No battles folder: the game's install record was not found"))
+    FolderLabel->SetPath(folder_.empty() ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "No battles folder: the game's install record was not found"))
                                          : QDir::toNativeSeparators(QString::fromLocal8Bit(folder_)));
-    FolderLabel->setToolTip(FolderLabel->text());
     const std::vector<std::string> paths = folder_.empty() ? std::vector<std::string>() : BattleFilesIn(folder_);
     total_ = paths.size();
     tiles_.SetBattles(paths);

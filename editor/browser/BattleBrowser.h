@@ -21,6 +21,7 @@
 #include <string>
 
 #include "editor/browser/BattleSurvey.h"
+#include "editor/browser/FolderField.h"
 #include "editor/browser/BattleTileDelegate.h"
 #include "editor/browser/BattleTiles.h"
 #include "session/EditorSession.h"
@@ -67,7 +68,7 @@ public:
     QLineEdit* FilterBox;
     QComboBox* SortBox;
     QPushButton* FolderButton;
-    QLabel* FolderLabel;
+    FolderField* FolderLabel;
     QListView* TileView;
     QLabel* ProgressLine;
     BattleTileModel& Tiles() { return tiles_; }

@@ -93,7 +93,7 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 const std::string kDirectories = "Cannot Locate The Following Directories :" + kBreak + kBreak;
 const std::string kFiles = "Cannot Locate The Following Files :" + kBreak + kBreak;
-const std::string kNoOutput = "The converter ended without writing <temp>Kursk.tga";
+const std::string kNoOutput = "Cannot convert <maps>Kursk.ovm: the converter ended without writing <temp>Kursk.tga";
 
 std::vector<RunCase> RunCases() {
     return {

@@ -185,7 +185,8 @@ TEST_F(ConvertRun, StartsTheConverterInTempWithTheQuotedPaths) {
     WriteOverview(maps + "Kursk2.ovm");
     EXPECT_FALSE(Run("Kursk2"));  // the stand-in writes no TGA
     EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"The converter ended without writing " + Temp() + "Kursk2.tga"});
+              std::vector<std::string>{"Cannot convert " + maps + "Kursk2.ovm: the converter ended without writing " +
+                                       Temp() + "Kursk2.tga"});
     std::vector<std::string> args;
     std::ifstream in(root.file("args"));
     for (std::string line; std::getline(in, line);) args.push_back(line);
@@ -237,7 +238,8 @@ TEST_F(ConvertRun, ConverterWithoutOutputEndsTheRunAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_TRUE(ConverterRan());
     EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"The converter ended without writing " + Temp() + "Kursk2.tga"});
+              std::vector<std::string>{"Cannot convert " + maps + "Kursk2.ovm: the converter ended without writing " +
+                                       Temp() + "Kursk2.tga"});
     EXPECT_TRUE(picture.Empty());
     EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 0}));
     ExpectClosed();
@@ -348,7 +350,8 @@ TEST_F(ConvertRun, ARunKeptApartNamesItsOutputWithItsTag) {
     EXPECT_FALSE(ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk2"), maps), 67, 45,
                                  options));
     EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"The converter ended without writing " + Temp() + "Kursk2.w7.tga"});
+              std::vector<std::string>{"Cannot convert " + maps + "Kursk2.ovm: the converter ended without writing " +
+                                       Temp() + "Kursk2.w7.tga"});
     std::vector<std::string> args;
     std::ifstream in(root.file("args"));
     for (std::string line; std::getline(in, line);) args.push_back(line);
