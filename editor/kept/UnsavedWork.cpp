@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/QtUi.h"
+#include "editor/kept/RecoverySchedule.h"
 #include "platform/FileSystem.h"
 #include "platform/RunLayout.h"
 #include "session/RecoveryFile.h"
@@ -80,7 +81,7 @@ void UnsavedWork::Schedule() {
     lastChange_ = now;
     if (!pending_) firstPending_ = now;
     pending_ = true;
-    const qint64 due = std::min(std::max(lastChange_ + kQuietMs, lastWrite_ + kIntervalMs), firstPending_ + kIntervalMs);
+    const qint64 due = RecoveryDue(lastChange_, lastWrite_, firstPending_, kQuietMs, kIntervalMs);
     timer_.start(static_cast<int>(std::max<qint64>(0, due - now)));
 }
 
