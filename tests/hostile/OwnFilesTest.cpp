@@ -307,8 +307,11 @@ TEST(OwnFiles, ListMakesAgainEntriesOfAbsurdSize) {
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(again.err.find("bad_alloc"), std::string::npos) << again.err;
-    for (const std::string& entry : entries)
-        if (stdfs::exists(entry)) EXPECT_LT(stdfs::file_size(entry), 1u << 20) << entry;
+    for (const std::string& entry : entries) {
+        if (stdfs::exists(entry)) {
+            EXPECT_LT(stdfs::file_size(entry), 1u << 20) << entry;
+        }
+    }
 }
 
 TEST(OwnFiles, ListShowsNoScratchFileAndAPartialOneFailsNothing) {
