@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -65,8 +66,18 @@ TEST(ChooseLanguage, OptionThenVariablesThenTheSystemDecide) {
     }
 }
 
-TEST(Translations, GermanAndRussianAreEmbedded) {
-    EXPECT_EQ(TranslatedLanguages(), QStringList({"de", "ru"}));
+// English, then every language the program holds a translation of: the
+// languages the tests of every language loop over.
+QStringList EveryLanguage() { return QStringList{"en"} + TranslatedLanguages(); }
+
+// Each translation source of the tree is in the program, and only those, so
+// that the loops over EveryLanguage() see a new language with no list to edit.
+TEST(Translations, EveryTranslationSourceIsEmbedded) {
+    QStringList sources;
+    for (const QString& file : QDir(VELDRA_TS_DIR).entryList({"veldra_*.ts"}, QDir::Files, QDir::Name))
+        sources << file.mid(7, file.size() - 7 - 3);
+    EXPECT_GE(sources.size(), 2) << "German and Russian at least";
+    EXPECT_EQ(TranslatedLanguages(), sources);
 }
 
 TEST(Translations, EnglishInstallsNothingAndALanguageEndsWithItsObject) {
@@ -114,7 +125,7 @@ protected:
     std::optional<Translations> translations;
 
     // The editor as started under language, its texts shown as QtUi shows them.
-    void StartIn(const char* language) {
+    void StartIn(const QString& language) {
         translations.emplace(language);
         ui.translate = TranslatedText;
         Start();
@@ -165,9 +176,9 @@ TEST_F(LanguageTest, EveryMenusAccessKeysAreDistinctInEveryLanguage) {
         }
         return {};
     };
-    for (const char* language : {"en", "de", "ru"}) {
-        SCOPED_TRACE(language);
-        if (std::string(language) == "en") translations.reset(); else translations.emplace(language);
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
+        if (language == "en") translations.reset(); else translations.emplace(language);
         ui.translate = TranslatedText;
         Start();
         Load(Battle("Village Raid").path);  // entries that a Load fills in, with their final texts
@@ -272,8 +283,8 @@ TEST(LanguageProgram, RememberKeepsTheLanguageForLaterStarts) {
 
 // Every toolbar caption, in every language, whole inside its button.
 TEST_F(LanguageTest, ToolbarCaptionsFitTheirButtonsInEveryLanguage) {
-    for (const char* language : {"en", "de", "ru"}) {
-        SCOPED_TRACE(language);
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
         StartIn(language);
         window->TextLabels->trigger();
         const auto buttons = window->ToolBar->findChildren<QToolButton*>();
@@ -290,8 +301,8 @@ TEST_F(LanguageTest, ToolbarCaptionsFitTheirButtonsInEveryLanguage) {
 // The progress panel's caption names the map (Kursk2 here, a typical name)
 // in a label of fixed width.
 TEST_F(LanguageTest, ProgressCaptionsFitTheirLabelInEveryLanguage) {
-    for (const char* language : {"en", "de", "ru"}) {
-        SCOPED_TRACE(language);
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
         StartIn(language);
         const QLabel& caption = *window->FileCaption;
         for (const auto& [context, source, value] :
@@ -335,8 +346,8 @@ TEST_F(LanguageTest, QtsOwnDialogTextsAreTranslatedToo) {
 // Every label of the About dialog, in every language: the text whole inside
 // its label, the label inside the panel.
 TEST_F(LanguageTest, AboutLabelsFitTheirBoxesInEveryLanguage) {
-    for (const char* language : {"en", "de", "ru"}) {
-        SCOPED_TRACE(language);
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
         StartIn(language);
         bool shown = false;
         QTimer::singleShot(0, [&] {

@@ -81,8 +81,31 @@ QStringList TsFiles() {
 
 std::string Where(const Entry& e) { return (e.context + " / " + e.source).toStdString(); }
 
+// Whatever languages come later, these two stay.
 TEST(TsFiles, GermanAndRussianAreThere) {
-    EXPECT_EQ(TsFiles(), QStringList({"veldra_de.ts", "veldra_ru.ts"}));
+    const QStringList files = TsFiles();
+    EXPECT_TRUE(files.contains("veldra_de.ts") && files.contains("veldra_ru.ts")) << files.join(' ').toStdString();
+}
+
+QString ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A language is its .ts file and its lines in the two desktop files: the
+// menu's entry and the software centre's summary speak it too.
+TEST(TsFiles, EveryLanguageSpeaksInTheDesktopEntryAndTheMetadata) {
+    const QString entry = ReadAll(QStringLiteral(VELDRA_PACKAGING_DIR "/org.example.Veldra.desktop"));
+    const QString metadata = ReadAll(QStringLiteral(VELDRA_PACKAGING_DIR "/org.example.Veldra.metainfo.xml.in"));
+    ASSERT_FALSE(entry.isEmpty());
+    ASSERT_FALSE(metadata.isEmpty());
+    for (const QString& name : TsFiles()) {
+        const QString language = name.mid(7, name.size() - 7 - 3);
+        SCOPED_TRACE(language.toStdString());
+        for (const char* key : {"GenericName", "Comment", "Keywords"})
+            EXPECT_TRUE(entry.contains(QStringLiteral("\n%1[%2]=").arg(key, language))) << key;
+        EXPECT_TRUE(metadata.contains(QStringLiteral("<summary xml:lang=\"%1\">").arg(language)));
+    }
 }
 
 TEST(TsFiles, EveryEntryIsFinishedAndKeepsPlaceholdersAndShortcuts) {
