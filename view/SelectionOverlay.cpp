@@ -99,21 +99,29 @@ QRect SelectionPictureBounds(const SelectionPicture& picture) {
 void DrawSelectionPicture(QPainter& painter, const SelectionPicture& picture, int zoom, const QImage& map,
                           const QColor& background, const MarkerImages& markers) {
     for (const GridCell cell : picture.vacated) {
-        // Neutral: the map as it shows with no marker, the grid lines kept.
-        const QRect square = Inside(cell);
-        painter.fillRect(Scaled(square, zoom), background);
+        // Neutral: the map shows where the marker stood.
+        const QRect square(cell.column * kCellPitch + kMarkerOffset, cell.row * kCellPitch + kMarkerOffset,
+                           kMarkerSize, kMarkerSize);
         const QRect source = square & map.rect();
+        if (source != square) painter.fillRect(Scaled(square, zoom), background);
         if (!source.isEmpty()) painter.drawImage(Scaled(source, zoom), map, source);
     }
-    const QColor wash = QColor::fromRgba(kFloatingWash);
-    for (const SelectionPicture::Cell& cell : picture.floating) {
-        painter.fillRect(Scaled(Inside(cell.cell), zoom), wash);
-        if (const QImage* image = MarkerImage(markers, cell.marker)) {
-            painter.setOpacity(kFloatingMarkerOpacity);
-            const QPoint corner(cell.cell.column * kCellPitch + kMarkerOffset, cell.cell.row * kCellPitch + kMarkerOffset);
-            painter.drawImage(Scaled(QRect(corner, image->size()), zoom), *image);
-            painter.setOpacity(1.0);
+    if (!picture.floating.empty()) {
+        // One look per marker, washed and translucent, made at the zoom
+        // once: each cell is then a plain copy with blending.
+        QImage looks[3];
+        for (const Marker marker : {Marker::None, Marker::Cross, Marker::Star}) {
+            QImage look(QSize(kCellPitch - 1, kCellPitch - 1) * zoom, QImage::Format_ARGB32_Premultiplied);
+            look.fill(QColor::fromRgba(kFloatingWash));
+            if (const QImage* image = MarkerImage(markers, marker)) {
+                QPainter p(&look);
+                p.setOpacity(kFloatingMarkerOpacity);
+                p.drawImage(Scaled(QRect(QPoint(kMarkerOffset - 1, kMarkerOffset - 1), image->size()), zoom), *image);
+            }
+            looks[static_cast<int>(marker)] = std::move(look);
         }
+        for (const SelectionPicture::Cell& cell : picture.floating)
+            painter.drawImage(Inside(cell.cell).topLeft() * zoom, looks[static_cast<int>(cell.marker)]);
     }
     DrawOutline(painter, picture.outline, zoom);
 }

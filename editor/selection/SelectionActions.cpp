@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -143,6 +144,14 @@ void SelectionActions::CutCommand() {
     CutCells(window_.Session);
 }
 
-void SelectionActions::PasteCommand() { PasteData(QGuiApplication::clipboard()->mimeData()); }
+void SelectionActions::PasteCommand() {
+    if (!PasteData(QGuiApplication::clipboard()->mimeData())) return;
+    // The pointer where it is now is where the cells start to follow it
+    // from: its first move carries them along.
+    const QPoint at = window_.PaintBox->mapFromGlobal(QCursor::pos());
+    if (!window_.PaintBox->rect().contains(at)) return;
+    const int zoom = window_.Zoom();
+    FloatingPointerAt(window_.Session, GridCell{at.x() / zoom / kCellPitch, at.y() / zoom / kCellPitch});
+}
 
 }  // namespace veldra
