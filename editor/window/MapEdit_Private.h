@@ -18,6 +18,7 @@
 #include "editor/browser/BattleBrowser.h"
 #include "editor/window/MapEdit_.h"
 #include "editor/window/WindowListener.h"
+#include "session/PointerButtons.h"
 #include "view/ViewCells.h"
 
 namespace veldra {
@@ -42,6 +43,8 @@ struct TfrmMapEdit::Private {
     // session's announcements), not at every paint.
     ViewCells shownCells;
     bool shown = false;
+    // The left and the right button handed to the pointer's tool.
+    PointerButtons buttons;
     bool exitConfirmed = false;
     QPointer<BattleBrowser> browser;
     // Told in the order they were added.

@@ -22,22 +22,22 @@ QRect BoxRect(const CellBox& box) {
                  QPoint((b.last.column + 1) * kCellPitch, (b.last.row + 1) * kCellPitch));
 }
 
+PointerButton ButtonOf(Qt::MouseButton button) {
+    return button == Qt::RightButton ? PointerButton::Right : PointerButton::Left;
+}
+
 }  // namespace
 
 void TfrmMapEdit::PaintBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
     PaintPoint = veldra::PaintPoint{X, Y, shift.testFlag(Qt::ShiftModifier), shift.testFlag(Qt::ControlModifier)};
-    if (button == Qt::RightButton) {
-        Session.CancelTool();
-        return;
-    }
-    if (button != Qt::LeftButton) return;
-    if (veldra::Tool* tool = Session.PointerTool()) tool->Press(Session, PaintPoint);
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+    d_->buttons.Press(Session, ButtonOf(button), PaintPoint);
     ShowPreview();
 }
 
 void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, int X, int Y) {
     Status->PointerAt(X, Y);
-    if (!buttons.testFlag(Qt::LeftButton)) {
+    if (!d_->buttons.Working() || !(buttons & (Qt::LeftButton | Qt::RightButton))) {
         if (veldra::Tool* tool = Session.PointerTool()) tool->Hover(Session, veldra::PaintPoint{X, Y});
         return;
     }
@@ -45,19 +45,21 @@ void TfrmMapEdit::PaintBoxMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifi
     FollowDrag(X, Y);
     // A click acts where the button was released: the drag keeps the paint point.
     PaintPoint = veldra::PaintPoint{X, Y};
-    if (veldra::Tool* tool = Session.PointerTool()) tool->Drag(Session, PaintPoint);
+    d_->buttons.Drag(Session, PaintPoint);
     ShowPreview();
 }
 
 void TfrmMapEdit::PaintBoxMouseUp(Qt::MouseButton button, int X, int Y) {
-    if (button != Qt::LeftButton) return;
-    if (veldra::Tool* tool = Session.PointerTool()) tool->Release(Session, veldra::PaintPoint{X, Y});
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+    d_->buttons.Release(Session, ButtonOf(button), veldra::PaintPoint{X, Y});
+    // The view makes the left button's click; the right one's is made here,
+    // by the same rule: released over the view.
+    if (button == Qt::RightButton && QRect(QPoint(0, 0), PaintBox->ViewSize()).contains(X, Y))
+        d_->buttons.Click(Session, PointerButton::Right, PaintPoint);
     ShowPreview();
 }
 
-void TfrmMapEdit::PaintBoxClick() {
-    if (veldra::Tool* tool = Session.PointerTool()) tool->Click(Session, PaintPoint);
-}
+void TfrmMapEdit::PaintBoxClick() { d_->buttons.Click(Session, PointerButton::Left, PaintPoint); }
 
 void TfrmMapEdit::FollowDrag(int x, int y) {
     // Only when the map scrolls at all: most windows show the whole map. The

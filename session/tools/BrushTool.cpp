@@ -12,11 +12,12 @@ void BrushTool::Press(ToolContext& context, PaintPoint point) {
     stroke_.End(context);
     pressed_ = true;
     dragging_ = false;
+    cancelled_ = false;
     last_ = point;
 }
 
 void BrushTool::Drag(ToolContext& context, PaintPoint point) {
-    if (!context.EditingOn()) return;
+    if (!context.EditingOn() || cancelled_) return;
     std::vector<GridCell> path;
     if (dragging_) {
         path = CellsOnSegment(last_.X, last_.Y, point.X, point.Y, kCellPitch);
@@ -48,11 +49,11 @@ void BrushTool::Release(ToolContext& context, PaintPoint) {
 }
 
 void BrushTool::Click(ToolContext& context, PaintPoint point) {
-    if (!context.EditingOn()) return;
+    if (!context.EditingOn() || cancelled_) return;
     const auto entry = context.EntryAt(point);
     if (!entry) return;
     std::int32_t value = 0;
-    if (TextToInt(context.Cells()[static_cast<std::size_t>(*entry)], value) && value == context.Side())
+    if (TextToInt(context.Cells()[static_cast<std::size_t>(*entry)], value) && value == context.PaintSide())
         return;
     PaintStroke(context, StepName(), {CellOfEntry(*entry)});
 }

@@ -26,12 +26,16 @@ public:
     // The cell under the point, with its counterpart, as a stroke of its
     // own; nothing when the cell already holds the side.
     void Click(ToolContext& context, PaintPoint point) override;
+    // The rest of the drag paints nothing; what it painted stays one step.
+    void Cancel() override { cancelled_ = true; }
+    bool ErasesWithRightButton() const override { return true; }
 
 private:
     ToolStroke stroke_;
     bool pressed_ = false;  // a press was seen and no drag position yet
     bool dragging_ = false; // a drag position was seen since the press
     PaintPoint last_;       // the press, then the last drag position
+    bool cancelled_ = false; // since the press: the drag and its click paint no more
 };
 
 }  // namespace veldra

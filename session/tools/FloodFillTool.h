@@ -16,6 +16,7 @@ public:
     std::string Name() const override { return "flood-fill"; }
     std::string StepName() const override { return kFloodFillStep; }
     void Click(ToolContext& context, PaintPoint point) override;
+    bool ErasesWithRightButton() const override { return true; }
 };
 
 }  // namespace veldra

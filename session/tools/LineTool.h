@@ -18,6 +18,7 @@ public:
     std::string StepName() const override { return kLineStep; }
     // Every cell the line would paint, and under symmetry their counterparts.
     ToolPreview Preview(const ToolContext& context) const override;
+    bool ErasesWithRightButton() const override { return true; }
 
 protected:
     std::vector<GridCell> CellsBetween(const ToolContext& context, GridCell a, GridCell b) const override;

@@ -19,6 +19,7 @@ public:
     // The rectangle, clipped to the grid, and under symmetry the rectangle
     // its counterparts make when it is another one.
     ToolPreview Preview(const ToolContext& context) const override;
+    bool ErasesWithRightButton() const override { return true; }
 
 protected:
     std::vector<GridCell> CellsBetween(const ToolContext& context, GridCell a, GridCell b) const override;

@@ -71,6 +71,9 @@ public:
     // Gives up what is in progress without painting it: Escape, a right
     // click, another tool, a Load.
     virtual void Cancel() {}
+    // The right button works it too, painting neutral (the eraser of the
+    // common editors); for the others a right click only cancels.
+    virtual bool ErasesWithRightButton() const { return false; }
 
     virtual ToolPreview Preview(const ToolContext& context) const {
         (void)context;

@@ -85,6 +85,14 @@ public:
     // The entry of the cell under the view point, or nothing when the point
     // lies outside the grid or no battle has been read.
     std::optional<int> EntryAt(PaintPoint point) const;
+
+    // The side the tools apply: Side(), but neutral while the right button
+    // works a tool (PointerButtons switches it for the length of a call).
+    int PaintSide() const { return paintNeutral_ ? kNeutral : Side(); }
+    void PaintNeutral(bool on) { paintNeutral_ = on; }
+
+private:
+    bool paintNeutral_ = false;
 };
 
 }  // namespace veldra

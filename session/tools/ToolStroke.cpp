@@ -56,7 +56,7 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
 }
 
 void ToolStroke::Paint(ToolContext& context, const std::string& stepName, const std::vector<GridCell>& cells) {
-    context.Paint(stepName, PaintCells(context.Cells(), context.Extent(), cells, context.Side(),
+    context.Paint(stepName, PaintCells(context.Cells(), context.Extent(), cells, context.PaintSide(),
                                        context.SymmetryInForce(), painted_, context.Touchable()));
 }
 

@@ -34,7 +34,7 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
 // One tool's stroke in progress.
 class ToolStroke {
 public:
-    // Paints cells with the context's side and symmetry into its open
+    // Paints cells with the context's PaintSide and symmetry into its open
     // stroke, named stepName; cells it may not touch are left out.
     void Paint(ToolContext& context, const std::string& stepName, const std::vector<GridCell>& cells);
     // Closes the stroke into one step (none when no cell changed) and starts

@@ -84,19 +84,19 @@ TEST_F(PaintingTest, DraggingBackAndForthLooksLikeOnePaint) {
     EXPECT_EQ(Grab(), once);
 }
 
-TEST_F(PaintingTest, RightButtonMovesThePaintPointOnly) {
+TEST_F(PaintingTest, RightButtonDragsPaintNeutralAndMoveThePaintPoint) {
     TfrmMapEdit& w = StartLoaded();
     SelectSide(w.ToolButton2);
-    const QImage before = Grab();
     QTest::mousePress(w.PaintBox, Qt::RightButton, {}, CellCentre(0, 3));
     EXPECT_EQ(w.PaintPoint.X, CellCentre(0, 3).x());
     EXPECT_EQ(w.PaintPoint.Y, CellCentre(0, 3).y());
     QTest::mouseMove(w.PaintBox, CellCentre(1, 3));
     QTest::mouseRelease(w.PaintBox, Qt::RightButton, {}, CellCentre(1, 3));
-    EXPECT_EQ(Entry(0, 3), "1");
-    EXPECT_EQ(Entry(1, 3), "1");
-    EXPECT_EQ(w.PaintPoint.X, CellCentre(0, 3).x()) << "a move without the left button stores nothing";
-    EXPECT_EQ(Grab(), before);
+    EXPECT_EQ(Entry(0, 3), "1") << "a press alone paints nothing, as with the left button";
+    EXPECT_EQ(Entry(1, 3), "2") << "neutral, whatever side is in force";
+    EXPECT_EQ(w.PaintPoint.X, CellCentre(1, 3).x());
+    EXPECT_EQ(w.Side(), kRussian);
+    EXPECT_TRUE(ViewIsExact());
 }
 
 TEST_F(PaintingTest, CellOfValueSevenShowsNoMarkerAndAnySidePaintsIt) {
