@@ -17,25 +17,27 @@ std::string CheckJson(Symmetry symmetry, const std::vector<CheckedBattle>& battl
         const CheckedBattle& b = battles[n];
         out += n == 0 ? "\n  {" : ",\n  {";
         if (!b.error.empty()) {
-            out += "\"file\": " + JsonString(b.file, TextKind::Path) + ", \"error\": " +
-                   JsonString(b.error, TextKind::Path) + "}";
+            out += "\"file\": " + JsonString(b.file, TextKind::Path) +
+                   ", \"error\": " + JsonString(b.error, TextKind::Path) + "}";
             continue;
         }
-        out += "\"file\": " + JsonString(b.file, TextKind::Path) + ", \"map\": " +
-               JsonString(b.mapName, TextKind::Bytes) + ", \"extent\": {\"columns\": " + std::to_string(b.columns) +
-               ", \"rows\": " + std::to_string(b.rows) + "},\n   \"counts\": {\"german\": " +
-               std::to_string(b.counts.german) + ", \"russian\": " + std::to_string(b.counts.russian) +
-               ", \"neutral\": " + std::to_string(b.counts.neutral) + ", \"other\": " +
-               std::to_string(b.counts.other) + "},\n   \"fair\": " + (b.unfair.empty() ? "true" : "false") +
-               ", \"unfair\": [";
+        out += "\"file\": " + JsonString(b.file, TextKind::Path) +
+               ", \"map\": " + JsonString(b.mapName, TextKind::Bytes) +
+               ", \"extent\": {\"columns\": " + std::to_string(b.columns) +
+               ", \"rows\": " + std::to_string(b.rows) +
+               "},\n   \"counts\": {\"german\": " + std::to_string(b.counts.german) +
+               ", \"russian\": " + std::to_string(b.counts.russian) +
+               ", \"neutral\": " + std::to_string(b.counts.neutral) +
+               ", \"other\": " + std::to_string(b.counts.other) +
+               "},\n   \"fair\": " + (b.unfair.empty() ? "true" : "false") + ", \"unfair\": [";
         for (std::size_t i = 0; i < b.unfair.size(); ++i) {
             const UnfairCell& u = b.unfair[i];
             out += (i == 0 ? "" : ", ");
-            out += "{\"column\": " + std::to_string(u.cell.column + 1) + ", \"row\": " +
-                   std::to_string(u.cell.row + 1) + ", \"value\": " + std::to_string(u.value) +
+            out += "{\"column\": " + std::to_string(u.cell.column + 1) +
+                   ", \"row\": " + std::to_string(u.cell.row + 1) + ", \"value\": " + std::to_string(u.value) +
                    ", \"counterpart\": {\"column\": " + std::to_string(u.counterpart.column + 1) +
-                   ", \"row\": " + std::to_string(u.counterpart.row + 1) + ", \"value\": " +
-                   std::to_string(u.counterpartValue) + "}}";
+                   ", \"row\": " + std::to_string(u.counterpart.row + 1) +
+                   ", \"value\": " + std::to_string(u.counterpartValue) + "}}";
         }
         out += "]}";
     }
@@ -48,7 +50,8 @@ std::string CheckText(const CheckedBattle& b) {
     std::string out = b.file + ": map " + PrintableMapName(b.mapName) + ", " + std::to_string(b.columns) + " x " +
                       std::to_string(b.rows) + " cells, " + CountsText(b.counts) + ": ";
     if (b.unfair.empty()) return out + "fair\n";
-    out += b.unfair.size() == 1 ? std::string("1 unfair cell\n") : std::to_string(b.unfair.size()) + " unfair cells\n";
+    out += b.unfair.size() == 1 ? std::string("1 unfair cell\n")
+                                : std::to_string(b.unfair.size()) + " unfair cells\n";
     for (const UnfairCell& u : b.unfair)
         out += "  " + CellName(u.cell.column, u.cell.row) + ": " + DeploymentCellWord(u.value) + ", counterpart " +
                CellName(u.counterpart.column, u.counterpart.row) + ": " + DeploymentCellWord(u.counterpartValue) +
@@ -72,9 +75,13 @@ int RunCheck(const Arguments& args) {
             const std::optional<MapExtent> extent = FindMap(ui, maps, battle.mapName);
             if (!extent) return false;
             const GridExtent grid = GridExtent::Of(extent->columns, extent->rows);
-            entry = CheckedBattle{file, battle.mapName, grid.columns, grid.rows,
+            entry = CheckedBattle{file,
+                                  battle.mapName,
+                                  grid.columns,
+                                  grid.rows,
                                   CountCells(battle.cells, grid.columns, grid.rows),
-                                  UnfairCells(battle.cells, *symmetry, grid), ""};
+                                  UnfairCells(battle.cells, *symmetry, grid),
+                                  ""};
             return true;
         });
         if (!done) {

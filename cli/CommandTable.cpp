@@ -141,8 +141,7 @@ const std::vector<CommandRow>& CommandTable() {
          "  --json           one JSON document; a battle that cannot be checked has\n"
          "                   its \"error\"\n",
          1, 0, kNeedsSymmetry | kTakesJson, true, kCheckExitStatus, nullptr, RunCheck},
-        {"zones", "[--german EDGE:DEPTH] [--russian EDGE:DEPTH] BATTLE... -o DIR",
-         "BATTLE... -o DIR",
+        {"zones", "[--german EDGE:DEPTH] [--russian EDGE:DEPTH] BATTLE... -o DIR", "BATTLE... -o DIR",
          "zones from the edges of each battle's map\n(--german west:4 --russian east:4)",
          "Writes each battle into the folder DIR (created when missing), under its\n"
          "own file name, with a band of cells for each side along an edge of its\n"

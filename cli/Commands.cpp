@@ -98,8 +98,8 @@ int RunImport(const Arguments& args) {
         } else {
             TextFault fault;
             if (!ReadDeploymentText(text, deployment, fault)) {
-                Report(deploymentPath + ":" + std::to_string(fault.line) + ":" +
-                       std::to_string(fault.column) + ": " + fault.message);
+                Report(deploymentPath + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) +
+                       ": " + fault.message);
                 return false;
             }
         }
@@ -107,9 +107,8 @@ int RunImport(const Arguments& args) {
         Battle battle;
         if (!ReadBattle(ui, battlePath, battle)) return false;
         if (!picture && deployment.mapName != battle.mapName)
-            Report("note: " + deploymentPath + " was made for the map " +
-                   PrintableMapName(deployment.mapName) + ", " + battlePath + " is on the map " +
-                   PrintableMapName(battle.mapName));
+            Report("note: " + deploymentPath + " was made for the map " + PrintableMapName(deployment.mapName) +
+                   ", " + battlePath + " is on the map " + PrintableMapName(battle.mapName));
         return SaveBattle("import", target, battlePath, deployment.cells);
     });
     return done ? 0 : 1;

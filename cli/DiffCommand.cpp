@@ -17,9 +17,9 @@ std::string CountText(std::size_t count) {
 
 std::string DiffJson(const Battle& a, const Battle& b, const std::vector<CellDifference>& differences) {
     std::string out = "{\"a\": {\"file\": " + JsonString(a.path, TextKind::Path) +
-                      ", \"map\": " + JsonString(a.mapName, TextKind::Bytes) + "},\n \"b\": {\"file\": " +
-                      JsonString(b.path, TextKind::Path) + ", \"map\": " + JsonString(b.mapName, TextKind::Bytes) +
-                      "},\n \"differences\": [";
+                      ", \"map\": " + JsonString(a.mapName, TextKind::Bytes) +
+                      "},\n \"b\": {\"file\": " + JsonString(b.path, TextKind::Path) +
+                      ", \"map\": " + JsonString(b.mapName, TextKind::Bytes) + "},\n \"differences\": [";
     for (std::size_t i = 0; i < differences.size(); ++i) {
         const CellDifference& d = differences[i];
         out += (i == 0 ? "\n  " : ",\n  ");
@@ -45,7 +45,8 @@ std::string MapOf(MapLocator& maps, const Battle& battle) {
 std::string DiffText(const std::vector<CellDifference>& differences) {
     std::string out;
     for (const CellDifference& d : differences)
-        out += CellName(d.column, d.row) + ": " + DeploymentCellWord(d.a) + " -> " + DeploymentCellWord(d.b) + "\n";
+        out +=
+            CellName(d.column, d.row) + ": " + DeploymentCellWord(d.a) + " -> " + DeploymentCellWord(d.b) + "\n";
     return out + CountText(differences.size()) + "\n";
 }
 

@@ -29,8 +29,10 @@ std::string GameOptionsText() {
 // there is room, else on the next; its further lines under its first.
 std::string CommandEntry(const CommandRow& row) {
     std::string entry = std::string("  ") + row.name + " " + row.synopsis;
-    if (entry.size() + 1 > kSummaryColumn) entry += "\n" + std::string(kSummaryColumn, ' ');
-    else entry += std::string(kSummaryColumn - entry.size(), ' ');
+    if (entry.size() + 1 > kSummaryColumn)
+        entry += "\n" + std::string(kSummaryColumn, ' ');
+    else
+        entry += std::string(kSummaryColumn - entry.size(), ' ');
     for (const char* c = row.summary; *c; ++c) {
         entry += *c;
         if (*c == '\n') entry += std::string(kSummaryColumn, ' ');

@@ -25,8 +25,7 @@ int RunMerge(const Arguments& args) {
     const std::string& theirsPath = args.operands[2];
     // OUT is OURS' bytes, so it may be OURS itself (as a merge driver has
     // it); the other two inputs must survive.
-    if (!OutputIsNoInput("merge", args.output, {{"base", basePath}, {"theirs", theirsPath}}))
-        return kUsageStatus;
+    if (!OutputIsNoInput("merge", args.output, {{"base", basePath}, {"theirs", theirsPath}})) return kUsageStatus;
     Battle base, ours, theirs;
     const bool read = Guarded([&] {
         ConsoleUi ui;

@@ -29,7 +29,8 @@ std::uint32_t Big32(const std::string& b, std::size_t at) {
 std::uint32_t Little(const std::string& b, std::size_t at, int size) {
     if (at + static_cast<std::size_t>(size) > b.size()) throw Fault{"the file ends early"};
     std::uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
@@ -126,8 +127,7 @@ Pixels ReadPng(const std::string& b) {
                 const std::size_t bit = px * static_cast<std::size_t>(depth);
                 const int index = (row[bit / 8] >> (8 - depth - static_cast<int>(bit % 8))) & ((1 << depth) - 1);
                 if (static_cast<std::size_t>(index) >= palette.size())
-                    throw Fault{PixelName(px, y) +
-                                " has a colour its palette does not hold"};
+                    throw Fault{PixelName(px, y) + " has a colour its palette does not hold"};
                 pixel.colour = palette[static_cast<std::size_t>(index)];
             } else {
                 const std::uint8_t* p = &row[px * static_cast<std::size_t>(channels)];
@@ -177,8 +177,7 @@ Pixels ReadBmp(const std::string& b) {
             if (bits == 8) {
                 const std::uint32_t index = Little(b, start + static_cast<std::size_t>(x), 1);
                 if (index >= palette.size())
-                    throw Fault{PixelName(x, y) +
-                                " has a colour its palette does not hold"};
+                    throw Fault{PixelName(x, y) + " has a colour its palette does not hold"};
                 pixel.colour = palette[index];
             } else {
                 const std::size_t at = start + static_cast<std::size_t>(x) * (bits / 8);

@@ -15,7 +15,9 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-std::string BandText(EdgeBand band) { return std::string(MapEdgeName(band.edge)) + ":" + std::to_string(band.depth); }
+std::string BandText(EdgeBand band) {
+    return std::string(MapEdgeName(band.edge)) + ":" + std::to_string(band.depth);
+}
 
 // The battles' targets in the folder, named after the battle files; the
 // folder created when missing.
@@ -40,8 +42,8 @@ std::vector<std::string> Targets(const std::vector<std::string>& battles, const 
 
 EdgeBand ParseEdgeBand(const std::string& option, const std::string& text) {
     const std::size_t colon = text.find(':');
-    const std::string fault = option + " takes EDGE:DEPTH (west, east, north or south, and 1 to 25 cells), not \"" +
-                              text + "\"";
+    const std::string fault =
+        option + " takes EDGE:DEPTH (west, east, north or south, and 1 to 25 cells), not \"" + text + "\"";
     if (colon == std::string::npos) throw UsageError(fault);
     const std::optional<MapEdge> edge = MapEdgeNamed(text.substr(0, colon));
     const std::string depth = text.substr(colon + 1);
@@ -74,9 +76,8 @@ int RunZones(const Arguments& args) {
                       const std::optional<MapExtent> extent = FindMap(ui, maps, battle.mapName);
                       if (!extent) return false;
                       GridCell overlap;
-                      const std::optional<DeploymentBytes> cells =
-                          DeployFromEdges(battle.cells, GridExtent::Of(extent->columns, extent->rows), german,
-                                          russian, &overlap);
+                      const std::optional<DeploymentBytes> cells = DeployFromEdges(
+                          battle.cells, GridExtent::Of(extent->columns, extent->rows), german, russian, &overlap);
                       if (!cells) {
                           Report(file + ": the German band " + BandText(*german) + " and the Russian band " +
                                  BandText(*russian) + " overlap at " + CellName(overlap.column, overlap.row) +

@@ -15,8 +15,7 @@ namespace {
 using veldra::cli::kUsageStatus;
 
 int UsageFailure(const std::string& message) {
-    std::fprintf(stderr, "veldra-cli: %s\nTry 'veldra-cli --help' for more information.\n",
-                 message.c_str());
+    std::fprintf(stderr, "veldra-cli: %s\nTry 'veldra-cli --help' for more information.\n", message.c_str());
     return kUsageStatus;
 }
 

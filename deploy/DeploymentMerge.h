@@ -20,9 +20,9 @@ struct CellConflict {
 };
 
 struct DeploymentMerge {
-    DeploymentBytes cells{};               // the merged deployment
-    std::vector<CellConflict> conflicts;   // row by row from the top, as a diff lists them
-    int takenFromTheirs = 0;               // cells changed only on their side
+    DeploymentBytes cells{};              // the merged deployment
+    std::vector<CellConflict> conflicts;  // row by row from the top, as a diff lists them
+    int takenFromTheirs = 0;              // cells changed only on their side
 };
 
 // All 625 cells, whatever the maps' extents.

@@ -9,8 +9,8 @@ namespace {
 constexpr ZoneColour kRussianColour{255, 0, 0};
 constexpr ZoneColour kGermanColour{0, 0, 255};
 constexpr ZoneColour kNeutralColour{255, 255, 255};
-constexpr int kStep = 40;    // between two shades of a channel
-constexpr int kShades = 7;   // 0 to 240: none is 255, so no shade is a side's colour
+constexpr int kStep = 40;   // between two shades of a channel
+constexpr int kShades = 7;  // 0 to 240: none is 255, so no shade is a side's colour
 constexpr int kFirstOther = 3;
 
 }  // namespace

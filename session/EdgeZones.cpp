@@ -20,8 +20,8 @@ bool InEdgeBand(EdgeBand band, GridCell cell, GridExtent extent) {
 }
 
 std::optional<DeploymentBytes> DeployFromEdges(const DeploymentBytes& cells, GridExtent extent,
-                                               std::optional<EdgeBand> german,
-                                               std::optional<EdgeBand> russian, GridCell* overlap) {
+                                               std::optional<EdgeBand> german, std::optional<EdgeBand> russian,
+                                               GridCell* overlap) {
     DeploymentBytes result = cells;
     for (int row = 0; row < extent.rows; ++row)
         for (int column = 0; column < extent.columns; ++column) {
@@ -32,8 +32,9 @@ std::optional<DeploymentBytes> DeployFromEdges(const DeploymentBytes& cells, Gri
                 if (overlap) *overlap = cell;
                 return std::nullopt;
             }
-            result[static_cast<std::size_t>(EntryOf(cell))] =
-                static_cast<std::uint8_t>(isGerman ? kGerman : isRussian ? kRussian : kNeutral);
+            result[static_cast<std::size_t>(EntryOf(cell))] = static_cast<std::uint8_t>(isGerman    ? kGerman
+                                                                                        : isRussian ? kRussian
+                                                                                                    : kNeutral);
         }
     return result;
 }

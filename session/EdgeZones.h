@@ -26,8 +26,7 @@ bool InEdgeBand(EdgeBand band, GridCell cell, GridExtent extent);
 // written into the extent. Nothing when the bands share a cell, with
 // *overlap (when given) the first shared cell, row by row from the top.
 std::optional<DeploymentBytes> DeployFromEdges(const DeploymentBytes& cells, GridExtent extent,
-                                               std::optional<EdgeBand> german,
-                                               std::optional<EdgeBand> russian,
+                                               std::optional<EdgeBand> german, std::optional<EdgeBand> russian,
                                                GridCell* overlap = nullptr);
 
 // The edges by name: "west", "east", "north", "south".

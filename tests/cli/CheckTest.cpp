@@ -16,7 +16,7 @@ protected:
                        const std::vector<std::pair<std::pair<int, int>, std::uint8_t>>& paints) {
         Bytes b = MakeBattle(map);
         for (const auto& [cell, value] : paints) Cell(b, cell.first, cell.second) = value;
-        const std::string path = work + "/" + name;
+        std::string path = work + "/" + name;
         WriteBytes(path, b);
         return path;
     }

@@ -14,11 +14,11 @@ class Compare : public CliTest {
 protected:
     void SetUp() override { std::filesystem::create_directories(work); }
 
-    std::string Battle(const std::string& name, const std::vector<Paint>& paints,
-                       const std::string& map = "Hill", std::uint8_t seed = 1) {
+    std::string Battle(const std::string& name, const std::vector<Paint>& paints, const std::string& map = "Hill",
+                       std::uint8_t seed = 1) {
         Bytes b = MakeBattle(map, seed);
         for (const Paint& p : paints) Cell(b, p.column, p.row) = p.value;
-        const std::string path = work + "/" + name;
+        std::string path = work + "/" + name;
         WriteBytes(path, b);
         return path;
     }
@@ -33,8 +33,11 @@ TEST_F(Compare, DiffListsTheDifferingCellsAndAnswersByItsStatus) {
     } cases[] = {
         {"equal", {{2, 2, 1}}, {{2, 2, 1}}, "0 cells differ\n", 0},
         {"one cell, counted from 1", {}, {{0, 0, 1}}, "1,1: . -> G\n1 cell differs\n", 1},
-        {"row by row, other values by number", {{3, 0, 0}, {0, 2, 200}}, {{0, 2, 7}},
-         "4,1: R -> .\n1,3: 200 -> 7\n2 cells differ\n", 1},
+        {"row by row, other values by number",
+         {{3, 0, 0}, {0, 2, 200}},
+         {{0, 2, 7}},
+         "4,1: R -> .\n1,3: 200 -> 7\n2 cells differ\n",
+         1},
         {"outside any extent", {}, {{24, 24, 0}}, "25,25: . -> R\n1 cell differs\n", 1},
     };
     for (const Case& c : cases) {

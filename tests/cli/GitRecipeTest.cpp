@@ -34,8 +34,10 @@ protected:
         args.insert(args.begin(), {"git", "-C", repo});
         ProgramOptions options;
         options.env = gitEnv;
-        const CliRun run = RunProgram(VELDRA_GIT, args, options);
-        if (mustSucceed) EXPECT_EQ(run.status, 0) << args[3] << ": " << run.err;
+        CliRun run = RunProgram(VELDRA_GIT, args, options);
+        if (mustSucceed) {
+            EXPECT_EQ(run.status, 0) << args[3] << ": " << run.err;
+        }
         return run;
     }
 

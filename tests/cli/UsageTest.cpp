@@ -57,7 +57,8 @@ TEST_F(Usage, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.find("Usage: veldra-cli COMMAND"), 0u);
-    for (const char* command : {"show", "list", "export", "import", "copy", "render", "diff", "merge", "check", "zones"}) {
+    for (const char* command :
+         {"show", "list", "export", "import", "copy", "render", "diff", "merge", "check", "zones"}) {
         EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
         // Each command's own help, also when its operands are missing or wrong.
         const CliRun own = RunCli({command, "--help", "--zoom", "0"});

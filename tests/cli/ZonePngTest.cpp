@@ -47,8 +47,7 @@ TEST_F(ZonePng, ExportWritesEveryValueAsItsPaletteColourOnePixelPerCell) {
         EXPECT_EQ(image.color(v), qRgb(c.red, c.green, c.blue)) << v;
     }
     for (int y = 0; y < 25; ++y)
-        for (int x = 0; x < 25; ++x)
-            ASSERT_EQ(image.pixelIndex(x, y), Cell(battle, x, y)) << x << "," << y;
+        for (int x = 0; x < 25; ++x) ASSERT_EQ(image.pixelIndex(x, y), Cell(battle, x, y)) << x << "," << y;
 
     // Without -o the same bytes go to standard output.
     const Bytes written = ReadBytes(png);
@@ -72,7 +71,8 @@ TEST_F(ZonePng, ImportTakesBackTheExportAndTheFormsImageEditorsSave) {
         std::string picture = png;
         if (c.format) {
             picture = work + "/painted." + c.format;
-            ASSERT_TRUE(c.image.save(QString::fromStdString(picture), c.format, c.format == std::string("PNG") ? 9 : -1));
+            ASSERT_TRUE(
+                c.image.save(QString::fromStdString(picture), c.format, c.format == std::string("PNG") ? 9 : -1));
         }
         const std::string out = work + "/Taken";
         const CliRun run = RunCli({"import", neutralPath, picture, "-o", out});
@@ -95,10 +95,13 @@ TEST_F(ZonePng, APictureOfAnotherSizeOrAColourOutsideThePaletteIsRefusedAndNothi
         QImage image;
         std::string message;
     } cases[] = {
-        {"narrower", exported.copy(0, 0, 24, 25), "the picture is 24 x 25 pixels; a picture of the zones is 25 x 25"},
+        {"narrower", exported.copy(0, 0, 24, 25),
+         "the picture is 24 x 25 pixels; a picture of the zones is 25 x 25"},
         {"taller", exported.scaled(25, 50), "the picture is 25 x 50 pixels"},
-        {"a colour outside", offColour, "the pixel at column 7, row 3 is #010203, which is no colour of the zone palette"},
-        {"16 bits a channel", exported.convertToFormat(QImage::Format_RGBX64), "pictures of 16 bits a channel are not read"},
+        {"a colour outside", offColour,
+         "the pixel at column 7, row 3 is #010203, which is no colour of the zone palette"},
+        {"16 bits a channel", exported.convertToFormat(QImage::Format_RGBX64),
+         "pictures of 16 bits a channel are not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,7 @@ protected:
     std::string Battle(const std::string& name, const std::string& map) {
         Bytes b = MakeBattle(map, 5);
         Cell(b, 9, 9) = 7;  // outside every extent here: kept
-        const std::string path = work + "/" + name;
+        std::string path = work + "/" + name;
         WriteBytes(path, b);
         return path;
     }
@@ -41,8 +41,8 @@ TEST_F(Zones, EachBattleGetsTheBandsWithinItsOwnMapsExtent) {
     const std::string hill = Battle("Hill battle", "Hill");
     const std::string long_ = Battle("Long battle", "Long");
     const Bytes before = ReadBytes(hill);
-    const CliRun run = RunCli({"zones", "--german", "west:1", "--russian", "east:2", hill, long_, "-o", out,
-                               "--map-dir", maps});
+    const CliRun run =
+        RunCli({"zones", "--german", "west:1", "--russian", "east:2", hill, long_, "-o", out, "--map-dir", maps});
     ASSERT_EQ(run.status, 0) << run.err;
     const Bytes hillOut = ReadBytes(out + "/Hill battle");
     const Bytes longOut = ReadBytes(out + "/Long battle");
@@ -60,8 +60,8 @@ TEST_F(Zones, EachBattleGetsTheBandsWithinItsOwnMapsExtent) {
 TEST_F(Zones, BandsThatOverlapOnABattlesMapFailThatBattleAlone) {
     const std::string hill = Battle("Hill battle", "Hill");
     const std::string long_ = Battle("Long battle", "Long");
-    const CliRun run = RunCli({"zones", "--german", "west:3", "--russian", "east:3", hill, long_, "-o", out,
-                               "--map-dir", maps});
+    const CliRun run =
+        RunCli({"zones", "--german", "west:3", "--russian", "east:3", hill, long_, "-o", out, "--map-dir", maps});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(hill + ": the German band west:3 and the Russian band east:3 overlap at 2,1"),
               std::string::npos)

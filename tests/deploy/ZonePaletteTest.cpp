@@ -32,15 +32,15 @@ TEST(ZonePalette, TheSidesHaveTheDocumentedColours) {
 
 TEST(ZonePalette, ColoursOutsideThePaletteAreRefused) {
     const ZoneColour outside[] = {
-        {1, 0, 0},       // not a multiple of the step
-        {255, 0, 255},   // a side's channel mixed with another
-        {0, 80, 240},    // the shades past value 255
-        {240, 240, 240}, // the same
-        {254, 254, 254}, // near white
+        {1, 0, 0},        // not a multiple of the step
+        {255, 0, 255},    // a side's channel mixed with another
+        {0, 80, 240},     // the shades past value 255
+        {240, 240, 240},  // the same
+        {254, 254, 254},  // near white
     };
     for (const ZoneColour& colour : outside)
-        EXPECT_FALSE(ZoneValueOf(colour).has_value()) << int(colour.red) << "," << int(colour.green) << ","
-                                                      << int(colour.blue);
+        EXPECT_FALSE(ZoneValueOf(colour).has_value())
+            << int(colour.red) << "," << int(colour.green) << "," << int(colour.blue);
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST(EdgeZones, BandsAreWrittenAlongTheirEdgesAndTheRestIsNeutral) {
         {"north and south", EdgeBand{MapEdge::North, 1}, EdgeBand{MapEdge::South, 1}, "GGGG\n....\nRRRR\n"},
         {"one side only", std::nullopt, EdgeBand{MapEdge::South, 2}, "....\nRRRR\nRRRR\n"},
         {"a band deeper than the extent", EdgeBand{MapEdge::West, 30}, std::nullopt, "GGGG\nGGGG\nGGGG\n"},
-        {"a band of no depth", EdgeBand{MapEdge::West, 1}, EdgeBand{MapEdge::North, 0},
-         "G...\nG...\nG...\n"},
+        {"a band of no depth", EdgeBand{MapEdge::West, 1}, EdgeBand{MapEdge::North, 0}, "G...\nG...\nG...\n"},
     };
     const GridExtent extent{4, 3};
     for (const Case& c : cases) {
@@ -55,7 +54,8 @@ TEST(EdgeZones, OverlappingBandsAreRefusedNamingTheFirstSharedCell) {
     GridCell overlap{-1, -1};
     EXPECT_FALSE(DeployFromEdges(start, {6, 5}, EdgeBand{MapEdge::West, 4}, EdgeBand{MapEdge::East, 3}, &overlap));
     EXPECT_EQ(overlap, (GridCell{3, 0}));
-    EXPECT_FALSE(DeployFromEdges(start, {6, 5}, EdgeBand{MapEdge::North, 2}, EdgeBand{MapEdge::East, 1}, &overlap));
+    EXPECT_FALSE(
+        DeployFromEdges(start, {6, 5}, EdgeBand{MapEdge::North, 2}, EdgeBand{MapEdge::East, 1}, &overlap));
     EXPECT_EQ(overlap, (GridCell{5, 0}));
 }
 
