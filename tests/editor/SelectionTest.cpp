@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include "deploy/ClipboardText.h"
@@ -231,6 +233,47 @@ TEST_F(SelectionTest, PaintingAndDeleteKeepInsideTheSelection) {
     Key(Qt::Key_Delete);
     EXPECT_EQ(Entry(10, 10), "2");
     EXPECT_EQ(w.Session.History.NextUndo()->name, kDeleteStep);
+}
+
+// Two editors, each a process of its own on one X display: what one
+// copies the other pastes, in the private form (it lands where it was
+// copied from, which text would not).
+TEST(SelectionBetweenEditors, WhatOneEditorCopiesTheOtherPastes) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) GTEST_SKIP() << "no Xvfb to run two editors on";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray display;
+    for (int i = 0; i < 100 && !display.contains('\n'); ++i) {
+        server.waitForReadyRead(100);
+        display += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(display.contains('\n')) << "Xvfb named no display";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const auto peer = [&](QProcess& process, const char* role) {
+        process.setProcessEnvironment(environment);
+        process.start(VELDRA_CLIPBOARD_PEER, {role});
+    };
+    QProcess copying;
+    peer(copying, "copy");
+    QByteArray said;
+    for (int i = 0; i < 200 && !said.contains("copied"); ++i) {
+        copying.waitForReadyRead(100);
+        said += copying.readAllStandardOutput();
+    }
+    EXPECT_TRUE(said.contains("copied")) << copying.readAllStandardError().toStdString();
+    QProcess pasting;
+    peer(pasting, "paste");
+    ASSERT_TRUE(pasting.waitForFinished(20000));
+    EXPECT_EQ(pasting.readAllStandardOutput().toStdString(), "2,3=1\n3,3=0\ndone\n")
+        << pasting.readAllStandardError().toStdString();
+    copying.kill();
+    copying.waitForFinished();
+    server.kill();
+    server.waitForFinished();
 }
 
 }  // namespace
