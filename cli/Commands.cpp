@@ -85,6 +85,11 @@ int RunImport(const Arguments& args) {
     if (!OutputIsNoInput("import", target, {{"deployment file", deploymentPath}})) return kUsageStatus;
     const bool done = Guarded([&] {
         std::string text;
+#ifdef _WIN32
+        // A picture on standard input must keep its line-end bytes (the text
+        // reader takes CR LF as it is).
+        if (deploymentPath == "-") _setmode(_fileno(stdin), _O_BINARY);
+#endif
         if (!ReadInput("import", deploymentPath, kMaxDeploymentFile, text)) return false;
         DeploymentText deployment;
         const bool picture = IsZonePicture(text);
