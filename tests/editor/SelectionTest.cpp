@@ -235,6 +235,25 @@ TEST_F(SelectionTest, PaintingAndDeleteKeepInsideTheSelection) {
     EXPECT_EQ(w.Session.History.NextUndo()->name, kDeleteStep);
 }
 
+TEST_F(SelectionTest, CutBackspaceAndSelectNoneByTheirKeys) {
+    TfrmMapEdit& w = StartSelecting();
+    SelectRectangle(w.Session, CellBox{{0, 0}, {1, 0}}, SelectMode::Replace);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "# veldra cells: 2 x 1, - marks a cell outside the selection\nG G\n");
+    EXPECT_EQ(Entry(0, 0), "2");
+    EXPECT_EQ(Entry(1, 0), "2");
+    EXPECT_EQ(w.Session.History.NextUndo()->name, kCutStep);
+    SelectRectangle(w.Session, CellBox{{0, 1}, {0, 1}}, SelectMode::Replace);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Entry(0, 1), "2");
+    EXPECT_EQ(w.Session.History.NextUndo()->name, kDeleteStep);
+    Key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(w.Session.Selection.Empty());
+    EXPECT_FALSE(actions->Copy->isEnabled());
+    EXPECT_FALSE(actions->PlaceCells->isEnabled());
+}
+
 // Two editors, each a process of its own on one X display: what one
 // copies the other pastes, in the private form (it lands where it was
 // copied from, which text would not).
