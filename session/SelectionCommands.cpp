@@ -69,8 +69,9 @@ ClipboardCells BlockOfSelection(const EditorSession& session) {
 // cells a move left behind neutral, and each one's counterpart under the
 // symmetry in force. A cell placed itself outranks one left behind, which
 // outranks a counterpart; among the counterparts those of placed cells come
-// first. The name is a copy: it may be the floating cells' own, which go.
-void Place(EditorSession& session, std::string name, bool leaveBlockOut) {
+// first. The name must not be the floating cells' own, which go: a caller
+// naming the step after them passes a copy.
+void Place(EditorSession& session, const std::string& name, bool leaveBlockOut) {
     const FloatingCells floating = std::move(*session.Floating);
     session.Floating.reset();
     const GridExtent extent = ExtentOf(session);
@@ -272,7 +273,7 @@ bool FloatingPointerAt(EditorSession& session, GridCell cell) {
 
 bool PlaceFloating(EditorSession& session) {
     if (!SelectionCommandsEnabled(session) || !session.Floating) return false;
-    Place(session, session.Floating->stepName, false);
+    Place(session, std::string(session.Floating->stepName), false);
     return true;
 }
 

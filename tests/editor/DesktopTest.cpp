@@ -34,7 +34,7 @@ protected:
         return recent.Menu()->findChild<QAction*>("MenuClearRecentBattles");
     }
     std::string SavedCopy(const std::string& name) {
-        const std::string path = root.file(name);
+        std::string path = root.file(name);
         ui.fileAnswers.push_back(path);
         window->MenuSaveBMClick();
         return path;
