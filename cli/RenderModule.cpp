@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,8 @@ void Work(Shared& shared) {
         bool rendered = false;
         try {
             rendered = RenderBattle(shared, index);
+        } catch (const std::bad_alloc&) {
+            Report(shared.request.battles[index] + ": there was not enough memory to render it");
         } catch (const std::exception& e) {
             Report(shared.request.battles[index] + ": " + e.what());
         }

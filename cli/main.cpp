@@ -1,6 +1,7 @@
 // veldra-cli: deployments of battle files on the command line.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
         return args.command->run(args);
     } catch (const UsageError& e) {
         return UsageFailure(e.what());
+    } catch (const std::bad_alloc&) {
+        // The library's own text ("std::bad_alloc") tells a user nothing.
+        Report("there was not enough memory to finish the command");
+        return 1;
     } catch (const std::exception& e) {
         Report(e.what());
         return 1;

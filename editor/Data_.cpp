@@ -107,11 +107,23 @@ TFileDialog& TData::TakeDeployment() {
     return *takeDeployment_;
 }
 
+TFileDialog& TData::Compare() {
+    if (!compare_) {
+        compare_ = std::make_unique<TFileDialog>("Compare");
+        compare_->setAcceptMode(QFileDialog::AcceptOpen);
+        compare_->setFileMode(QFileDialog::ExistingFile);
+        compare_->setNameFilter(BattleFilter());
+        compare_->setWindowTitle(QCoreApplication::translate("TData", "Compare With Battle"));
+    }
+    return *compare_;
+}
+
 TFileDialog& TData::Dialog(FileDialog which) {
     switch (which) {
     case FileDialog::Save: return Save();
     case FileDialog::OpenMap: return OpenMap();
     case FileDialog::TakeDeployment: return TakeDeployment();
+    case FileDialog::Compare: return Compare();
     case FileDialog::Open: break;
     }
     return Open();

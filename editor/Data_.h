@@ -1,5 +1,5 @@
 // The data module TData: the file dialogs of the Load, Save and Take
-// Deployment commands.
+// Deployment and Compare With Battle commands.
 #pragma once
 
 #include <QFileDialog>
@@ -46,11 +46,12 @@ public:
     TFileDialog& Save();     // the name to save under
     TFileDialog& OpenMap();  // a map not in the default directory
     TFileDialog& TakeDeployment();  // the battle whose deployment is taken
+    TFileDialog& Compare();         // the battle the loaded one is compared with
 
     TFileDialog& Dialog(FileDialog which);
 
 private:
-    std::unique_ptr<TFileDialog> open_, save_, openMap_, takeDeployment_;
+    std::unique_ptr<TFileDialog> open_, save_, openMap_, takeDeployment_, compare_;
 };
 
 }  // namespace veldra

@@ -11,6 +11,9 @@
 #include "editor/Data_.h"
 #include "editor/kept/KeptSettings.h"
 #include "editor/Languages.h"
+#include "editor/compare/CompareWithBattle.h"
+#include "editor/compare/DeployFromEdgesCommand.h"
+#include "editor/compare/UnfairCellsView.h"
 #include "editor/window/MapEdit_.h"
 #include "editor/QtUi.h"
 #include "editor/kept/RecentBattles.h"
@@ -86,6 +89,9 @@ int main(int argc, char** argv) {
     const veldra::KeptSettings kept(frmMapEdit, settings);
     const veldra::RecentBattles recent(frmMapEdit, settings, ui);
     const veldra::SelectionActions selection(frmMapEdit);
+    const veldra::CompareWithBattle compare(frmMapEdit, ui);
+    const veldra::UnfairCellsView unfair(frmMapEdit);
+    const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);
     veldra::UnsavedWork unsaved(frmMapEdit.Session, ui, [&](const std::optional<std::string>& battle) {
         if (battle) frmMapEdit.LoadBattle(*battle);
         else frmMapEdit.MenuLoadBMClick();

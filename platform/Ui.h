@@ -10,8 +10,9 @@ namespace veldra {
 enum class Cursor { Default, Arrow, Hourglass };
 
 // The file dialogs of the data module TData: Load's, Save's, the map
-// looked for, and the battle whose deployment Take Deployment takes.
-enum class FileDialog { Open, Save, OpenMap, TakeDeployment };
+// looked for, the battle whose deployment Take Deployment takes, and the
+// battle the loaded one is compared with.
+enum class FileDialog { Open, Save, OpenMap, TakeDeployment, Compare };
 
 // The answers to the question before unsaved cells would be given up.
 enum class SaveAnswer { Save, Discard, Cancel };
