@@ -96,10 +96,15 @@ void EditorSession::ApplyStroke(const std::string& name, const CellEdits& edits,
 const EditStep* EditorSession::Undo() {
     if (Loading) return nullptr;
     EndStroke();
+    // Cells that float are a preview of no step: an undo gives them up and
+    // goes no further, taking back the paste or the lift alone.
+    if (Floating) {
+        Floating.reset();
+        AnnounceState();
+        return nullptr;
+    }
     const EditStep* step = History.Undo();
     if (!step) return nullptr;
-    // Cells that float are a preview of no step: an undo gives them up.
-    Floating.reset();
     for (auto edit = step->edits.rbegin(); edit != step->edits.rend(); ++edit) SetEntry(*edit, edit->before);
     AnnounceCells(step->edits, step->wholeView);
     AnnounceState();

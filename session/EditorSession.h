@@ -109,7 +109,8 @@ struct EditorSession : ToolContext {
 
     // One step back or forward (the open stroke is closed first): the step
     // whose cells changed, or null when refused during a Load or when there
-    // is nothing to undo or redo.
+    // is nothing to undo or redo. With cells floating an undo only gives
+    // them up (null), a redo gives them up and goes forward.
     const EditStep* Undo();
     const EditStep* Redo();
 

@@ -299,8 +299,12 @@ TEST(SelectionCommands, EscapeAndUndoGiveUpFloatingCellsAndLeaveTheCells) {
     ASSERT_TRUE(DropFloating(s));
     EXPECT_EQ(RowsOf(s, 5, 2), (Rows{"GR...", "....G"}));
     LiftSelection(s, false);
-    ASSERT_TRUE(s.Undo());  // the brush's click
+    MoveFloating(s, 1, 0);
+    // The first undo takes back the lift alone, the next the brush's click.
+    EXPECT_EQ(s.Undo(), nullptr);
     EXPECT_FALSE(s.Floating);
+    EXPECT_EQ(RowsOf(s, 5, 2), (Rows{"GR...", "....G"}));
+    ASSERT_TRUE(s.Undo());
     EXPECT_EQ(RowsOf(s, 5, 2), (Rows{"GR...", "....."}));
 }
 
