@@ -21,9 +21,9 @@ inline const std::string kDeleteStep = QT_TRANSLATE_NOOP("EditStep", "Delete");
 inline const std::string kCutStep = QT_TRANSLATE_NOOP("EditStep", "Cut");
 inline const std::string kPasteStep = QT_TRANSLATE_NOOP("EditStep", "Paste");
 inline const std::string kMoveStep = QT_TRANSLATE_NOOP("EditStep", "Move");
-inline const std::string kFlipLeftRightStep = QT_TRANSLATE_NOOP("EditStep", "Flip Left-Right");
-inline const std::string kFlipTopBottomStep = QT_TRANSLATE_NOOP("EditStep", "Flip Top-Bottom");
-inline const std::string kRotate180Step = QT_TRANSLATE_NOOP("EditStep", "Rotate 180");
+inline const std::string kFlipLeftRightStep = QT_TRANSLATE_NOOP("EditStep", "Flip Left–Right");
+inline const std::string kFlipTopBottomStep = QT_TRANSLATE_NOOP("EditStep", "Flip Top–Bottom");
+inline const std::string kRotate180Step = QT_TRANSLATE_NOOP("EditStep", "Rotate 180°");
 inline const std::string kSwapSidesStep = QT_TRANSLATE_NOOP("EditStep", "Swap Sides");
 inline const std::string kFillSelectionStep = QT_TRANSLATE_NOOP("EditStep", "Fill Selection");
 
