@@ -92,8 +92,9 @@ bool ReadRows(const std::vector<Line>& lines, std::size_t first, std::size_t las
     for (int row = 0; row < rows; ++row) {
         const Line& line = lines[first + static_cast<std::size_t>(row)];
         if (static_cast<int>(line.words.size()) != columns) {
-            fault = {line.number, 1, "this row has " + std::to_string(line.words.size()) + " cells, the first row " +
-                                         std::to_string(columns)};
+            fault = {line.number, 1,
+                     "this row has " + std::to_string(line.words.size()) + " cells, the first row " +
+                         std::to_string(columns)};
             return false;
         }
         for (int column = 0; column < columns; ++column) {
@@ -194,8 +195,8 @@ bool ReadClipboardCells(std::string_view text, ClipboardCells& cells) {
     if (!is(2, "size") || !Number(lines[2].words[1].text, 1, kGridSize, columns) ||
         !Number(lines[2].words[2].text, 1, kGridSize, rows))
         return false;
-    if (lines.size() != 3 + static_cast<std::size_t>(rows) || !ReadRows(lines, 3, lines.size(), read.block, fault) ||
-        read.block.columns != columns)
+    if (lines.size() != 3 + static_cast<std::size_t>(rows) ||
+        !ReadRows(lines, 3, lines.size(), read.block, fault) || read.block.columns != columns)
         return false;
     cells = std::move(read);
     return true;

@@ -116,7 +116,8 @@ void Place(EditorSession& session, const std::string& name, bool leaveBlockOut) 
         const int value = target[static_cast<std::size_t>(entry)];
         if (value == kNoCell) continue;
         const std::string& before = session.DeployCells[static_cast<std::size_t>(entry)];
-        if (before != EntryText(value)) edits.push_back(CellEdit{EntryColumn(entry), EntryRow(entry), before, EntryText(value)});
+        if (before != EntryText(value))
+            edits.push_back(CellEdit{EntryColumn(entry), EntryRow(entry), before, EntryText(value)});
     }
     session.Selection.Assign(placed);
     session.ApplyStroke(name, edits);
@@ -185,7 +186,8 @@ bool FillSelection(EditorSession& session) {
     if (!SelectionCommandsEnabled(session) || session.Selection.Empty()) return false;
     if (session.Floating) PlaceFloating(session);
     const int side = session.CurrentSide;
-    session.ApplyStroke(kFillSelectionStep, EditsOf(session, session.Selection.Cells(), [side](int) { return side; }));
+    session.ApplyStroke(kFillSelectionStep,
+                        EditsOf(session, session.Selection.Cells(), [side](int) { return side; }));
     return true;
 }
 
@@ -193,7 +195,8 @@ std::optional<CopiedCells> CopyCells(const EditorSession& session) {
     if (!SelectionCommandsEnabled(session)) return std::nullopt;
     CopiedCells copied;
     if (session.Floating) {
-        copied.cells = ClipboardCells{session.Floating->block, session.Floating->at.column, session.Floating->at.row};
+        copied.cells =
+            ClipboardCells{session.Floating->block, session.Floating->at.column, session.Floating->at.row};
         copied.text = WriteCellBlockText(copied.cells.block);
         return copied;
     }
@@ -254,8 +257,9 @@ bool MoveFloating(EditorSession& session, int columns, int rows) {
     const GridExtent extent = ExtentOf(session);
     // At least the block's last column and row stay over the grid one way,
     // its first ones the other way.
-    const GridCell at{std::clamp(floating.at.column + columns, 1 - floating.block.columns, std::max(0, extent.columns - 1)),
-                      std::clamp(floating.at.row + rows, 1 - floating.block.rows, std::max(0, extent.rows - 1))};
+    const GridCell at{
+        std::clamp(floating.at.column + columns, 1 - floating.block.columns, std::max(0, extent.columns - 1)),
+        std::clamp(floating.at.row + rows, 1 - floating.block.rows, std::max(0, extent.rows - 1))};
     if (at == floating.at) return true;
     floating.at = at;
     session.AnnounceState();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace veldra {
 
 namespace {
@@ -13,7 +12,9 @@ const QImage* MarkerImage(const MarkerImages& markers, Marker marker) {
 }
 
 // The cell's square inside its grid lines, in view pixels.
-QRect Inside(GridCell cell) { return QRect(cell.column * kCellPitch + 1, cell.row * kCellPitch + 1, kCellPitch - 1, kCellPitch - 1); }
+QRect Inside(GridCell cell) {
+    return QRect(cell.column * kCellPitch + 1, cell.row * kCellPitch + 1, kCellPitch - 1, kCellPitch - 1);
+}
 
 // A run's band: three pixels across, centred on its grid line, from its
 // first cell edge to its last one's far end (the corner pixel included).
@@ -47,10 +48,10 @@ void DrawOutline(QPainter& painter, const std::vector<BorderRun>& runs, int zoom
 }  // namespace
 
 bool operator==(const SelectionPicture& a, const SelectionPicture& b) {
-    const auto sameCells = [](const std::vector<SelectionPicture::Cell>& x, const std::vector<SelectionPicture::Cell>& y) {
-        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
-            return p.cell == q.cell && p.marker == q.marker;
-        });
+    const auto sameCells = [](const std::vector<SelectionPicture::Cell>& x,
+                              const std::vector<SelectionPicture::Cell>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                          [](const auto& p, const auto& q) { return p.cell == q.cell && p.marker == q.marker; });
     };
     return a.outline == b.outline && sameCells(a.floating, b.floating) && a.vacated == b.vacated;
 }
@@ -75,9 +76,8 @@ SelectionPicture SelectionPictureOf(const EditorSession& session) {
     for (int column = 0; column < floating.block.columns; ++column)
         for (int row = 0; row < floating.block.rows; ++row)
             if (over(column, row))
-                picture.floating.push_back(
-                    {GridCell{floating.at.column + column, floating.at.row + row},
-                     MarkerOfValue(floating.block.At(column, row))});
+                picture.floating.push_back({GridCell{floating.at.column + column, floating.at.row + row},
+                                            MarkerOfValue(floating.block.At(column, row))});
     picture.outline = OutlineOf(floating.block.columns, floating.block.rows, over);
     for (BorderRun& run : picture.outline) {
         run.line += run.horizontal ? floating.at.row : floating.at.column;
@@ -116,7 +116,8 @@ void DrawSelectionPicture(QPainter& painter, const SelectionPicture& picture, in
             if (const QImage* image = MarkerImage(markers, marker)) {
                 QPainter p(&look);
                 p.setOpacity(kFloatingMarkerOpacity);
-                p.drawImage(Scaled(QRect(QPoint(kMarkerOffset - 1, kMarkerOffset - 1), image->size()), zoom), *image);
+                p.drawImage(Scaled(QRect(QPoint(kMarkerOffset - 1, kMarkerOffset - 1), image->size()), zoom),
+                            *image);
             }
             looks[static_cast<int>(marker)] = std::move(look);
         }

@@ -30,17 +30,25 @@ SelectionActions::SelectionActions(TfrmMapEdit& window) : window_(window) {
     const auto add = [&](const char* text, std::function<void()> run, const QKeySequence& key = QKeySequence()) {
         return window.AddCommand(here, Text(text), std::move(run), key);
     };
-    SelectAll = add(QT_TRANSLATE_NOOP("SelectionActions", "Select &All"), [&session] { veldra::SelectAll(session); },
-                    QKeySequence(Qt::CTRL | Qt::Key_A));
-    SelectNone = add(QT_TRANSLATE_NOOP("SelectionActions", "Select &None"), [&session] { veldra::SelectNone(session); },
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    SelectAll = add(
+        QT_TRANSLATE_NOOP("SelectionActions", "Select &All"), [&session] { veldra::SelectAll(session); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    SelectNone = add(
+        QT_TRANSLATE_NOOP("SelectionActions", "Select &None"), [&session] { veldra::SelectNone(session); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     add("", [] {})->setSeparator(true);
-    Cut = add(QT_TRANSLATE_NOOP("SelectionActions", "Cu&t"), [this] { CutCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copy = add(QT_TRANSLATE_NOOP("SelectionActions", "&Copy"), [this] { CopyCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste = add(QT_TRANSLATE_NOOP("SelectionActions", "&Paste"), [this] { PasteCommand(); },
-                QKeySequence(Qt::CTRL | Qt::Key_V));
-    Delete = add(QT_TRANSLATE_NOOP("SelectionActions", "&Delete"), [&session] { DeleteSelection(session); },
-                 QKeySequence(Qt::Key_Delete));
+    Cut = add(
+        QT_TRANSLATE_NOOP("SelectionActions", "Cu&t"), [this] { CutCommand(); },
+        QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copy = add(
+        QT_TRANSLATE_NOOP("SelectionActions", "&Copy"), [this] { CopyCommand(); },
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste = add(
+        QT_TRANSLATE_NOOP("SelectionActions", "&Paste"), [this] { PasteCommand(); },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
+    Delete = add(
+        QT_TRANSLATE_NOOP("SelectionActions", "&Delete"), [&session] { DeleteSelection(session); },
+        QKeySequence(Qt::Key_Delete));
     Delete->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
     add("", [] {})->setSeparator(true);
     FlipLeftRight = add(QT_TRANSLATE_NOOP("SelectionActions", "Flip &Left–Right"),
@@ -49,7 +57,8 @@ SelectionActions::SelectionActions(TfrmMapEdit& window) : window_(window) {
                         [&session] { FlipCells(session, Flip::TopBottom); });
     Rotate180 = add(QT_TRANSLATE_NOOP("SelectionActions", "R&otate 180°"),
                     [&session] { FlipCells(session, Flip::Rotate180); });
-    SwapSides = add(QT_TRANSLATE_NOOP("SelectionActions", "&Swap Sides"), [&session] { veldra::SwapSides(session); });
+    SwapSides =
+        add(QT_TRANSLATE_NOOP("SelectionActions", "&Swap Sides"), [&session] { veldra::SwapSides(session); });
 
     // While cells float: the arrow keys move them, Enter puts them down.
     auto* move = new QMenu(Text(QT_TRANSLATE_NOOP("SelectionActions", "&Move Cells")));
@@ -69,12 +78,13 @@ SelectionActions::SelectionActions(TfrmMapEdit& window) : window_(window) {
     };
     for (std::size_t i = 0; i < MoveCells.size(); ++i) {
         const Way& way = ways[i];
-        MoveCells[i] = window.AddCommand(moving, Text(way.text),
-                                         [&session, way] { MoveFloating(session, way.columns, way.rows); },
-                                         QKeySequence(way.key));
+        MoveCells[i] = window.AddCommand(
+            moving, Text(way.text), [&session, way] { MoveFloating(session, way.columns, way.rows); },
+            QKeySequence(way.key));
     }
-    PlaceCells = window.AddCommand(moving, Text(QT_TRANSLATE_NOOP("SelectionActions", "&Place")),
-                                   [&session] { PlaceFloating(session); }, QKeySequence(Qt::Key_Return));
+    PlaceCells = window.AddCommand(
+        moving, Text(QT_TRANSLATE_NOOP("SelectionActions", "&Place")), [&session] { PlaceFloating(session); },
+        QKeySequence(Qt::Key_Return));
     PlaceCells->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     add("", [] {})->setSeparator(true);
 
@@ -120,12 +130,14 @@ bool SelectionActions::PasteData(const QMimeData* data) {
     if (!SelectionCommandsEnabled(session)) return false;
     if (data && data->hasFormat(kClipboardCellsType)) {
         ClipboardCells cells;
-        if (ReadClipboardCells(data->data(kClipboardCellsType).toStdString(), cells)) return PasteCells(session, cells);
+        if (ReadClipboardCells(data->data(kClipboardCellsType).toStdString(), cells))
+            return PasteCells(session, cells);
     }
     TextFault fault{1, 1, "no text"};
     if (data && data->hasText() && PasteText(session, data->text().toStdString(), fault)) return true;
     window_.StatusBar->showMessage(
-        Text(QT_TRANSLATE_NOOP("SelectionActions", "The clipboard holds no deployment cells (line %1, column %2: %3)"))
+        Text(QT_TRANSLATE_NOOP("SelectionActions",
+                               "The clipboard holds no deployment cells (line %1, column %2: %3)"))
             .arg(fault.line)
             .arg(fault.column)
             .arg(QString::fromStdString(fault.message)),

@@ -11,7 +11,9 @@ namespace veldra {
 namespace {
 
 // A block from its rows, words as the text writes them.
-CellBlock Block(int columns, int rows, std::vector<int> values) { return CellBlock{columns, rows, std::move(values)}; }
+CellBlock Block(int columns, int rows, std::vector<int> values) {
+    return CellBlock{columns, rows, std::move(values)};
+}
 
 constexpr int N = kNoCell;
 
@@ -40,10 +42,12 @@ TEST(ClipboardText, APartWritesItsRowsAfterOneCommentAndReadsBackExactly) {
 TEST(ClipboardText, AWholeDeploymentTextReadsAsTheWholeGrid) {
     DeploymentText deployment;
     deployment.mapName = "Kursk2";
-    for (std::size_t k = 0; k < deployment.cells.size(); ++k) deployment.cells[k] = static_cast<std::uint8_t>(k % 256);
+    for (std::size_t k = 0; k < deployment.cells.size(); ++k)
+        deployment.cells[k] = static_cast<std::uint8_t>(k % 256);
     // As a text editor may leave it: CR LF line ends and a byte order mark.
     std::string text = "\xEF\xBB\xBF";
-    for (const char c : WriteDeploymentText(deployment)) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const char c : WriteDeploymentText(deployment))
+        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
     PastedText pasted;
     TextFault fault;
     ASSERT_TRUE(ReadCellBlockText(text, pasted, fault)) << fault.message;
@@ -52,7 +56,8 @@ TEST(ClipboardText, AWholeDeploymentTextReadsAsTheWholeGrid) {
     ASSERT_EQ(pasted.block.rows, kGridSize);
     for (int column = 0; column < kGridSize; ++column)
         for (int row = 0; row < kGridSize; ++row)
-            ASSERT_EQ(pasted.block.At(column, row), deployment.cells[static_cast<std::size_t>(CellIndex(column, row))])
+            ASSERT_EQ(pasted.block.At(column, row),
+                      deployment.cells[static_cast<std::size_t>(CellIndex(column, row))])
                 << column << "," << row;
 }
 
@@ -64,7 +69,8 @@ TEST(ClipboardText, PartsAsAUserMayTypeThemRead) {
     };
     const Case cases[] = {
         {"one cell, no comment, no line end", "R", Block(1, 1, {kRussian})},
-        {"blank lines, comments, tabs, CR line ends", "\r# mine\rG\t.  # tail\r\r- 3\r", Block(2, 2, {kGerman, kNeutral, N, 3})},
+        {"blank lines, comments, tabs, CR line ends", "\r# mine\rG\t.  # tail\r\r- 3\r",
+         Block(2, 2, {kGerman, kNeutral, N, 3})},
         {"other values written as numbers", "0 1 2", Block(3, 1, {kRussian, kGerman, kNeutral})},
         {"a whole row of 25", Repeat("G", 25), Block(25, 1, std::vector<int>(25, kGerman))},
     };
@@ -127,16 +133,16 @@ TEST(ClipboardText, APrivateFormThatDoesNotHoldTogetherIsRefused) {
     ClipboardCells read;
     ASSERT_TRUE(ReadClipboardCells(good, read));
     for (const std::string& text : {
-             std::string("veldra-cells 2\nat 2 3\nsize 2 1\nG R\n"),    // another version
-             std::string("veldra-cells 1\nat 2\nsize 2 1\nG R\n"),      // a place without its row
-             std::string("veldra-cells 1\nat 25 0\nsize 2 1\nG R\n"),   // off the grid
-             std::string("veldra-cells 1\nat -25 0\nsize 2 1\nG R\n"),  // off the grid the other way
-             std::string("veldra-cells 1\nat 2 3\nsize 3 1\nG R\n"),    // fewer cells than the size says
-             std::string("veldra-cells 1\nat 2 3\nsize 2 2\nG R\n"),    // fewer rows
+             std::string("veldra-cells 2\nat 2 3\nsize 2 1\nG R\n"),       // another version
+             std::string("veldra-cells 1\nat 2\nsize 2 1\nG R\n"),         // a place without its row
+             std::string("veldra-cells 1\nat 25 0\nsize 2 1\nG R\n"),      // off the grid
+             std::string("veldra-cells 1\nat -25 0\nsize 2 1\nG R\n"),     // off the grid the other way
+             std::string("veldra-cells 1\nat 2 3\nsize 3 1\nG R\n"),       // fewer cells than the size says
+             std::string("veldra-cells 1\nat 2 3\nsize 2 2\nG R\n"),       // fewer rows
              std::string("veldra-cells 1\nat 2 3\nsize 2 1\nG R\nG R\n"),  // more rows
-             std::string("veldra-cells 1\nat 2 3\nsize 26 1\nG R\n"),   // too large a block
-             std::string("veldra-cells 1\nat 2 3\nsize 2 1\n- -\n"),    // no cell in it
-             std::string("veldra-cells 1\nat x 3\nsize 2 1\nG R\n"),    // no number
+             std::string("veldra-cells 1\nat 2 3\nsize 26 1\nG R\n"),      // too large a block
+             std::string("veldra-cells 1\nat 2 3\nsize 2 1\n- -\n"),       // no cell in it
+             std::string("veldra-cells 1\nat x 3\nsize 2 1\nG R\n"),       // no number
          }) {
         ClipboardCells cells{Block(1, 1, {kGerman}), 5, 5};
         EXPECT_FALSE(ReadClipboardCells(text, cells)) << text;

@@ -51,7 +51,9 @@ protected:
         QTest::mouseMove(window->PaintBox, b);
         QTest::mouseRelease(window->PaintBox, Qt::LeftButton, keys, b);
     }
-    QString StatusCount() const { return actions->StatusCount->isVisible() ? actions->StatusCount->text() : QString(); }
+    QString StatusCount() const {
+        return actions->StatusCount->isVisible() ? actions->StatusCount->text() : QString();
+    }
     QImage GrabView() const { return window->PaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     std::unique_ptr<SelectionActions> actions;
@@ -100,7 +102,8 @@ TEST_F(SelectionTest, TheOutlineIsDashedAlongTheBorderAtEveryZoom) {
         }
         // Inside, and beyond the band, the view is as without a selection.
         const QPoint inside = CellCentre(9, 4) * zoom;
-        EXPECT_EQ(view.pixel(inside) & 0xffffff, ExpectedPixel(CellCentre(9, 4).x(), CellCentre(9, 4).y()) & 0xffffff);
+        EXPECT_EQ(view.pixel(inside) & 0xffffff,
+                  ExpectedPixel(CellCentre(9, 4).x(), CellCentre(9, 4).y()) & 0xffffff);
         EXPECT_EQ(view.pixel(200 * zoom, 85 * zoom) & 0xffffff, ExpectedPixel(200, 85) & 0xffffff);
     }
     SelectNone(w.Session);
@@ -165,7 +168,8 @@ TEST_F(SelectionTest, TextThatIsNoDeploymentIsNamedInTheStatusBarAndChangesNothi
     QGuiApplication::clipboard()->setText("Hold the bridge until dusk.");
     actions->Paste->trigger();
     EXPECT_FALSE(w.Session.Floating);
-    EXPECT_TRUE(w.StatusBar->currentMessage().startsWith("The clipboard holds no deployment cells (line 1, column 1"))
+    EXPECT_TRUE(
+        w.StatusBar->currentMessage().startsWith("The clipboard holds no deployment cells (line 1, column 1"))
         << w.StatusBar->currentMessage().toStdString();
     EXPECT_FALSE(w.Session.Modified());
 }

@@ -39,8 +39,10 @@ Rows RowsOf(const EditorSession& s, int columns, int rows) {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const int value = std::stoi(s.DeployCells[static_cast<std::size_t>(CellIndex(column, row))]);
-            out[static_cast<std::size_t>(row)] +=
-                value == kGerman ? 'G' : value == kRussian ? 'R' : value == kNeutral ? '.' : char('0' + value - 10);
+            out[static_cast<std::size_t>(row)] += value == kGerman    ? 'G'
+                                                  : value == kRussian ? 'R'
+                                                  : value == kNeutral ? '.'
+                                                                      : char('0' + value - 10);
         }
     return out;
 }
@@ -73,15 +75,21 @@ TEST(Selection, RectanglesAndRegionsMeetTheSelectionByMode) {
         {"corners in either order", {{false, Box(2, 1, 1, 0), SelectMode::Replace}}, {".##..", ".##..", "....."}},
         {"clipped to the grid", {{false, Box(3, 1, 9, 9), SelectMode::Replace}}, {".....", "...##", "...##"}},
         {"wholly outside: nothing", {{false, Box(6, 0, 9, 9), SelectMode::Replace}}, {".....", ".....", "....."}},
-        {"replaced", {{false, Box(0, 0, 0, 0), SelectMode::Replace}, {false, Box(4, 2, 4, 2), SelectMode::Replace}},
+        {"replaced",
+         {{false, Box(0, 0, 0, 0), SelectMode::Replace}, {false, Box(4, 2, 4, 2), SelectMode::Replace}},
          {".....", ".....", "....#"}},
-        {"added", {{false, Box(0, 0, 0, 0), SelectMode::Replace}, {false, Box(4, 2, 4, 2), SelectMode::Add}},
+        {"added",
+         {{false, Box(0, 0, 0, 0), SelectMode::Replace}, {false, Box(4, 2, 4, 2), SelectMode::Add}},
          {"#....", ".....", "....#"}},
-        {"taken away", {{false, Box(0, 0, 4, 2), SelectMode::Replace}, {false, Box(1, 1, 3, 1), SelectMode::Subtract}},
+        {"taken away",
+         {{false, Box(0, 0, 4, 2), SelectMode::Replace}, {false, Box(1, 1, 3, 1), SelectMode::Subtract}},
          {"#####", "#...#", "#####"}},
-        {"the German region, side by side only", {{true, Box(0, 0, 0, 0), SelectMode::Replace}},
+        {"the German region, side by side only",
+         {{true, Box(0, 0, 0, 0), SelectMode::Replace}},
          {"#....", "#....", "##..."}},
-        {"the neutral region around it", {{true, Box(4, 0, 4, 0), SelectMode::Replace}}, {".####", ".##.#", "..###"}},
+        {"the neutral region around it",
+         {{true, Box(4, 0, 4, 0), SelectMode::Replace}},
+         {".####", ".##.#", "..###"}},
         {"other values are one kind", {{true, Box(3, 1, 3, 1), SelectMode::Replace}}, {".....", "...#.", "....."}},
         {"a region taken away from a rectangle",
          {{false, Box(0, 0, 1, 2), SelectMode::Replace}, {true, Box(0, 2, 0, 2), SelectMode::Subtract}},
@@ -133,17 +141,35 @@ TEST(Selection, TheOutlineRunsAlongTheBorderJoinedOnEachLine) {
     const Case cases[] = {
         {"nothing", {"..", ".."}, {}},
         {"one cell", {"#"}, {{true, 0, 0, 1}, {true, 1, 0, 1}, {false, 0, 0, 1}, {false, 1, 0, 1}}},
-        {"a row of three: one run a side", {"###"}, {{true, 0, 0, 3}, {true, 1, 0, 3}, {false, 0, 0, 1}, {false, 3, 0, 1}}},
+        {"a row of three: one run a side",
+         {"###"},
+         {{true, 0, 0, 3}, {true, 1, 0, 3}, {false, 0, 0, 1}, {false, 3, 0, 1}}},
         {"an L",
          {"#.", "##"},
-         {{true, 0, 0, 1}, {true, 1, 1, 2}, {true, 2, 0, 2}, {false, 0, 0, 2}, {false, 1, 0, 1}, {false, 2, 1, 2}}},
+         {{true, 0, 0, 1},
+          {true, 1, 1, 2},
+          {true, 2, 0, 2},
+          {false, 0, 0, 2},
+          {false, 1, 0, 1},
+          {false, 2, 1, 2}}},
         {"two cells at a corner: two squares",
          {"#.", ".#"},
-         {{true, 0, 0, 1}, {true, 1, 0, 2}, {true, 2, 1, 2}, {false, 0, 0, 1}, {false, 1, 0, 2}, {false, 2, 1, 2}}},
+         {{true, 0, 0, 1},
+          {true, 1, 0, 2},
+          {true, 2, 1, 2},
+          {false, 0, 0, 1},
+          {false, 1, 0, 2},
+          {false, 2, 1, 2}}},
         {"a hole: an inner outline",
          {"###", "#.#", "###"},
-         {{true, 0, 0, 3}, {true, 1, 1, 2}, {true, 2, 1, 2}, {true, 3, 0, 3},
-          {false, 0, 0, 3}, {false, 1, 1, 2}, {false, 2, 1, 2}, {false, 3, 0, 3}}},
+         {{true, 0, 0, 3},
+          {true, 1, 1, 2},
+          {true, 2, 1, 2},
+          {true, 3, 0, 3},
+          {false, 0, 0, 3},
+          {false, 1, 1, 2},
+          {false, 2, 1, 2},
+          {false, 3, 0, 3}}},
     };
     for (const Case& c : cases) {
         const int rows = static_cast<int>(c.in.size());
@@ -157,14 +183,15 @@ TEST(Selection, TheOutlineRunsAlongTheBorderJoinedOnEachLine) {
     EditorSession s = LoadedSession(25, 25);
     SelectRectangle(s, Box(24, 24, 24, 24), SelectMode::Replace);
     EXPECT_EQ(OutlineOf(s.Selection.Cells()),
-              (std::vector<BorderRun>{{true, 24, 24, 25}, {true, 25, 24, 25}, {false, 24, 24, 25}, {false, 25, 24, 25}}));
+              (std::vector<BorderRun>{
+                  {true, 24, 24, 25}, {true, 25, 24, 25}, {false, 24, 24, 25}, {false, 25, 24, 25}}));
 }
 
 TEST(SelectionCommands, CopyOfAPartIsItsBoxWithHolesAndOfEverythingTheExportText) {
     EditorSession s = LoadedSession(25, 25);
     s.MapName = "Kursk2";
     SetRows(s, {"GR.", "7G.", "..R"});
-    SelectRegion(s, GridCell{0, 0}, SelectMode::Replace);   // G at 0,0
+    SelectRegion(s, GridCell{0, 0}, SelectMode::Replace);  // G at 0,0
     SelectRectangle(s, Box(1, 1, 2, 2), SelectMode::Add);  // and a 2 x 2 box
     const auto copied = CopyCells(s);
     ASSERT_TRUE(copied);

@@ -28,7 +28,8 @@ PaintPoint With(PaintPoint point, bool shift, bool ctrl) {
 
 Cells SelectedOf(const EditorSession& s) {
     Cells out;
-    for (const GridCell cell : s.Selection.List()) out.push_back(std::to_string(cell.column) + "," + std::to_string(cell.row));
+    for (const GridCell cell : s.Selection.List())
+        out.push_back(std::to_string(cell.column) + "," + std::to_string(cell.row));
     return out;
 }
 
@@ -115,7 +116,8 @@ TEST(RectSelectTool, NothingBeforeABattleIsReadOrWithEditingOff) {
 
 TEST(MagicWandTool, AClickSelectsTheRegionOfItsKindByMode) {
     EditorSession s = LoadedSession(4, 2);
-    for (const int entry : {CellIndex(0, 0), CellIndex(1, 0), CellIndex(3, 1)}) s.DeployCells[static_cast<std::size_t>(entry)] = "1";
+    for (const int entry : {CellIndex(0, 0), CellIndex(1, 0), CellIndex(3, 1)})
+        s.DeployCells[static_cast<std::size_t>(entry)] = "1";
     s.DeployCells[static_cast<std::size_t>(CellIndex(0, 1))] = "77";
     MagicWandTool wand;
     PressDragRelease(wand, s, {CentreOf(0, 0)});
