@@ -5,6 +5,7 @@
 
 #include "deploy/TextNumber.h"
 #include "session/SelectionCommands.h"
+#include "session/tools/BrushFootprint.h"
 #include "session/tools/PasteTool.h"
 
 namespace veldra {
@@ -149,6 +150,13 @@ void EditorSession::StartHistory() {
 
 void EditorSession::SetSymmetry(veldra::Symmetry symmetry) {
     symmetry_ = symmetry;
+    AnnounceState();
+}
+
+void EditorSession::SetBrushSize(int size) {
+    size = CheckedBrushSize(size);
+    if (size == brushSize_) return;
+    brushSize_ = size;
     AnnounceState();
 }
 

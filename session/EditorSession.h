@@ -148,6 +148,11 @@ struct EditorSession : ToolContext {
     // selection goes.
     void Escape();
 
+    // The brush's footprint, one of kBrushSizes; another size is taken as 1.
+    // A change is announced as a state change.
+    int BrushSize() const override { return brushSize_; }
+    void SetBrushSize(int size);
+
     // The rest of what the tools see.
     const veldra::DeployCells& Cells() const override { return DeployCells; }
     GridExtent Extent() const override { return GridExtent::Of(GridColumns, GridRows); }
@@ -178,6 +183,7 @@ private:
     void SetEntry(const CellEdit& edit, const std::string& value);
 
     veldra::Symmetry symmetry_ = veldra::Symmetry::None;
+    int brushSize_ = 1;
     std::vector<std::unique_ptr<Tool>> tools_;
     Tool* current_ = nullptr;
     std::unique_ptr<Tool> pasteTool_;

@@ -22,7 +22,8 @@
 //   FastDragStep    one pointer movement of the brush across the whole map
 //                   (25 cells in one event) and the rest of the event loop's
 //                   pass: the changed cells repainted, the status bar
-//                   brought up to date and repainted;
+//                   brought up to date and repainted; FastDragStepBrush5 the
+//                   same with the 5 x 5 brush (125 cells);
 //   RectangleStep   one movement of the rectangle tool, its outline moved
 //                   and the area of the old and new outline repainted;
 //   FullRepaintZoom3  the view at zoom 3 drawn afresh and shown, as far as
@@ -167,10 +168,11 @@ void Press(QWidget* target, QPoint at, Qt::MouseButton button, QEvent::Type type
     QApplication::sendEvent(target, &event);
 }
 
-void BM_FastDragStep(benchmark::State& state) {
+void FastDragStep(benchmark::State& state, int brushSize) {
     LoadBattle();
     TfrmMapEdit& w = *g->window;
     w.SetTool("brush");
+    w.Session.SetBrushSize(brushSize);
     w.PaintBox->repaint();
     const int y = 12 * 22 + 9;
     Press(w.PaintBox, QPoint(3, y), Qt::LeftButton, QEvent::MouseButtonPress);
@@ -183,7 +185,11 @@ void BM_FastDragStep(benchmark::State& state) {
         PassEnds();
     }
     Press(w.PaintBox, QPoint(4, y), Qt::LeftButton, QEvent::MouseButtonRelease);
+    w.Session.SetBrushSize(1);
 }
+
+void BM_FastDragStep(benchmark::State& state) { FastDragStep(state, 1); }
+void BM_FastDragStepBrush5(benchmark::State& state) { FastDragStep(state, 5); }
 
 void BM_RectangleStep(benchmark::State& state) {
     LoadBattle();
@@ -343,6 +349,7 @@ BENCHMARK(BM_UndoFill625Cells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoFill625Cells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PointerMoveStatus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FastDragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastDragStepBrush5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RectangleStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaintZoom3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScaleWholeView3)->Unit(benchmark::kMicrosecond);

@@ -37,6 +37,7 @@ KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(wi
     if (const std::string tool = settings_.Tool(tools); tool != window_.ToolName()) window_.SetTool(tool);
     if (settings_.PaintSymmetry() != window_.Symmetry()) window_.SetSymmetry(settings_.PaintSymmetry());
     window_.SetZoom(settings_.Zoom(TfrmMapEdit::kMaxZoom));
+    if (settings_.BrushSize() != session.BrushSize()) session.SetBrushSize(settings_.BrushSize());
     // What is in force now counts as written: writing the file at start
     // would hold up the window's first drawing by a file sync.
     kept_.textLabels = window_.TextLabelsShown();
@@ -44,6 +45,7 @@ KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(wi
     kept_.tool = window_.ToolName();
     kept_.symmetry = static_cast<int>(window_.Symmetry());
     kept_.zoom = window_.Zoom();
+    kept_.brushSize = session.BrushSize();
     for (std::size_t i = 0; i < std::size(kFolders); ++i) kept_.folders[i] = *SessionFolder(session, kFolders[i]);
 
     // The side, the zoom and the labels are the window's, the rest the session's.
@@ -68,6 +70,7 @@ void KeptSettings::Store() {
         settings_.SetPaintSymmetry(window_.Symmetry());
     }
     if (window_.Zoom() != kept_.zoom) settings_.SetZoom(kept_.zoom = window_.Zoom());
+    if (session.BrushSize() != kept_.brushSize) settings_.SetBrushSize(kept_.brushSize = session.BrushSize());
     for (std::size_t i = 0; i < std::size(kFolders); ++i) {
         const std::string& folder = *SessionFolder(session, kFolders[i]);
         if (folder != kept_.folders[i]) settings_.SetFolder(kFolders[i], kept_.folders[i] = folder);

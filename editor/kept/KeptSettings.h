@@ -1,6 +1,6 @@
 // What the user sets in the window, kept for the next run through Settings:
-// the toolbar's text labels, the side, the tool, the symmetry, the zoom and
-// the folders the file dialogs were last used in. Put in place when made
+// the toolbar's text labels, the side, the tool, the symmetry, the zoom, the
+// brush size and the folders the file dialogs were last used in. Put in place when made
 // (the window as the user left it), written whenever one of them changes,
 // and once more when it goes.
 #pragma once
@@ -39,6 +39,7 @@ private:
         std::string tool;
         int symmetry = -1;
         int zoom = 0;
+        int brushSize = 0;
         std::string folders[4];
     } kept_;
 };

@@ -11,6 +11,7 @@
 #include "deploy/DeployCells.h"
 #include "editor/Languages.h"
 #include "editor/QtUi.h"
+#include "session/tools/BrushFootprint.h"
 
 namespace veldra {
 
@@ -23,6 +24,8 @@ constexpr const char* kSide = "painting/side";
 constexpr const char* kTool = "painting/tool";
 constexpr const char* kSymmetry = "painting/symmetry";
 constexpr const char* kZoom = "view/zoom";
+constexpr const char* kBrushSize = "painting/brushSize";
+constexpr const char* kGridShown = "view/grid";
 constexpr const char* kLoadFolder = "folders/load";
 constexpr const char* kSaveFolder = "folders/save";
 constexpr const char* kOpenMapFolder = "folders/openMap";
@@ -142,6 +145,22 @@ int Settings::Zoom(int maxZoom) const {
 
 void Settings::SetZoom(int zoom) {
     Put(kZoom, QString::number(zoom));
+}
+
+int Settings::BrushSize() const {
+    bool number = false;
+    const int size = Text(kBrushSize).toInt(&number);
+    return number ? CheckedBrushSize(size) : 1;
+}
+
+void Settings::SetBrushSize(int size) {
+    Put(kBrushSize, QString::number(size));
+}
+
+bool Settings::GridShown() const { return Text(kGridShown) != QLatin1String("false"); }
+
+void Settings::SetGridShown(bool shown) {
+    Put(kGridShown, shown ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 std::string Settings::Folder(RememberedFolder which) const {

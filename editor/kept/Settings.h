@@ -68,6 +68,14 @@ public:
     int Zoom(int maxZoom) const;
     void SetZoom(int zoom);
 
+    // The brush's footprint in cells: one of the sizes offered; default 1.
+    int BrushSize() const;
+    void SetBrushSize(int size);
+
+    // The view's grid lines shown. Default: on.
+    bool GridShown() const;
+    void SetGridShown(bool shown);
+
     // The folder last chosen in a dialog: an existing folder given by its
     // whole path, else empty (the dialog's own start then).
     std::string Folder(RememberedFolder which) const;

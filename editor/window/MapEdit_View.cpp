@@ -1,6 +1,7 @@
 // The main window's map view: the mouse forwarded to the tool in force, the
 // preview it asks for, and the cells the session says have changed.
 #include <QScrollBar>
+#include <algorithm>
 
 #include "editor/window/MapEdit_.h"
 #include "editor/window/MapEdit_Private.h"
@@ -11,8 +12,33 @@ namespace veldra {
 
 namespace {
 
-// Beyond this many cells one full redraw is cheaper than cell by cell.
-constexpr std::size_t kCellsRedrawnOneByOne = 64;
+// Beyond this many cells one full redraw is cheaper than cell by cell (a
+// stroke of the largest brush across the map, mirrored, stays below it).
+constexpr std::size_t kCellsRedrawnOneByOne = 256;
+
+// The changed cells' marker squares as one region. Adding squares one by one
+// costs more than drawing them once there are a hundred; the squares of a
+// grid never touch, so in rows and columns they already make a region.
+QRegion CellSquares(std::vector<QRect> squares) {
+    const auto before = [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    };
+    std::sort(squares.begin(), squares.end(), before);
+    for (std::size_t i = 1; i < squares.size(); ++i) {
+        const QRect& a = squares[i - 1];
+        const QRect& b = squares[i];
+        // Anything but the grid's own squares (clipped, or twice): the slow way.
+        if (a.size() != b.size() || a == b || (a.top() != b.top() && a.top() + a.height() > b.top()) ||
+            (a.top() == b.top() && a.right() + 1 >= b.left())) {
+            QRegion region;
+            for (const QRect& square : squares) region += square;
+            return region;
+        }
+    }
+    QRegion region;
+    region.setRects(squares.data(), static_cast<int>(squares.size()));
+    return region;
+}
 
 // A box of cells in view pixels: the cells' squares with their grid lines on
 // all four sides.
@@ -110,15 +136,17 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
     }
     // Each cell as it is now: after painting its after-value, after an undo
     // its before-value; one repaint request for all of them.
-    QRegion changed;
+    std::vector<QRect> changed;
+    changed.reserve(edits.size());
     for (const CellEdit& e : edits) {
         const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
         if (entry >= d_->shownCells.markers.size()) continue;
         const Marker marker = d_->shownCells.markers[entry];
-        changed += DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), CellChange{e.column, e.row, marker},
-                            DeployList->Images);
+        const QRect square = DrawCell(PaintBox->Canvas, MapImage->Image(), Background(),
+                                      CellChange{e.column, e.row, marker}, DeployList->Images);
+        if (!square.isEmpty()) changed.push_back(square);
     }
-    PaintBox->UpdateView(changed);
+    PaintBox->UpdateView(CellSquares(std::move(changed)));
 }
 
 void TfrmMapEdit::StateChanged() {

@@ -5,6 +5,7 @@
 
 #include "deploy/TextNumber.h"
 #include "session/CellLine.h"
+#include "session/tools/BrushFootprint.h"
 
 namespace veldra {
 
@@ -39,7 +40,7 @@ void BrushTool::Drag(ToolContext& context, PaintPoint point) {
     }
     dragging_ = true;
     last_ = point;
-    stroke_.Paint(context, StepName(), path);
+    stroke_.Paint(context, StepName(), FootprintCells(path, context.BrushSize(), context.Extent()));
 }
 
 void BrushTool::Release(ToolContext& context, PaintPoint) {
@@ -52,10 +53,12 @@ void BrushTool::Click(ToolContext& context, PaintPoint point) {
     if (!context.EditingOn() || cancelled_) return;
     const auto entry = context.EntryAt(point);
     if (!entry) return;
+    const int size = context.BrushSize();
     std::int32_t value = 0;
-    if (TextToInt(context.Cells()[static_cast<std::size_t>(*entry)], value) && value == context.PaintSide())
+    if (size == 1 && TextToInt(context.Cells()[static_cast<std::size_t>(*entry)], value) &&
+        value == context.PaintSide())
         return;
-    PaintStroke(context, StepName(), {CellOfEntry(*entry)});
+    PaintStroke(context, StepName(), FootprintCells({CellOfEntry(*entry)}, size, context.Extent()));
 }
 
 }  // namespace veldra

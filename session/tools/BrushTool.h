@@ -1,5 +1,6 @@
 // The brush: a click paints the cell, a drag every cell the pointer's path
-// crosses, also when the pointer moves fast and few positions arrive.
+// crosses, also when the pointer moves fast and few positions arrive; with
+// a larger brush size, the footprint around each of those cells.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ public:
     // The rest of the drag paints nothing; what it painted stays one step.
     void Cancel() override { cancelled_ = true; }
     bool ErasesWithRightButton() const override { return true; }
+    bool PaintsFootprint() const override { return true; }
 
 private:
     ToolStroke stroke_;

@@ -1,6 +1,7 @@
 #include "session/tools/LineTool.h"
 
 #include "session/CellLine.h"
+#include "session/tools/BrushFootprint.h"
 
 namespace veldra {
 
@@ -9,20 +10,15 @@ std::vector<GridCell> CellsOnLine(GridCell a, GridCell b) {
     return CellsOnSegment(middle(a.column), middle(a.row), middle(b.column), middle(b.row), kCellPitch);
 }
 
-std::vector<GridCell> LineTool::CellsBetween(const ToolContext&, GridCell a, GridCell b) const {
-    return CellsOnLine(a, b);
+std::vector<GridCell> LineTool::CellsBetween(const ToolContext& context, GridCell a, GridCell b) const {
+    return FootprintCells(CellsOnLine(a, b), context.BrushSize(), context.Extent());
 }
 
 ToolPreview LineTool::Preview(const ToolContext& context) const {
     if (!Pressed()) return {};
-    const GridExtent extent = context.Extent();
-    std::vector<GridCell> shown;
+    std::vector<GridCell> shown = CellsBetween(context, *Pressed(), Current());
     CellMask onLine;
-    for (const GridCell cell : CellsOnLine(*Pressed(), Current()))
-        if (extent.Contains(cell)) {
-            shown.push_back(cell);
-            onLine.set(static_cast<std::size_t>(EntryOf(cell)));
-        }
+    for (const GridCell cell : shown) onLine.set(static_cast<std::size_t>(EntryOf(cell)));
     // A counterpart on the line itself is outlined once, as it is painted once.
     const std::vector<GridCell> mirrored = context.CounterpartsOf(shown, onLine);
     shown.insert(shown.end(), mirrored.begin(), mirrored.end());

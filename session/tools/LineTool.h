@@ -1,5 +1,6 @@
 // The line: press on a cell, drag, release; the straight line of cells
-// between the two cells takes the side, side by side as the brush walks.
+// between the two cells takes the side, side by side as the brush walks,
+// with the brush's footprint around each of them.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ public:
     // Every cell the line would paint, and under symmetry their counterparts.
     ToolPreview Preview(const ToolContext& context) const override;
     bool ErasesWithRightButton() const override { return true; }
+    bool PaintsFootprint() const override { return true; }
 
 protected:
     std::vector<GridCell> CellsBetween(const ToolContext& context, GridCell a, GridCell b) const override;

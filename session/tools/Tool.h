@@ -74,6 +74,9 @@ public:
     // The right button works it too, painting neutral (the eraser of the
     // common editors); for the others a right click only cancels.
     virtual bool ErasesWithRightButton() const { return false; }
+    // It paints the brush's footprint around each cell (the brush, the
+    // line): the view outlines the footprint under the pointer.
+    virtual bool PaintsFootprint() const { return false; }
 
     virtual ToolPreview Preview(const ToolContext& context) const {
         (void)context;

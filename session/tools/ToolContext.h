@@ -45,6 +45,9 @@ public:
     // The cells the tools may touch; null: every cell of the extent. Painting
     // leaves the others as they are, counterparts included.
     virtual const CellMask* Touchable() const { return nullptr; }
+    // The brush's footprint, cells square (see BrushFootprint.h): the brush
+    // and the line paint it around each cell of their path.
+    virtual int BrushSize() const { return 1; }
 
     // Sets each edit's cell to its after-value as part of the open stroke
     // named stepName (see EditorSession::Paint).

@@ -3,7 +3,14 @@
 // hidden, zoom to fit the screen and what an undo changed.
 #include "EditorFixture.h"
 
+#include <QMenu>
 #include <QTest>
+
+#include "editor/kept/KeptSettings.h"
+#include "editor/kept/Settings.h"
+#include "editor/mapview/BrushOutline.h"
+#include "editor/toolbox/BrushSizeMenu.h"
+#include "session/tools/BrushFootprint.h"
 
 namespace veldra::testing {
 namespace {
@@ -36,7 +43,9 @@ TEST_F(MouseAndViewTest, TheRightButtonPaintsNeutralWithEachPaintingToolAndOneUn
         const DeployCells before = w.Session.DeployCells;
         QTest::mousePress(w.PaintBox, Qt::RightButton, {}, c.points.front());
         for (std::size_t i = 1; i < c.points.size(); ++i) QTest::mouseMove(w.PaintBox, c.points[i]);
-        if (c.tool == Qt::Key_R) EXPECT_EQ(w.PaintBox->Preview().size(), 1u) << "the outline as with the left";
+        if (c.tool == Qt::Key_R) {
+            EXPECT_EQ(w.PaintBox->Preview().size(), 1u) << "the outline as with the left";
+        }
         QTest::mouseRelease(w.PaintBox, Qt::RightButton, {}, c.points.back());
         for (const auto& [column, row] : c.neutral) EXPECT_EQ(Entry(column, row), "2") << column << ", " << row;
         EXPECT_EQ(Entry(0, 0), "1") << "the rest stays";
@@ -70,6 +79,126 @@ TEST_F(MouseAndViewTest, EitherButtonCancelsTheOthersDrag) {
         EXPECT_EQ(w.Session.DeployCells, before) << "a cancelled rectangle paints nothing";
         EXPECT_FALSE(w.Session.History.CanUndo());
     }
+}
+
+TEST_F(MouseAndViewTest, BrushSizesAreChosenInTheToolsMenuAndSteppedWithTheBracketKeys) {
+    TfrmMapEdit& w = Start();
+    BrushSizeMenu sizes(w);
+    QMenu* tools = w.findChild<QMenu*>("MenuTools");
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(QMenu::menuInAction(tools->actions().back()), sizes.Menu()) << "at the Tools menu's end";
+    const auto checked = [&] {
+        int size = 0;
+        for (std::size_t i = 0; i < sizes.SizeItems().size(); ++i)
+            if (sizes.SizeItems()[i]->isChecked()) size = size ? -1 : kBrushSizes[i];
+        return size;
+    };
+    EXPECT_EQ(checked(), 1);
+    EXPECT_FALSE(sizes.Smaller->isEnabled());
+    struct Road {
+        const char* name;
+        std::function<void()> act;
+        int size;
+    };
+    const Road roads[] = {
+        {"]", [&] { Key(Qt::Key_BracketRight); }, 2},
+        {"] again", [&] { Key(Qt::Key_BracketRight); }, 3},
+        {"the 5 x 5 item", [&] { sizes.SizeItems()[3]->trigger(); }, 5},
+        {"] at the largest", [&] { Key(Qt::Key_BracketRight); }, 5},
+        {"[", [&] { Key(Qt::Key_BracketLeft); }, 3},
+        {"the session's setter", [&] { w.Session.SetBrushSize(2); }, 2},
+        {"the 1 cell item", [&] { sizes.SizeItems()[0]->trigger(); }, 1},
+        {"[ at the smallest", [&] { Key(Qt::Key_BracketLeft); }, 1},
+    };
+    for (const Road& road : roads) {
+        road.act();
+        EXPECT_EQ(w.Session.BrushSize(), road.size) << road.name;
+        EXPECT_EQ(checked(), road.size) << road.name;
+        EXPECT_EQ(sizes.Larger->isEnabled(), road.size != 5) << road.name;
+        EXPECT_EQ(sizes.Smaller->isEnabled(), road.size != 1) << road.name;
+    }
+}
+
+TEST_F(MouseAndViewTest, TheBrushAndTheLinePaintTheWholeFootprintWithItsCounterparts) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8
+    w.Session.SetBrushSize(3);
+    w.SymmetryAction(Symmetry::MirrorLeftRight)->trigger();
+    QTest::mouseClick(w.ToolButton3, Qt::LeftButton);  // neutral
+    const DeployCells before = w.Session.DeployCells;
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 3));
+    QTest::mouseMove(w.PaintBox, CellCentre(2, 4));
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(2, 4));
+    // Footprints around (2, 4): columns 1-3, rows 3-5; mirrored, columns 6-8.
+    for (int column : {1, 2, 3, 6, 7, 8})
+        for (int row : {3, 4, 5}) EXPECT_EQ(Entry(column, row), "2") << column << ", " << row;
+    EXPECT_NE(Entry(0, 0), "2") << "the corners stay";
+    EXPECT_TRUE(ViewIsExact());
+    ASSERT_NE(w.Session.Undo(), nullptr);
+    EXPECT_EQ(w.Session.DeployCells, before);
+
+    w.SymmetryAction(Symmetry::None)->trigger();
+    Key(Qt::Key_L);
+    w.Session.SetBrushSize(2);
+    QTest::mousePress(w.PaintBox, Qt::RightButton, {}, CellCentre(0, 6));
+    QTest::mouseMove(w.PaintBox, CellCentre(9, 6));
+    EXPECT_EQ(w.PaintBox->Preview().size(), 10u * 2) << "two rows of ten cells, the footprints along the line";
+    QTest::mouseRelease(w.PaintBox, Qt::RightButton, {}, CellCentre(9, 6));
+    for (int column = 0; column < 10; ++column)
+        for (int row : {6, 7}) EXPECT_EQ(Entry(column, row), "2") << column << ", " << row;
+    EXPECT_TRUE(ViewIsExact());
+}
+
+TEST_F(MouseAndViewTest, ThePointersOutlineShowsTheFootprintOfTheBrushAndTheLineOnly) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8
+    BrushSizeMenu sizes(w);
+    BrushOutline& outline = *sizes.Outline();
+    const QImage plain = Grab();
+    QTest::mouseMove(w.PaintBox, CellCentre(4, 4));
+    EXPECT_FALSE(outline.Outlined()) << "size 1: the side's pointer is enough";
+    EXPECT_EQ(Grab(), plain);
+
+    w.Session.SetBrushSize(3);
+    QTest::mouseMove(w.PaintBox, CellCentre(5, 4));
+    ASSERT_TRUE(outline.Outlined());
+    EXPECT_EQ(*outline.Outlined(), (CellBox{{4, 3}, {6, 5}}));
+    const QImage shown = Grab();
+    const QRect frame(4 * 22, 3 * 22, 3 * 22 + 1, 3 * 22 + 1);
+    for (const QPoint p : {frame.topLeft(), frame.bottomRight(), QPoint(frame.left(), frame.center().y())})
+        EXPECT_EQ(shown.pixel(p), BrushOutline::kColour) << p.x() << ", " << p.y();
+    EXPECT_EQ(shown.pixel(frame.center()), plain.pixel(frame.center())) << "the inside shows through";
+    EXPECT_EQ(shown.pixel(frame.topLeft() - QPoint(1, 1)), plain.pixel(frame.topLeft() - QPoint(1, 1)));
+
+    w.Session.SetBrushSize(5);
+    QTest::mouseMove(w.PaintBox, CellCentre(0, 7));
+    EXPECT_EQ(*outline.Outlined(), (CellBox{{0, 5}, {2, 7}})) << "clipped to the map";
+    w.MenuZoomIn->trigger();
+    QTest::mouseMove(w.PaintBox, CellCentre(9, 0) * 2);
+    EXPECT_EQ(*outline.Outlined(), (CellBox{{7, 0}, {9, 2}})) << "the zoomed pointer";
+    Key(Qt::Key_L);
+    EXPECT_TRUE(outline.Outlined()) << "the line paints the footprint too";
+    Key(Qt::Key_R);
+    EXPECT_FALSE(outline.Outlined()) << "the rectangle does not";
+    Key(Qt::Key_B);
+    QTest::mouseMove(w.PaintBox, CellCentre(9, 1) * 2);
+    ASSERT_TRUE(outline.Outlined());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.PaintBox, &leave);
+    EXPECT_FALSE(outline.Outlined()) << "off the view";
+}
+
+TEST_F(MouseAndViewTest, TheBrushSizeIsThereInTheNextRun) {
+    Settings settings;
+    Start();
+    {
+        KeptSettings kept(*window, settings);
+        window->Session.SetBrushSize(5);
+    }
+    settings.Sync();
+    EXPECT_EQ(Settings().BrushSize(), 5);
+    window.reset();
+    Start();
+    KeptSettings kept(*window, settings);
+    EXPECT_EQ(window->Session.BrushSize(), 5);
 }
 
 }  // namespace
