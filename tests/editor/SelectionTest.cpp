@@ -9,11 +9,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 
 #include "deploy/ClipboardText.h"
+#include "editor/Languages.h"
 #include "deploy/DeploymentText.h"
 #include "editor/selection/SelectionActions.h"
 #include "editor/selection/SelectionLayer.h"
@@ -256,6 +259,34 @@ TEST_F(SelectionTest, CutBackspaceAndSelectNoneByTheirKeys) {
     EXPECT_TRUE(w.Session.Selection.Empty());
     EXPECT_FALSE(actions->Copy->isEnabled());
     EXPECT_FALSE(actions->PlaceCells->isEnabled());
+}
+
+// The Edit menu with the selection's items, and their Move Cells submenu:
+// no two entries share an access key, in any language.
+TEST_F(SelectionTest, TheEditMenusAccessKeysStayDistinctInEveryLanguage) {
+    for (const QString& language : QStringList{"en"} + TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        std::optional<Translations> translations;
+        if (language != "en") translations.emplace(language);
+        actions.reset();
+        StartSelecting();
+        QList<const QMenu*> menus{window->MenuEdit};
+        for (const QAction* entry : window->MenuEdit->actions())
+            if (entry->menu()) menus << entry->menu();
+        for (const QMenu* menu : menus) {
+            QMap<QChar, QString> taken;
+            for (const QAction* entry : menu->actions()) {
+                const QString text = entry->text();
+                const int at = text.indexOf(QRegularExpression("&[^&]"));
+                if (at < 0 || !entry->isVisible()) continue;
+                const QChar key = text[at + 1].toLower();
+                EXPECT_FALSE(taken.contains(key)) << menu->title().toStdString() << ": " << text.toStdString()
+                                                  << " and " << taken.value(key).toStdString();
+                taken.insert(key, text);
+            }
+        }
+        EXPECT_GE(menus.size(), 3) << "the Symmetry and Move Cells submenus";
+    }
 }
 
 // Two editors, each a process of its own on one X display: what one
