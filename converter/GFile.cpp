@@ -51,7 +51,9 @@ void unbuffer(FILE* stream) {
 // A written file's stream gathers the record's blocks into writes of this
 // size: one system call each instead of one per 8 KiB block (6,144 of them
 // for a 4096 x 4096 picture). The buffer lies in the record's own block,
-// behind the record, and goes with it.
+// behind the record, and goes with it; a file known to be smaller gets a
+// buffer of its size (a 1 MiB block each time took the converter program's
+// fuzz target three quarters of its time under the sanitizers).
 const int32_t kStreamBuffer = 1024 * 1024;
 
 unsigned char* streambuffer(GFile* file) {
@@ -165,7 +167,7 @@ GFile* gstreamopen(FILE* stream, int32_t writable) {
     return newrecord(stream, writable ? 0 : streamlength(stream), writable ? 1 : 0, 0);
 }
 
-GFile* gwopen(const char* name) {
+GFile* gwopen(const char* name, int64_t expected) {
     long mode = statmode(name);
     if (mode != -1 && (mode & kOwnerRead) && !(mode & kOwnerWrite)) {
         std::printf("gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (%s)\n", name);
@@ -187,12 +189,16 @@ GFile* gwopen(const char* name) {
         if (!stream) return nullptr;
     }
     // The console's stream carries the program's own lines too: left as it is.
-    GFile* file = newrecord(stream, 0, 1, console ? 0 : kStreamBuffer);
+    // A small file's buffer holds it whole; a block at least.
+    const int32_t buffer = expected > 0 && expected < kStreamBuffer
+                               ? static_cast<int32_t>(expected < kGFileBlock ? kGFileBlock : expected)
+                               : kStreamBuffer;
+    GFile* file = newrecord(stream, 0, 1, console ? 0 : buffer);
     if (!file) {
         if (!console) std::fclose(stream);
         return nullptr;
     }
-    if (!console && std::setvbuf(stream, reinterpret_cast<char*>(streambuffer(file)), _IOFBF, kStreamBuffer) != 0)
+    if (!console && std::setvbuf(stream, reinterpret_cast<char*>(streambuffer(file)), _IOFBF, buffer) != 0)
         unbuffer(stream);
     return file;
 }

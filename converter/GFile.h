@@ -30,7 +30,9 @@ struct GFile {
 };
 
 GFile* gropen(const char* name);
-GFile* gwopen(const char* name);
+// For writing; expected: the bytes the file will hold at most, when known
+// (0: not known), so that a small file gets no larger a buffer than it needs.
+GFile* gwopen(const char* name, int64_t expected = 0);
 // A record for a stream the caller opened (a memory stream, say), for
 // writing when writable is non-zero; gclose closes the stream with it.
 GFile* gstreamopen(FILE* stream, int32_t writable);

@@ -210,7 +210,11 @@ int32_t tgaencode(TgaWriter* writer, const RgbHeader* header, const unsigned cha
 
 int tgawrite(const char* path, const RgbImage* image) {
     if (!image || !tgaencodable(image->header)) return 0;
-    GFile* file = gwopen(path);
+    // At most: the header, a colour map, and rows of four bytes a pixel
+    // with a packet byte for each 128 pixels run-length coding may add.
+    const RgbHeader* header = image->header;
+    const int64_t most = 18 + 1024 + static_cast<int64_t>(header->height) * (4 * header->width + header->width / 128 + 1);
+    GFile* file = gwopen(path, most);
     if (!file) return 0;
     int complete = 0;
     TgaWriter* writer = static_cast<TgaWriter*>(galloc(sizeof(TgaWriter)));
