@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace veldra::fuzz {
@@ -53,15 +54,32 @@ inline const std::filesystem::path& ScratchDir() {
 
 inline std::string ScratchFile(const std::string& name) { return (ScratchDir() / name).string(); }
 
+// The scratch files are written and read with the system's calls alone: a
+// stream's buffers and a byte-by-byte iterator had taken a tenth of the
+// file-road targets' time.
 inline void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    FUZZ_CHECK(out.good(), "the scratch file could not be written");
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    FUZZ_CHECK(fd >= 0, "the scratch file could not be made");
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t wrote = write(fd, data + done, size - done);
+        FUZZ_CHECK(wrote > 0, "the scratch file could not be written");
+        done += static_cast<std::size_t>(wrote);
+    }
+    close(fd);
 }
 
+// The whole file; empty when there is none.
 inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::uint8_t> bytes;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[65536];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.insert(bytes.end(), buffer, buffer + got);
+    close(fd);
+    return bytes;
 }
 
 inline bool Exists(const std::string& path) {

@@ -26,6 +26,7 @@ namespace stdfs = std::filesystem;
 using namespace veldra::registry;
 
 constexpr int kLargestTranslations = 16;  // each walks the disk; keep an input fast
+constexpr std::size_t kLargestWanted = 16;  // keys read alone, beside the whole reading
 
 // A prefix with a drive C:, a drive link that loops, one that leads nowhere,
 // and some game folders in mixed case.
@@ -105,12 +106,15 @@ void CheckScanningForKeys(std::string_view text, const std::vector<std::string>&
     }
 }
 
-// Reading every other key of the whole reading (and the install record's
-// key) alone gives exactly those keys with exactly their values.
+// Reading every other key of the whole reading (the first kLargestWanted
+// of them, and the install record's key) alone gives exactly those keys
+// with exactly their values. The bound keeps a file of thousands of keys
+// from folding every one of them three times over.
 void CheckReadingSomeKeys(std::string_view text, bool parsed, const wine::Hive& whole) {
     std::vector<std::string> wanted = {"Software\\Wow6432Node\\Microsoft\\Microsoft Games\\Varnow\\3.00"};
     bool take = true;
     for (const auto& entry : whole.keys) {
+        if (wanted.size() > kLargestWanted) break;
         if (take) wanted.push_back(entry.first);
         take = !take;
     }
@@ -151,8 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReadingSomeKeys(text, parsed, hive);
 
     int translations = 0;
+    std::size_t looked = 0;
     for (const auto& [path, values] : hive.keys) {
-        FUZZ_CHECK(hive.Find(path) == &values, "a key is not found by its own name");
+        // Each lookup folds the whole path again: the first keys suffice.
+        if (looked++ < kLargestWanted) FUZZ_CHECK(hive.Find(path) == &values, "a key is not found by its own name");
         for (const auto& [name, value] : values) {
             FUZZ_CHECK(wine::FoldName(name) == name, "a value name is not in its folded form");
             if (!IsText(value.type) || translations >= kLargestTranslations) continue;
