@@ -19,6 +19,7 @@
 #include "editor/kept/RecentBattles.h"
 #include "editor/selection/SelectionActions.h"
 #include "editor/toolbox/BrushSizeMenu.h"
+#include "editor/mapview/ViewPan.h"
 #include "editor/kept/Settings.h"
 #include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     const veldra::RecentBattles recent(frmMapEdit, settings, ui);
     const veldra::SelectionActions selection(frmMapEdit);
     const veldra::BrushSizeMenu brushSizes(frmMapEdit);
+    const veldra::ViewPan pan(frmMapEdit);
     const veldra::CompareWithBattle compare(frmMapEdit, ui);
     const veldra::UnfairCellsView unfair(frmMapEdit);
     const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);

@@ -4,11 +4,13 @@
 #include "EditorFixture.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 #include "editor/kept/KeptSettings.h"
 #include "editor/kept/Settings.h"
 #include "editor/mapview/BrushOutline.h"
+#include "editor/mapview/ViewPan.h"
 #include "editor/toolbox/BrushSizeMenu.h"
 #include "session/tools/BrushFootprint.h"
 
@@ -199,6 +201,51 @@ TEST_F(MouseAndViewTest, TheBrushSizeIsThereInTheNextRun) {
     Start();
     KeptSettings kept(*window, settings);
     EXPECT_EQ(window->Session.BrushSize(), 5);
+}
+
+TEST_F(MouseAndViewTest, TheMiddleButtonOrSpaceWithTheLeftPansAViewLargerThanTheWindowWithAHand) {
+    TfrmMapEdit& w = StartLoaded();  // 25 x 25
+    ViewPan pan(w);
+    w.SetZoom(4);  // far larger than the offscreen screen
+    QScrollBar* across = w.ViewScroller->horizontalScrollBar();
+    QScrollBar* down = w.ViewScroller->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 200);
+    ASSERT_GT(down->maximum(), 200);
+    across->setValue(100);
+    down->setValue(100);
+    const DeployCells before = w.Session.DeployCells;
+    // The pointer's place on the screen, moved: the view moves under it.
+    const auto moveTo = [&](QPoint screen) { QTest::mouseMove(w.PaintBox, w.PaintBox->mapFromGlobal(screen)); };
+    struct Road {
+        const char* name;
+        Qt::MouseButton button;
+        bool space;
+    };
+    for (const Road road : {Road{"middle", Qt::MiddleButton, false}, Road{"Space and left", Qt::LeftButton, true}}) {
+        const QPoint start = w.PaintBox->mapToGlobal(QPoint(across->value() + 150, down->value() + 150));
+        const QPoint scrolled(across->value(), down->value());
+        if (road.space) QTest::keyPress(&w, Qt::Key_Space);
+        EXPECT_EQ(pan.SpaceHeld(), road.space) << road.name;
+        QTest::mousePress(w.PaintBox, road.button, {}, w.PaintBox->mapFromGlobal(start));
+        EXPECT_TRUE(pan.Panning()) << road.name;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << road.name;
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor) << road.name;
+        moveTo(start + QPoint(-60, -40));
+        moveTo(start + QPoint(-80, -30));
+        EXPECT_EQ(QPoint(across->value(), down->value()), scrolled + QPoint(80, 30)) << road.name;
+        moveTo(start + QPoint(40, 20));  // back past the start
+        EXPECT_EQ(QPoint(across->value(), down->value()), scrolled - QPoint(40, 20)) << road.name;
+        QTest::mouseRelease(w.PaintBox, road.button, {}, w.PaintBox->mapFromGlobal(start + QPoint(40, 20)));
+        if (road.space) QTest::keyRelease(&w, Qt::Key_Space);
+        EXPECT_FALSE(pan.Panning()) << road.name;
+        EXPECT_FALSE(pan.SpaceHeld()) << road.name;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << road.name << ": the view's own pointer again";
+        EXPECT_EQ(w.Session.DeployCells, before) << road.name << ": a pan paints nothing";
+    }
+    // Without Space the left button paints again.
+    w.SetSide(kRussian);
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, QPoint(across->value() + 300, down->value() + 300));
+    EXPECT_NE(w.Session.DeployCells, before);
 }
 
 }  // namespace
