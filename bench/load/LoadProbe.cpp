@@ -6,7 +6,10 @@
 // window (DAMAGE), followed by a quiet time. In the same rounds, after the
 // same pause, the bare converter turns the same map's overview into a TGA.
 // The Load's own cost is the median over the rounds of (Load - converter).
-//   load_probe ROUNDS PAUSE_MS QUIET_MS EDITOR BATTLE KV2TGA OVERVIEW
+// Given MINIMAL, a minimal Qt program doing the same visible work
+// (bench/load/MinimalLoad.cpp, started as MINIMAL BATTLE KV2TGA OVERVIEW)
+// is measured the same way after the editor, and both costs are printed.
+//   load_probe ROUNDS PAUSE_MS QUIET_MS EDITOR BATTLE KV2TGA OVERVIEW [MINIMAL]
 // DISPLAY names the X server (a virtual one: xvfb-run). The editor gets
 // SIGTERM at the end.
 #include <algorithm>
@@ -65,9 +68,11 @@ public:
 
     // Starts the editor on battle and waits until its main window has drawn
     // and then stayed quiet; false when it does not.
-    bool Start(const std::string& editor, const std::string& battle, int quietMs) {
-        char* argv[] = {const_cast<char*>(editor.c_str()), const_cast<char*>(battle.c_str()), nullptr};
-        if (posix_spawn(&editor_, argv[0], nullptr, nullptr, argv, environ) != 0) return false;
+    bool Start(const std::vector<std::string>& command, int quietMs) {
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&editor_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
         const Clock::time_point start = Clock::now();
         while (main_ == 0 && Clock::now() - start < kTimeout) {
             Event event;
@@ -215,49 +220,78 @@ void Row(const char* what, const std::vector<double>& ms) {
                 *std::max_element(ms.begin(), ms.end()));
 }
 
-}  // namespace
+// The rounds of one program: each a Load and the bare converter after it.
+struct Rounds {
+    std::vector<double> loads, bare, own, ratio;
+};
 
-int main(int argc, char** argv) {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s ROUNDS PAUSE_MS QUIET_MS EDITOR BATTLE KV2TGA OVERVIEW\n", argv[0]);
-        return 2;
-    }
-    const int rounds = std::atoi(argv[1]), pauseMs = std::atoi(argv[2]), quietMs = std::atoi(argv[3]);
-    const std::string editor = argv[4], battle = argv[5], kv2tga = argv[6], overview = argv[7];
+// Runs command's program and its rounds; false, said on standard error, when
+// something failed.
+bool Measure(const char* probeName, const char* who, const std::vector<std::string>& command, int rounds,
+             int pauseMs, int quietMs, const std::string& kv2tga, const std::string& overview, Rounds& out) {
     const std::string output = "/tmp/load_probe_" + std::to_string(getpid()) + ".tga";
     Probe probe;
     if (!probe.Open()) {
-        std::fprintf(stderr, "%s: no X display with the DAMAGE and XTEST extensions\n", argv[0]);
-        return 1;
+        std::fprintf(stderr, "%s: no X display with the DAMAGE and XTEST extensions\n", probeName);
+        return false;
     }
-    if (!probe.Start(editor, battle, quietMs)) {
-        std::fprintf(stderr, "%s: the editor did not show its window\n", argv[0]);
+    if (!probe.Start(command, quietMs)) {
+        std::fprintf(stderr, "%s: the %s did not show its window\n", probeName, who);
         probe.Stop();
-        return 1;
+        return false;
     }
-    const double loadBefore = LoadAverage();
-    std::vector<double> loads, bare, own, ratio;
     for (int round = 0; round < rounds; ++round) {
         const double load = probe.Load(pauseMs, quietMs);
         Pause(pauseMs);
         const double converter = BareConverter(kv2tga, overview, output);
         if (load < 0 || converter < 0) {
-            std::fprintf(stderr, "%s: round %d failed (%s)\n", argv[0], round, load < 0 ? "Load" : "converter");
+            std::fprintf(stderr, "%s: the %s's round %d failed (%s)\n", probeName, who, round,
+                         load < 0 ? "Load" : "converter");
             probe.Stop();
-            return 1;
+            return false;
         }
-        loads.push_back(load);
-        bare.push_back(converter);
-        own.push_back(load - converter);
-        ratio.push_back(load / converter);
+        out.loads.push_back(load);
+        out.bare.push_back(converter);
+        out.own.push_back(load - converter);
+        out.ratio.push_back(load / converter);
     }
     probe.Stop();
+    return true;
+}
+
+void Print(const char* who, const Rounds& r) {
+    std::printf(" %s:\n", who);
+    Row("Load, Return to the last drawing", r.loads);
+    Row("bare converter on the same overview", r.bare);
+    Row("Load's own cost (paired differences)", r.own);
+    std::printf("  %-36s %8.2f    (%.2f-%.2f)\n", "Load / bare converter (paired)", Median(r.ratio),
+                *std::min_element(r.ratio.begin(), r.ratio.end()), *std::max_element(r.ratio.begin(), r.ratio.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr, "usage: %s ROUNDS PAUSE_MS QUIET_MS EDITOR BATTLE KV2TGA OVERVIEW [MINIMAL]\n",
+                     argv[0]);
+        return 2;
+    }
+    const int rounds = std::atoi(argv[1]), pauseMs = std::atoi(argv[2]), quietMs = std::atoi(argv[3]);
+    const std::string editor = argv[4], battle = argv[5], kv2tga = argv[6], overview = argv[7];
+    const double loadBefore = LoadAverage();
+    Rounds editorRounds, minimalRounds;
+    if (!Measure(argv[0], "editor", {editor, battle}, rounds, pauseMs, quietMs, kv2tga, overview, editorRounds))
+        return 1;
+    if (argc == 9 && !Measure(argv[0], "minimal program", {argv[8], battle, kv2tga, overview}, rounds, pauseMs,
+                              quietMs, kv2tga, overview, minimalRounds))
+        return 1;
     std::printf("%d rounds, %d ms idle before each step, load average %.1f before and %.1f after:\n", rounds,
                 pauseMs, loadBefore, LoadAverage());
-    Row("Load, Return to the last drawing", loads);
-    Row("bare converter on the same overview", bare);
-    Row("Load's own cost (paired differences)", own);
-    std::printf("  %-36s %8.2f    (%.2f-%.2f)\n", "Load / bare converter (paired)", Median(ratio),
-                *std::min_element(ratio.begin(), ratio.end()), *std::max_element(ratio.begin(), ratio.end()));
+    Print("the editor", editorRounds);
+    if (argc == 9) {
+        Print("a minimal Qt program doing the same visible work", minimalRounds);
+        std::printf("  %-36s %8.1f ms\n", "editor's own cost beyond the minimal",
+                    Median(editorRounds.own) - Median(minimalRounds.own));
+    }
     return 0;
 }

@@ -6,7 +6,8 @@
 # 550 and then 4096 x 4096 pixels; load_probe times each Load from the
 # dialog's Return to the last drawing of the window, after an idle pause,
 # interleaved with the bare converter on the same overview, and gives the
-# Load's own cost as the median of the paired differences.
+# Load's own cost as the median of the paired differences; then the same for
+# a minimal Qt program doing the same visible work (minimal_load), beside it.
 #
 #   bench/load/run.sh [BUILD_DIR] [ROUNDS] [PAUSE_MS] [QUIET_MS]
 #
@@ -18,7 +19,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 rounds=${2:-15}
 pause=${3:-1000}
 quiet=${4:-1000}
-cmake --build "$build" --target veldra kv2tga load_probe ovmbench make_sample_game >/dev/null
+cmake --build "$build" --target veldra kv2tga load_probe minimal_load ovmbench make_sample_game >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,5 +35,6 @@ for side in 550 4096; do
     echo "== Steppe Assault, 25 x 25 cells, its overview $side x $side =="
     WINEPREFIX="$work/prefix" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" LANGUAGE=en \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/bench/load_probe" "$rounds" "$pause" "$quiet" \
-        "$build/bin/veldra" "$game/Games/Battles/Steppe Assault" "$build/bin/Exe/kv2tga" "$game/Maps/Steppe.ovm"
+        "$build/bin/veldra" "$game/Games/Battles/Steppe Assault" "$build/bin/Exe/kv2tga" "$game/Maps/Steppe.ovm" \
+        "$build/bin/bench/minimal_load"
 done
