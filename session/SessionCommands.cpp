@@ -9,6 +9,7 @@
 #include "mappicture/MapFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageText.h"
+#include "session/SelectionCommands.h"
 
 namespace veldra {
 
@@ -216,6 +217,9 @@ std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui) {
     auto chosen = ui.ChooseFile(FileDialog::Save, start, fs::FileNameOf(session.BattlePath));
     if (!chosen) return std::nullopt;
     session.SaveFolder = fs::DirectoryOf(*chosen);
+    // Cells still floating are what the user sees on the map: they are
+    // placed (their own undo step) before the copy is written, never lost.
+    if (session.Floating) PlaceFloating(session);
     if (!SaveDeployment(ui, *chosen, session.BattlePath, session.DeployCells)) return std::nullopt;
     // From now on the loaded battle is the file just saved, as in any editor:
     // its name and folder are shown and proposed, and the next Save copies

@@ -10,6 +10,7 @@
 #include "FakeUi.h"
 #include "ProgramFolder.h"
 #include "SampleGame.h"
+#include "session/SelectionCommands.h"
 #include "session/SessionCommands.h"
 #include "session/tools/BrushTool.h"
 
@@ -126,6 +127,29 @@ TEST_F(LoadHistory, ASaveMarksTheCellsSavedOnlyWhenTheCopyWasWritten) {
     EXPECT_EQ(RunSaveCommand(session, ui), copy);
     EXPECT_FALSE(session.Modified());
     EXPECT_TRUE(session.History.CanUndo()) << "Save keeps the history";
+}
+
+// Cells floating over the map (a paste not yet placed) are saved as shown.
+TEST_F(LoadHistory, ASaveWithCellsFloatingPlacesThemFirst) {
+    Load("Village Raid");
+    ASSERT_TRUE(SelectRectangle(session, CellBox{{0, 0}, {1, 0}}, SelectMode::Replace));
+    const std::optional<CopiedCells> copied = CopyCells(session);
+    ASSERT_TRUE(copied);
+    ASSERT_TRUE(PasteCells(session, copied->cells));
+    ASSERT_TRUE(MoveFloating(session, 5, 2));
+    const std::string german = session.DeployCells[CellIndex(0, 0)];
+    ASSERT_NE(session.DeployCells[CellIndex(5, 2)], german) << "the cell under the paste differs";
+
+    const std::string copy = root.file("Copy");
+    ui.fileAnswers.push_back(copy);
+    ASSERT_EQ(RunSaveCommand(session, ui), copy);
+    EXPECT_FALSE(session.Floating.has_value());
+    EXPECT_EQ(session.DeployCells[CellIndex(5, 2)], german);
+    const auto saved = testing::ReadBytes(copy);
+    EXPECT_EQ(std::to_string(saved[sample::kDeploymentOffset + CellIndex(5, 2)]), german)
+        << "the file holds the placed cells";
+    EXPECT_FALSE(session.Modified());
+    EXPECT_TRUE(session.History.CanUndo()) << "placing is a step of its own";
 }
 
 // Save under a new name: from then on the saved file is the loaded battle,
