@@ -194,7 +194,8 @@ void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
 }
 
 bool ConfirmUnsaved(EditorSession& session, Ui& ui, const std::function<bool()>& save) {
-    if (!session.Modified()) return true;
+    // Cells floating over the map are work not yet in the cells: asked about too.
+    if (!session.Modified() && !session.Floating) return true;
     switch (ui.AskSaveChanges(fs::FileNameOf(session.BattlePath))) {
     case SaveAnswer::Save: return save();
     case SaveAnswer::Discard: return true;

@@ -140,6 +140,11 @@ TEST_F(LoadHistory, ASaveWithCellsFloatingPlacesThemFirst) {
     const std::string german = session.DeployCells[CellIndex(0, 0)];
     ASSERT_NE(session.DeployCells[CellIndex(5, 2)], german) << "the cell under the paste differs";
 
+    // Unsaved work, although no cell has changed yet: Exit asks.
+    ASSERT_FALSE(session.Modified());
+    ui.saveAnswers.push_back(SaveAnswer::Cancel);
+    EXPECT_FALSE(ConfirmUnsaved(session, ui, [] { return true; }));
+
     const std::string copy = root.file("Copy");
     ui.fileAnswers.push_back(copy);
     ASSERT_EQ(RunSaveCommand(session, ui), copy);
