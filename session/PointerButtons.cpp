@@ -36,18 +36,19 @@ void PointerButtons::Press(EditorSession& session, PointerButton button, PaintPo
         }
     }
     working_ = button;
+    pressedWith_ = session.PointerTool();
     cancelled_ = false;
     Use(session, button, [&](Tool& tool) { tool.Press(session, point); });
 }
 
 void PointerButtons::Drag(EditorSession& session, PaintPoint point) {
-    if (!working_ || cancelled_) return;
+    if (!working_ || cancelled_ || session.PointerTool() != pressedWith_) return;
     Use(session, *working_, [&](Tool& tool) { tool.Drag(session, point); });
 }
 
 void PointerButtons::Release(EditorSession& session, PointerButton button, PaintPoint point) {
     if (!working_ || *working_ != button) return;  // the cancelling button, or none pressed here
-    const bool cancelled = cancelled_;
+    const bool cancelled = cancelled_ || session.PointerTool() != pressedWith_;
     working_.reset();
     cancelled_ = false;
     if (cancelled) return;

@@ -35,6 +35,9 @@ private:
     void Use(EditorSession& session, PointerButton button, Call call);
 
     std::optional<PointerButton> working_;
+    // The tool the working button was pressed with: another tool chosen in
+    // the middle of the gesture (which cancels the first) hears none of it.
+    const Tool* pressedWith_ = nullptr;
     bool cancelled_ = false;                  // the working button's gesture was given up
     std::optional<PointerButton> clickFrom_;  // the released button whose click may follow
 };

@@ -1,7 +1,7 @@
-// Behaviours a user meets that slips went unnoticed in: the recovery of
-// unsaved work (after a Save, under steady work, with several left over), a
-// second damaged settings file, and the browser's folder field on a long
-// path.
+// Behaviours a user meets that slips went unnoticed in: a drag cut short by
+// another tool, the recovery of unsaved work (after a Save, under steady
+// work, with several left over), a second damaged settings file, and the
+// browser's folder field on a long path.
 #include "EditorFixture.h"
 
 #include <QTest>
@@ -45,6 +45,36 @@ protected:
         return offers;
     }
 };
+
+TEST_F(GuardedBehaviours, AnotherToolInTheMiddleOfARectangleOrLineDragCancelsIt) {
+    const struct {
+        int key;
+        std::string tool;
+        std::function<void(TfrmMapEdit&)> switchTool;
+    } cases[] = {
+        {Qt::Key_R, "rectangle", [](TfrmMapEdit& w) { w.ToolAction("brush")->trigger(); }},
+        {Qt::Key_L, "line", [](TfrmMapEdit& w) { w.ToolAction("flood-fill")->trigger(); }},
+        {Qt::Key_R, "rectangle", [](TfrmMapEdit& w) { QTest::mouseClick(w.ToolButton("line"), Qt::LeftButton); }},
+    };
+    TfrmMapEdit& w = StartLoaded();
+    const DeployCells before = w.Session.DeployCells;
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);  // a side that shows on the map
+    const QImage unmarked = Grab();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        w.ToolAction(c.tool)->trigger();
+        ASSERT_EQ(w.ToolName(), c.tool);
+        QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 4));
+        QTest::mouseMove(w.PaintBox, CellCentre(12, 7));
+        ASSERT_FALSE(w.PaintBox->Preview().empty()) << "the drag shows its outline";
+        c.switchTool(w);
+        EXPECT_TRUE(w.PaintBox->Preview().empty());
+        EXPECT_EQ(Grab(), unmarked) << "no outline is left";
+        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 7));
+        EXPECT_EQ(w.Session.DeployCells, before) << "releasing paints nothing";
+        EXPECT_FALSE(w.Session.History.CanUndo());
+    }
+}
 
 TEST_F(GuardedBehaviours, AfterASaveAndMoreEditsTheRecoveryDoesNotClaimTheBattleChangedOnDisk) {
     StartWorking();
