@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -109,7 +108,7 @@ bool CompareWithBattle::CompareWithFile(const std::string& path) {
     otherPath_ = path;
     other_ = battle.bytes;
     current_.reset();
-    Status->setToolTip(PathToQt(path));
+    Status->setToolTip(Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Compared with %1")).arg(PathToQt(path)));
     Follow();
     StateChanged();
     return true;
@@ -149,20 +148,18 @@ void CompareWithBattle::ShowStatus() {
         Status->hide();
         return;
     }
-    const QString battle = QFileInfo(PathToQt(otherPath_)).fileName();
+    // Short, beside the window's own texts; the tooltip names the other battle.
     QString text;
     if (pointer_ && window_.Session.Extent().Contains(*pointer_) && Differs(*pointer_)) {
         const auto entry = static_cast<std::size_t>(EntryOf(*pointer_));
-        text = Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Cell %1, %2: %3 here, %4 in %5"))
-                   .arg(pointer_->column + 1)
-                   .arg(pointer_->row + 1)
-                   .arg(ValueName(now_[entry]), ValueName((*other_)[entry]), battle);
+        // The window's own text beside it names the cell.
+        text = Text(QT_TRANSLATE_NOOP("CompareWithBattle", "%1 here, %2 there"))
+                   .arg(ValueName(now_[entry]), ValueName((*other_)[entry]));
     } else if (differences_.empty()) {
-        text = Text(QT_TRANSLATE_NOOP("CompareWithBattle", "No cells differ from %1")).arg(battle);
+        text = Text(QT_TRANSLATE_NOOP("CompareWithBattle", "No cells differ"));
     } else {
-        text = QCoreApplication::translate("CompareWithBattle", "%n cells differ from %1", nullptr,
-                                           static_cast<int>(differences_.size()))
-                   .arg(battle);
+        text = QCoreApplication::translate("CompareWithBattle", "%n cells differ", nullptr,
+                                           static_cast<int>(differences_.size()));
         const int outside = static_cast<int>(differences_.size() - shown_.size());
         if (outside > 0)
             text += QString::fromUtf8(" \u00b7 ") +

@@ -108,7 +108,8 @@ TEST_F(CompareTest, EveryDifferingCellIsRingedAndCountedAtEveryZoomUntilCompareO
     EXPECT_TRUE(ui.messages.empty());
     ASSERT_TRUE(compare->Comparing());
     EXPECT_EQ(compare->Shown(), (std::vector<GridCell>{{2, 3}, {20, 5}, {10, 10}}));
-    EXPECT_EQ(Shown(compare->Status), "3 cells differ from Other.btl");
+    EXPECT_EQ(Shown(compare->Status), "3 cells differ");
+    EXPECT_TRUE(compare->Status->toolTip().endsWith("Other.btl"));
     EXPECT_TRUE(compare->CompareOff->isEnabled());
     EXPECT_FALSE(w.Session.Modified()) << "comparing changes nothing";
 
@@ -131,6 +132,16 @@ TEST_F(CompareTest, EveryDifferingCellIsRingedAndCountedAtEveryZoomUntilCompareO
     EXPECT_TRUE(ViewIsExact()) << "the rings gone";
 }
 
+TEST_F(CompareTest, ABattleComparedWithItselfShowsNoDifferenceAndF8StaysPut) {
+    StartComparing();
+    CompareWith(Battle("Steppe Assault").path);
+    ASSERT_TRUE(compare->Comparing());
+    EXPECT_EQ(Shown(compare->Status), "No cells differ");
+    Key(Qt::Key_F8);
+    EXPECT_EQ(compare->Current(), std::nullopt);
+    EXPECT_TRUE(ViewIsExact()) << "no ring";
+}
+
 TEST_F(CompareTest, ThePointerOverADifferingCellNamesBothValues) {
     TfrmMapEdit& w = StartComparing();
     CompareWith(BattleWith("Steppe Assault", "Other.btl", kOtherCells));
@@ -139,10 +150,10 @@ TEST_F(CompareTest, ThePointerOverADifferingCellNamesBothValues) {
         QString text;
     };
     const Case cases[] = {
-        {{2, 3}, "Cell 3, 4: German here, Russian in Other.btl"},
-        {{10, 10}, "Cell 11, 11: neutral here, German in Other.btl"},
-        {{20, 5}, "Cell 21, 6: Russian here, value 7 in Other.btl"},
-        {{3, 3}, "3 cells differ from Other.btl"},
+        {{2, 3}, "German here, Russian there"},
+        {{10, 10}, "neutral here, German there"},
+        {{20, 5}, "Russian here, value 7 there"},
+        {{3, 3}, "3 cells differ"},
     };
     for (const int zoom : {1, 3}) {
         w.SetZoom(zoom);
@@ -154,7 +165,7 @@ TEST_F(CompareTest, ThePointerOverADifferingCellNamesBothValues) {
     QEvent leave(QEvent::Leave);
     Move(w.PaintBox, CellCentre(2, 3) * 3);
     QApplication::sendEvent(w.PaintBox, &leave);
-    EXPECT_EQ(Shown(compare->Status), "3 cells differ from Other.btl") << "nothing under the pointer";
+    EXPECT_EQ(Shown(compare->Status), "3 cells differ") << "nothing under the pointer";
 }
 
 TEST_F(CompareTest, TheComparisonFollowsPaintingAndUndo) {
@@ -169,12 +180,12 @@ TEST_F(CompareTest, TheComparisonFollowsPaintingAndUndo) {
     EXPECT_FALSE(Ringed(view, {10, 10}, kDifferenceOutline));
     EXPECT_TRUE(Ringed(view, {11, 10}, kDifferenceOutline));
     Move(w.PaintBox, CellCentre(11, 10));
-    EXPECT_EQ(Shown(compare->Status), "Cell 12, 11: German here, neutral in Other.btl");
+    EXPECT_EQ(Shown(compare->Status), "German here, neutral there");
 
     w.MenuUndo->trigger();
     w.MenuUndo->trigger();
     EXPECT_EQ(compare->Shown(), (std::vector<GridCell>{{2, 3}, {20, 5}, {10, 10}}));
-    EXPECT_EQ(Shown(compare->Status), "3 cells differ from Other.btl");
+    EXPECT_EQ(Shown(compare->Status), "3 cells differ");
     view = Grab();
     EXPECT_TRUE(Ringed(view, {10, 10}, kDifferenceOutline));
     EXPECT_FALSE(Ringed(view, {11, 10}, kDifferenceOutline));
@@ -208,7 +219,8 @@ TEST_F(CompareTest, F8AndShiftF8TakeThePointersCellToTheNextAndPreviousDifferenc
         ASSERT_EQ(compare->Current(), s.to);
         w.Status->Flush();
         EXPECT_EQ(w.Status->Cell->text(), s.cellText);
-        EXPECT_TRUE(Shown(compare->Status).startsWith(s.cellText + " here, "));
+        // Its value here, as the window's text names it, then there.
+        EXPECT_TRUE(Shown(compare->Status).startsWith(s.cellText.section(": ", 1) + " here, "));
         const QImage view = Grab();
         EXPECT_TRUE(Ringed(view, s.to, kCurrentDifferenceOutline));
         for (const GridCell other : compare->Shown())
@@ -251,7 +263,7 @@ TEST_F(CompareTest, OtherExtentsAreComparedWholeAndAnUnreadableBattleChangesNoth
     }));
     ASSERT_GT(outside, 0u) << "the cells beyond the small map differ too";
     EXPECT_EQ(shown.size() + outside, all.size());
-    EXPECT_EQ(Shown(compare->Status), QString("%1 cells differ from Steppe Assault \u00b7 %2 outside the map")
+    EXPECT_EQ(Shown(compare->Status), QString("%1 cells differ \u00b7 %2 outside the map")
                                           .arg(all.size())
                                           .arg(outside));
 
