@@ -20,6 +20,7 @@
 #include "editor/selection/SelectionActions.h"
 #include "editor/toolbox/BrushSizeMenu.h"
 #include "editor/mapview/ViewPan.h"
+#include "editor/mapview/ViewMenu.h"
 #include "editor/kept/Settings.h"
 #include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     const veldra::SelectionActions selection(frmMapEdit);
     const veldra::BrushSizeMenu brushSizes(frmMapEdit);
     const veldra::ViewPan pan(frmMapEdit);
+    const veldra::ViewMenu viewMenu(frmMapEdit);
     const veldra::CompareWithBattle compare(frmMapEdit, ui);
     const veldra::UnfairCellsView unfair(frmMapEdit);
     const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);

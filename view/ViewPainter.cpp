@@ -42,16 +42,16 @@ void DrawMapPicture(QImage& view, const QImage& picture, const QColor& backgroun
 }
 
 void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells,
-                        const MarkerImages& markers) {
+                        const MarkerImages& markers, bool gridLines) {
     // Until the first map is loaded the view shows neither grid nor markers.
     if (picture.isNull()) return;
     const QRgb black = qRgb(0, 0, 0);
-    for (int i = 0; i <= cells.columns; ++i) {
+    for (int i = 0; gridLines && i <= cells.columns; ++i) {
         const int x = i * kCellPitch;
         if (x < 0 || x >= view.width()) continue;
         for (int y = 0; y < view.height(); ++y) reinterpret_cast<QRgb*>(view.scanLine(y))[x] = black;
     }
-    for (int j = 0; j <= cells.rows; ++j) {
+    for (int j = 0; gridLines && j <= cells.rows; ++j) {
         const int y = j * kCellPitch;
         if (y < 0 || y >= view.height()) continue;
         std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), view.width(), black);

@@ -23,9 +23,10 @@ QImage PictureImage(const MapPicture& picture);
 void DrawMapPicture(QImage& view, const QImage& picture, const QColor& background);
 
 // The view's part: with a map picture, grid lines every 22 pixels across the
-// whole view and every entry's marker at its own cell, clipped by the view.
+// whole view (unless gridLines is off: the map shows there) and every entry's
+// marker at its own cell, clipped by the view.
 void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells,
-                        const MarkerImages& markers);
+                        const MarkerImages& markers, bool gridLines = true);
 
 // Draws marker over the view with its top-left corner at (x, y), leaving the
 // view as it was under transparent pixels and outside the view.

@@ -38,6 +38,7 @@ KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(wi
     if (settings_.PaintSymmetry() != window_.Symmetry()) window_.SetSymmetry(settings_.PaintSymmetry());
     window_.SetZoom(settings_.Zoom(TfrmMapEdit::kMaxZoom));
     if (settings_.BrushSize() != session.BrushSize()) session.SetBrushSize(settings_.BrushSize());
+    if (settings_.GridShown() != window_.GridShown()) window_.SetGridShown(settings_.GridShown());
     // What is in force now counts as written: writing the file at start
     // would hold up the window's first drawing by a file sync.
     kept_.textLabels = window_.TextLabelsShown();
@@ -46,9 +47,10 @@ KeptSettings::KeptSettings(TfrmMapEdit& window, Settings& settings) : window_(wi
     kept_.symmetry = static_cast<int>(window_.Symmetry());
     kept_.zoom = window_.Zoom();
     kept_.brushSize = session.BrushSize();
+    kept_.gridShown = window_.GridShown();
     for (std::size_t i = 0; i < std::size(kFolders); ++i) kept_.folders[i] = *SessionFolder(session, kFolders[i]);
 
-    // The side, the zoom and the labels are the window's, the rest the session's.
+    // The side, the zoom, the labels and the grid are the window's, the rest the session's.
     window_.AddWindowListener(*this);
     session.AddListener(*this);
 }
@@ -71,6 +73,7 @@ void KeptSettings::Store() {
     }
     if (window_.Zoom() != kept_.zoom) settings_.SetZoom(kept_.zoom = window_.Zoom());
     if (session.BrushSize() != kept_.brushSize) settings_.SetBrushSize(kept_.brushSize = session.BrushSize());
+    if (window_.GridShown() != kept_.gridShown) settings_.SetGridShown(kept_.gridShown = window_.GridShown());
     for (std::size_t i = 0; i < std::size(kFolders); ++i) {
         const std::string& folder = *SessionFolder(session, kFolders[i]);
         if (folder != kept_.folders[i]) settings_.SetFolder(kFolders[i], kept_.folders[i] = folder);

@@ -1,6 +1,6 @@
 // What the user sets in the window, kept for the next run through Settings:
 // the toolbar's text labels, the side, the tool, the symmetry, the zoom, the
-// brush size and the folders the file dialogs were last used in. Put in place when made
+// brush size, the grid shown and the folders the file dialogs were last used in. Put in place when made
 // (the window as the user left it), written whenever one of them changes,
 // and once more when it goes.
 #pragma once
@@ -29,6 +29,7 @@ private:
     void SideChanged(int) override { Store(); }
     void ZoomChanged(int) override { Store(); }
     void TextLabelsChanged(bool) override { Store(); }
+    void GridShownChanged(bool) override { Store(); }
 
     TfrmMapEdit& window_;
     Settings& settings_;
@@ -40,6 +41,7 @@ private:
         int symmetry = -1;
         int zoom = 0;
         int brushSize = 0;
+        bool gridShown = true;
         std::string folders[4];
     } kept_;
 };

@@ -193,7 +193,7 @@ void TfrmMapEdit::FormClose() {
 void TfrmMapEdit::FormPaint(QImage& view) { DrawMapPicture(view, MapImage->Image(), Background()); }
 
 void TfrmMapEdit::PaintBoxPaint(QImage& view) {
-    DrawGridAndMarkers(view, MapImage->Image(), d_->shownCells, DeployList->Images);
+    DrawGridAndMarkers(view, MapImage->Image(), d_->shownCells, DeployList->Images, d_->gridShown);
 }
 
 void TfrmMapEdit::FormResize() {

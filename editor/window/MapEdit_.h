@@ -137,10 +137,14 @@ public:
     void SetZoom(int zoom);
     static constexpr int kMaxZoom = 4;
     void SetTextLabels(bool shown);
+    // The view's grid lines (on at start); off, the map shows between the
+    // cells, which stay where they are.
+    bool GridShown() const;
+    void SetGridShown(bool shown);
 
     // ---- hooks for a feature of its own file
     // To hear of the document's changes, add a SessionListener to Session;
-    // to hear of the side, the zoom and the text labels, a WindowListener
+    // to hear of the side, the zoom, the text labels and the grid, a WindowListener
     // here. Each must outlive its place in the list.
     void AddWindowListener(WindowListener& listener);
     void RemoveWindowListener(WindowListener& listener);

@@ -45,6 +45,7 @@ struct TfrmMapEdit::Private {
     bool shown = false;
     // The left and the right button handed to the pointer's tool.
     PointerButtons buttons;
+    bool gridShown = true;  // the view's grid lines
     bool exitConfirmed = false;
     QPointer<BattleBrowser> browser;
     // Told in the order they were added.

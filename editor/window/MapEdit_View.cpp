@@ -110,6 +110,15 @@ std::string TfrmMapEdit::ToolName() const {
 
 void TfrmMapEdit::SetTool(std::string_view name) { Session.SetTool(name); }
 
+bool TfrmMapEdit::GridShown() const { return d_->gridShown; }
+
+void TfrmMapEdit::SetGridShown(bool shown) {
+    if (shown == d_->gridShown) return;
+    d_->gridShown = shown;
+    PaintBox->Invalidate();
+    d_->TellListeners([shown](WindowListener& l) { l.GridShownChanged(shown); });
+}
+
 void TfrmMapEdit::SetSymmetry(veldra::Symmetry symmetry) { Session.SetSymmetry(symmetry); }
 
 void TfrmMapEdit::UpdatePointerCursor() {

@@ -1,5 +1,6 @@
 // What the main window holds beside the session's document: the side that
-// painting and Fill apply, the zoom and the toolbar's text labels. A
+// painting and Fill apply, the zoom, the toolbar's text labels and the
+// view's grid lines. A
 // feature hears of their changes here as it hears the document's through
 // the session's listener, and sets them through the window's setters, not
 // through its buttons.
@@ -17,6 +18,8 @@ public:
     virtual void ZoomChanged(int zoom) { (void)zoom; }
     // The toolbar's captions were switched on or off.
     virtual void TextLabelsChanged(bool shown) { (void)shown; }
+    // The view's grid lines were shown or hidden.
+    virtual void GridShownChanged(bool shown) { (void)shown; }
 };
 
 }  // namespace veldra

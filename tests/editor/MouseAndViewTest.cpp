@@ -10,6 +10,7 @@
 #include "editor/kept/KeptSettings.h"
 #include "editor/kept/Settings.h"
 #include "editor/mapview/BrushOutline.h"
+#include "editor/mapview/ViewMenu.h"
 #include "editor/mapview/ViewPan.h"
 #include "editor/toolbox/BrushSizeMenu.h"
 #include "session/tools/BrushFootprint.h"
@@ -246,6 +247,110 @@ TEST_F(MouseAndViewTest, TheMiddleButtonOrSpaceWithTheLeftPansAViewLargerThanThe
     w.SetSide(kRussian);
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, QPoint(across->value() + 300, down->value() + 300));
     EXPECT_NE(w.Session.DeployCells, before);
+}
+
+TEST_F(MouseAndViewTest, ShowGridHidesTheGridLinesAndLeavesTheMapAndTheMarkers) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    ViewMenu view(w);
+    EXPECT_TRUE(view.ShowGrid->isChecked()) << "on at start";
+    ASSERT_TRUE(ViewIsExact());
+    const QImage shown = Grab();
+    Key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(w.GridShown());
+    EXPECT_FALSE(view.ShowGrid->isChecked());
+    // Off: where a line was, the map picture; everything else as it was.
+    const auto expectHidden = [&](const QImage& hidden) {
+        const MapPicture& picture = w.MapImage->Picture;
+        int lines = 0;
+        for (int y = 0; y < hidden.height(); ++y)
+            for (int x = 0; x < hidden.width(); ++x) {
+                const bool line = (x % 22 == 0 && x / 22 <= 10) || (y % 22 == 0 && y / 22 <= 8);
+                QRgb expected = ExpectedPixel(x, y);
+                if (line && x < picture.width && y < picture.height) {
+                    const std::uint8_t* p = picture.Pixel(x, y);
+                    expected = qRgb(p[2], p[1], p[0]);
+                    ++lines;
+                } else if (line) {
+                    expected = w.palette().color(QPalette::Window).rgb();  // the view's margin
+                }
+                if ((hidden.pixel(x, y) & 0xffffff) != (expected & 0xffffff)) {
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+                    return;
+                }
+            }
+        EXPECT_GT(lines, 0);
+    };
+    expectHidden(Grab());
+    EXPECT_NE(Grab(), shown);
+    // A painted cell keeps to it, its marker where it was.
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(4, 4));
+    ASSERT_EQ(Entry(4, 4), "0");
+    expectHidden(Grab());
+    view.ShowGrid->trigger();
+    EXPECT_TRUE(w.GridShown());
+    EXPECT_TRUE(ViewIsExact());
+    w.SetGridShown(false);
+    EXPECT_FALSE(view.ShowGrid->isChecked()) << "the item follows the window";
+}
+
+TEST_F(MouseAndViewTest, TheGridShownIsThereInTheNextRun) {
+    Settings settings;
+    Start();
+    {
+        KeptSettings kept(*window, settings);
+        window->SetGridShown(false);
+    }
+    settings.Sync();
+    EXPECT_FALSE(Settings().GridShown());
+    window.reset();
+    Start();
+    KeptSettings kept(*window, settings);
+    ViewMenu view(*window);
+    EXPECT_FALSE(window->GridShown());
+    EXPECT_FALSE(view.ShowGrid->isChecked());
+}
+
+TEST(ZoomToFit, TheLargestWholeZoomAtWhichTheWindowFits) {
+    struct Case {
+        QSize view;
+        QSize available;
+        int zoom;
+    };
+    // A toolbar of 40 and 60 around: the window is view x zoom + (0, 40) + (10, 60).
+    const Case cases[] = {
+        {{222, 178}, {1920, 1040}, 4},  // 898 x 812
+        {{222, 178}, {898, 812}, 4},    // just
+        {{222, 178}, {897, 812}, 3},
+        {{552, 552}, {1920, 1040}, 1},  // 2 would be 1114 high
+        {{552, 552}, {1920, 1300}, 2},
+        {{552, 552}, {400, 300}, 1},    // not even 1 fits: 1 all the same
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomToFit(c.view, 40, QSize(10, 60), c.available, 4), c.zoom)
+            << c.view.width() << " in " << c.available.width() << " x " << c.available.height();
+}
+
+TEST_F(MouseAndViewTest, ZoomToFitScreenTakesTheLargestZoomThatNeedsNoScrolling) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 222 x 178 at 1x
+    ViewMenu view(w);
+    const auto scrolls = [&] {
+        QCoreApplication::sendPostedEvents();
+        return w.ViewScroller->horizontalScrollBar()->maximum() > 0 || w.ViewScroller->verticalScrollBar()->maximum() > 0;
+    };
+    Key(Qt::Key_Slash, Qt::ControlModifier);
+    const int zoom = w.Zoom();
+    EXPECT_EQ(zoom, view.FitZoom());
+    ASSERT_GT(zoom, 1) << "the offscreen screen holds Village Raid at 2 at least";
+    EXPECT_FALSE(scrolls()) << "the whole view";
+    EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    if (zoom < TfrmMapEdit::kMaxZoom) {
+        w.SetZoom(zoom + 1);
+        EXPECT_TRUE(scrolls()) << "one more would not fit";
+    }
+    w.SetZoom(1);
+    view.ZoomToFitScreen->trigger();
+    EXPECT_EQ(w.Zoom(), zoom) << "the same from any zoom";
 }
 
 }  // namespace
