@@ -3,8 +3,9 @@
 // The input is read as a deployment file. It reads, and then writing what
 // was read and reading that again gives the same deployment; or it fails at
 // a line and column that lie inside the text (or just past its end), and the
-// deployment given in is untouched. The same input bytes, taken as 625 cells
-// and a map name, are written and must read back exactly.
+// deployment given in is untouched. The same input bytes, when there are at
+// least 625, taken as 625 cells and a map name, are written and must read
+// back exactly.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -67,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "a fault's column outside its line");
     }
 
+    // An input of fewer bytes than cells makes no deployment of its own:
+    // padded, it would only write and read the zero cells once more, the
+    // round trip that took seven eighths of the target's time.
     DeploymentText any;
-    for (std::size_t k = 0; k < any.cells.size(); ++k) any.cells[k] = k < size ? data[k] : 0;
+    if (size < any.cells.size()) return 0;
+    for (std::size_t k = 0; k < any.cells.size(); ++k) any.cells[k] = data[k];
     if (size > any.cells.size())
         any.mapName.assign(text.substr(any.cells.size(), std::min<std::size_t>(size - any.cells.size(), 9)));
     DeploymentText back = sentinel;
