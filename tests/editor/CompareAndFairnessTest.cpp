@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "editor/Data_.h"
 #include "editor/compare/CompareWithBattle.h"
 #include "editor/compare/DeployFromEdgesCommand.h"
 #include "editor/compare/OutlineLayer.h"
@@ -277,6 +278,21 @@ TEST_F(CompareTest, OtherExtentsAreComparedWholeAndAnUnreadableBattleChangesNoth
     // A cancelled dialog changes nothing either.
     compare->CompareWith->trigger();
     EXPECT_TRUE(compare->Comparing());
+
+    // Another battle loaded is compared in its turn, within its own extent.
+    Load(Battle("Steppe Assault").path);
+    ASSERT_EQ(w.Session.GridColumns, 25);
+    EXPECT_EQ(Shown(compare->Status), "No cells differ");
+    EXPECT_TRUE(compare->Shown().empty());
+}
+
+TEST(CompareDialog, ReadsABattleUnderATitleOfItsOwn) {
+    TData data;
+    EXPECT_EQ(&data.Dialog(FileDialog::Compare), &data.Compare());
+    EXPECT_EQ(data.Compare().windowTitle(), "Compare With Battle");
+    EXPECT_EQ(data.Compare().fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(data.Compare().nameFilters(), data.Open().nameFilters());
+    EXPECT_FALSE(data.Compare().NoReadOnly) << "it only reads";
 }
 
 TEST_F(CompareTest, UnfairCellsFollowTheSymmetryAndEdits) {
