@@ -25,10 +25,8 @@ CellCounts FiguresIn(const QString& text) {
             match.captured(4).toInt()};
 }
 
-std::ostream& operator<<(std::ostream& out, const CellCounts& c) {
-    return out << "German " << c.german << ", Russian " << c.russian << ", neutral " << c.neutral << ", other "
-               << c.other;
-}
+// German, Russian, neutral, other: a form the test's messages print.
+std::vector<int> Figures(const CellCounts& c) { return {c.german, c.russian, c.neutral, c.other}; }
 
 class CountsAgreeTest : public EditorTest {
 protected:
@@ -120,7 +118,7 @@ TEST_F(CountsAgreeTest, StatusBarTileShowAndListShowTheSameFourFigures) {
                                         std::pair{"show", shown}, std::pair{"list", listed}}) {
         SCOPED_TRACE(display);
         EXPECT_TRUE(text.contains(QStringLiteral("other"))) << text.toStdString();
-        EXPECT_EQ(FiguresIn(text), expected) << text.toStdString();
+        EXPECT_EQ(Figures(FiguresIn(text)), Figures(expected)) << text.toStdString();
     }
 }
 
