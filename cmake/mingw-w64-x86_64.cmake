@@ -34,3 +34,33 @@ set(GTest_DIR ${CMAKE_CURRENT_LIST_DIR}/gtest-mingw CACHE PATH "GoogleTest built
 # own prefix. Discovery waits for ctest, so that building needs no Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
+# Reproducible programs: two builds of one commit, in any two folders, give the
+# same bytes. The PE time stamp is the commit's time (SOURCE_DATE_EPOCH, which
+# the linker and strip honour; given from outside it wins), and no build path
+# stays in the programs (__FILE__, the debugging information's folders).
+if(NOT DEFINED VELDRA_SOURCE_DATE_EPOCH)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(VELDRA_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+  else()
+    execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct
+                    OUTPUT_VARIABLE VELDRA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET RESULT_VARIABLE git_failed)
+    if(git_failed OR NOT VELDRA_SOURCE_DATE_EPOCH)
+      set(VELDRA_SOURCE_DATE_EPOCH 0)  # no history (a source archive): the stamp is 0
+    endif()
+    # A new commit configures again, so that the stamp is never an older one's.
+    if(EXISTS ${CMAKE_SOURCE_DIR}/.git/logs/HEAD)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.git/logs/HEAD)
+    endif()
+  endif()
+endif()
+set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VELDRA_SOURCE_DATE_EPOCH})
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_C_LINKER_LAUNCHER})
+# Every generated file too: Qt's rcc stamps each resource it packs with a
+# time, the file's (a translation made seconds ago) unless this one is given.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VELDRA_SOURCE_DATE_EPOCH}")
+# The build folder's map last: it lies inside the source folder, and the last
+# matching map is the one taken.
+set(CMAKE_C_FLAGS_INIT "-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+set(CMAKE_CXX_FLAGS_INIT "${CMAKE_C_FLAGS_INIT}")

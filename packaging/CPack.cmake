@@ -52,10 +52,11 @@ markers over it, and saves the battle with only its deployment changed.
 The package also holds kv2tga, the console converter of map overview
 pictures to TGA files.")
 
-# The Windows installer: the program folder into Program Files\Veldra, a
-# Start menu entry (the program's own icon), and an uninstaller listed among
-# the installed programs. The editor, unable to write there as a user, does
-# its work in %LOCALAPPDATA%\Veldra\Temp.
+# The Windows installer (its script is windows/NSIS.template.in): the program
+# folder for everyone (Program Files\Veldra) or for the user alone (the
+# user's own programs folder), a Start menu entry (the program's own icon),
+# and an uninstaller listed among the installed programs. The installed
+# editor does its work in %LOCALAPPDATA%\Veldra\Temp.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Veldra)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Veldra)
 set(CPACK_PACKAGE_EXECUTABLES Veldra Veldra)
@@ -73,5 +74,22 @@ set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # zlib: a few seconds to pack where LZMA takes a minute, for a somewhat larger file.
 set(CPACK_NSIS_COMPRESSOR zlib)
+
+if(WIN32 AND VELDRA_PORTABLE)
+  # Both packages copy the one folder the build staged, stripped once, in
+  # place of installing (and stripping) each its own; the debugging
+  # information and the SHA-256 sums go beside them.
+  set(CPACK_STRIP_FILES OFF)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "")
+  set(CPACK_INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/CPackInstall.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows/CPackPublish.cmake)
+  set(CPACK_VELDRA_STAGE ${CMAKE_BINARY_DIR}/windows-stage)
+  if(NOT DEFINED VELDRA_SOURCE_DATE_EPOCH)
+    set(VELDRA_SOURCE_DATE_EPOCH 0)
+  endif()
+  set(CPACK_VELDRA_EPOCH ${VELDRA_SOURCE_DATE_EPOCH})
+  # The installer's own script, NSIS.template.in: for everyone or for me only.
+  set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
+endif()
 
 include(CPack)

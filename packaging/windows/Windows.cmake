@@ -30,7 +30,28 @@ foreach(program veldra veldra-cli kv2tga)
   target_sources(${program} PRIVATE ${rc})
 endforeach()
 
+# The shipped folder, stripped once for both packages (Stage.cmake; cpack
+# copies it, CPackInstall.cmake): remade whenever a program or DLL changes.
+macro(veldra_windows_stage)
+  set(stage ${CMAKE_BINARY_DIR}/windows-stage)
+  set(stage_depends kv2tga)
+  foreach(target veldra veldra-cli veldra-cli-render)
+    if(TARGET ${target})
+      list(APPEND stage_depends ${target})
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT ${stage}/stamp
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DSTAGE=${stage} -DOBJCOPY=${CMAKE_OBJCOPY}
+            -DOBJDUMP=${CMAKE_OBJDUMP} -DEPOCH=${VELDRA_SOURCE_DATE_EPOCH}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/Stage.cmake
+    DEPENDS ${stage_depends} ${ARGN} ${CMAKE_CURRENT_SOURCE_DIR}/windows/Stage.cmake
+    COMMENT "The shipped program folder, stripped, into ${stage}"
+    VERBATIM)
+  add_custom_target(veldra_windows_stage ALL DEPENDS ${stage}/stamp)
+endmacro()
+
 if(NOT TARGET veldra)
+  veldra_windows_stage()
   return()  # the core and the converter alone: nothing of Qt to put beside them
 endif()
 
@@ -48,3 +69,6 @@ install(FILES ${installed_dlls} DESTINATION . COMPONENT portable)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
         DESTINATION platforms COMPONENT portable)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles COMPONENT portable)
+
+veldra_windows_stage(${installed_dlls} $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+                     $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The Windows editor as a user meets it, under Wine on a virtual display, in
-# a prefix of its own (one made with a display):
+# The Windows packages and the Windows editor as a user meets it, under Wine
+# on a virtual display, in a prefix of its own (one made with a display):
+#  0. the packages: the ZIP's list of files, no shipped program or DLL with
+#     debugging sections, the debugging files in their own archive, the
+#     SHA-256 sums beside the packages;
 #  1. the ZIP unpacked into C:\Veldra, the game under C:\Games\Kv3 and its
 #     install record written by reg.exe into the 32-bit view; Veldra.exe
 #     started on a battle: the map converted by Kv2Tga.exe and shown (the
@@ -8,10 +11,14 @@
 #     one cell painted, saved under a new name, the saved bytes checked,
 #     Exit, status 0;
 #  2. the same Load from a Cyrillic install folder under code page 1251;
-#  3. the installer run silently: Program Files, the Start menu entry, the
-#     uninstaller listed; the installed editor loads a battle with its work
-#     in %LOCALAPPDATA% and nothing written beside it; the uninstaller
-#     leaves no installed file behind.
+#  3. the installer run silently, once for everyone (/AllUsers: Program
+#     Files) and once for the user alone (/CurrentUser: the user's own
+#     programs folder): the installed files the ZIP's bytes, the Start menu
+#     entry and the uninstaller listed, each the road's own; the installed
+#     editor loads a battle with its work in %LOCALAPPDATA% and nothing
+#     written beside it; the uninstaller leaves nothing of ours behind but
+#     the user's work folder and settings, and those only when not asked to
+#     remove them (/RemoveUserData).
 #   tests/windows/desktop-run.sh BUILD_WINDOWS HOST_BUILD
 set -euo pipefail
 build=$(realpath "$1")
@@ -58,6 +65,30 @@ if [ "$(sort <<<"$listed")" != "$(sort <<<"$expected")" ]; then
     fail "the ZIP holds another set of files:$(diff "$work/zip-expected.txt" "$work/zip-listed.txt" | sed 's/^/ /')"
 fi
 
+echo "== shipped programs stripped, their debugging information apart, the sums =="
+unzip -q "$zip" -d "$work/zipped"
+zipped=$(echo "$work/zipped"/veldra-*)
+objdump=x86_64-w64-mingw32-objdump
+symbols="${zip%.zip}-debug-symbols.zip"
+[ -f "$symbols" ] || fail "no debugging archive beside the packages"
+kept=$(unzip -Z1 "$symbols")
+for binary in $(cd "$zipped" && find . -name '*.exe' -o -name '*.dll' | sed 's|^\./||' | sort); do
+    sections=$("$objdump" -h "$zipped/$binary")
+    ! grep -q '\.debug_' <<<"$sections" || fail "$binary is shipped with its debugging sections"
+    # A program whose debugging information was kept apart names its file.
+    if grep -q '\.gnu_debuglink' <<<"$sections"; then
+        grep -qx "$binary.debug" <<<"$kept" || fail "the debugging archive lacks $binary.debug"
+    fi
+done
+"$objdump" -h "$zipped/Veldra.exe" | grep -q '\.gnu_debuglink' || fail "Veldra.exe links no debugging file"
+sums="${zip%.zip}-SHA256SUMS.txt"
+[ "$(cut -d' ' -f3 "$sums" | sort)" = "$(printf '%s\n' "$(basename "$zip")" "$(basename "$installer")" \
+    "$(basename "$symbols")" | sort)" ] || fail "the sums do not name the two packages and the debugging archive"
+(cd "$(dirname "$zip")" && sha256sum --quiet -c "$(basename "$sums")") || fail "a package differs from its sum"
+size_mb() { echo "$(($(du -sb "$1" | cut -f1) / 100000))" | sed 's/\(.\)$/.\1/'; }  # MB of 10^6 bytes
+echo "ZIP $(size_mb "$zip") MB, unpacked $(size_mb "$zipped") MB; installer $(size_mb "$installer") MB;" \
+     "debugging archive $(size_mb "$symbols") MB"
+
 echo "== a prefix on a virtual display =="
 Xvfb -displayfd 5 -ac -nolisten tcp -screen 0 1280x1024x24 5>"$work/display" 2>/dev/null &
 xvfb_pid=$!
@@ -75,8 +106,7 @@ wine() { "$root/cmake/wine-run" --display "$prefix" "$@"; }
 wine
 drive_c="$prefix/drive_c"
 
-unzip -q "$zip" -d "$work/unzipped"
-mv "$work/unzipped"/veldra-* "$drive_c/Veldra"
+cp -r "$zipped" "$drive_c/Veldra"
 "$host/samplegame/make_sample_game" "$work/sample" >/dev/null
 cp -r "$work/sample/prefix/drive_c/Games" "$drive_c/"
 battles="$drive_c/Games/Kv3/Games/Battles"
@@ -155,9 +185,10 @@ reap_editor() {
 
 # The editor's log holds Wine's errors (WINEDEBUG=fixme-all), shown when it fails.
 # wait_for_window: sets WID to the editor's window once it is shown, polled
-# every 20 ms (xdotool's own --sync looks only twice a second). The first
-# start in a fresh prefix takes about 11 s; two minutes leave room for a busy
-# 2-core machine.
+# every 20 ms (xdotool's own --sync looks only twice a second). A start
+# takes about 11 s whenever Wine's desktop process has ended (some 4 s after
+# the last program did), as the first one here does; two minutes leave room
+# for a busy 2-core machine.
 wait_for_window() {
     WID=""
     local deadline=$((SECONDS + 120))
@@ -288,53 +319,108 @@ done
 echo "start-up to the window: $(printf '%s\n' "${starts[@]}" | median) ms;" \
      "start-up with a 25 x 25 battle loaded: $(printf '%s\n' "${loads[@]}" | median) ms (medians of 5)"
 
-echo "== the installer, the installed editor, the uninstaller =="
-wine "$installer" /S
-installed="$drive_c/Program Files/Veldra"
-for file in "${run_folder[@]}" Uninstall.exe; do
-    [ -e "$installed/$file" ] || fail "the installer did not install $file"
-done
-menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Veldra"
-[ -f "$menu/Veldra.lnk" ] || fail "no Start menu entry: $(find "$drive_c/ProgramData" -name '*.lnk' | head)"
-grep -aq 'Veldra.exe' "$menu/Veldra.lnk" || fail "the Start menu entry does not start Veldra.exe"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veldra'
-wine reg query "$uninstall_key" /v UninstallString | grep -q 'Uninstall.exe' ||
-    fail "the uninstaller is not listed among the installed programs"
-wine reg query "$uninstall_key" /v DisplayIcon | grep -q 'Veldra.exe' || fail "the listed program has no icon"
-
-# A user cannot write in Program Files: the install folder read-only, and
-# the editor and the Wine server (which opens files for it) without the
-# superuser's power over file permissions.
+# install_road MODE: the installer run silently for everyone (AllUsers) or
+# for the user alone (CurrentUser), the installed editor on a battle, then
+# the uninstaller.
+users="$drive_c/users/$(whoami)"
+user_data="$users/AppData/Local/Veldra"
+user_temp="$user_data/Temp"
+settings='HKCU\Software\Veldra\Veldra'
 run_as=()
+# A user cannot write in Program Files: for everyone, the install folder is
+# read-only, and the editor and the Wine server (which opens files for it)
+# run without the superuser's power over file permissions.
 [ "$(id -u)" -eq 0 ] && run_as=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner,-linux_immutable)
-chmod -R a-w "$installed"
-WINEPREFIX="$prefix" "$wineserver" -k
-WINEPREFIX="$prefix" "$wineserver" -w
-WINEPREFIX="$prefix" "${run_as[@]}" "$wineserver" -p
-before=$(cd "$installed" && find . -printf '%p %s %T@\n' | sort)
-user_temp="$drive_c/users/$(whoami)/AppData/Local/Veldra/Temp"
-PROGRAM='C:\Program Files\Veldra\Veldra.exe' start_editor LANGUAGE=en "${run_as[@]}" -- \
-    'C:\Games\Kv3\Games\Battles\Steppe Assault'
-echo "window after $STARTED_MS ms, the battle loaded after $LOADED_MS ms"
-exit_editor
-after=$(cd "$installed" && find . -printf '%p %s %T@\n' | sort)
-if [ "$before" != "$after" ]; then
-    echo "$before" >"$work/installed-before.txt"
-    echo "$after" >"$work/installed-after.txt"
-    fail "the installed editor wrote beside itself:$(diff "$work/installed-before.txt" "$work/installed-after.txt")"
-fi
-[ -d "$user_temp" ] || fail "no work folder in $user_temp"
-[ -z "$(ls -A "$user_temp")" ] || fail "the Load left files in its work folder: $(ls -A "$user_temp")"
-echo "the installed editor loaded the battle with its work in $user_temp"
-chmod -R u+w "$installed"
+restart_wineserver() {
+    WINEPREFIX="$prefix" "$wineserver" -k
+    WINEPREFIX="$prefix" "$wineserver" -w
+    WINEPREFIX="$prefix" "$@" "$wineserver" -p
+}
+install_road() {
+    local mode=$1 installed menu hive windows_dir
+    if [ "$mode" = AllUsers ]; then
+        installed="$drive_c/Program Files/Veldra"
+        windows_dir='C:\Program Files\Veldra'
+        menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Veldra"
+        hive=HKLM
+    else
+        installed="$users/AppData/Local/Programs/Veldra"
+        windows_dir="C:\\users\\$(whoami)\\AppData\\Local\\Programs\\Veldra"
+        menu="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Veldra"
+        hive=HKCU
+    fi
+    echo "== the installer /S /$mode, the installed editor, the uninstaller =="
+    wine "$installer" /S "/$mode"
+    # The ZIP's files but Temp\ (installed, the editor works in the user's
+    # folder), byte for byte the same.
+    for file in "${run_folder[@]}"; do
+        [ "$file" = Temp/ ] && continue
+        cmp -s "$zipped/$file" "$installed/$file" || fail "the installer's $file is not the ZIP's"
+    done
+    [ -f "$installed/Uninstall.exe" ] || fail "the installer did not install Uninstall.exe"
+    [ ! -e "$installed/Temp" ] || fail "the installer made a Temp folder beside the program"
+    [ -f "$menu/Veldra.lnk" ] || fail "no Start menu entry in $menu: $(find "$drive_c" -name 'Veldra.lnk' | head)"
+    grep -aq 'Veldra.exe' "$menu/Veldra.lnk" || fail "the Start menu entry does not start Veldra.exe"
+    local key="$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veldra"
+    local other=HKLM
+    [ "$hive" = HKLM ] && other=HKCU
+    wine reg query "$key" /v UninstallString | grep -qF "$windows_dir\\Uninstall.exe" ||
+        fail "the uninstaller is not listed among the installed programs in $hive"
+    wine reg query "$key" /v DisplayIcon | grep -q 'Veldra.exe' || fail "the listed program has no icon"
+    ! wine reg query "${key/#$hive/$other}" >/dev/null 2>&1 || fail "the install for $mode is listed in $other too"
 
-# The uninstaller copies itself away and runs from there: wait for the folder to go.
-wine "$installed/Uninstall.exe" /S
-for _ in $(seq 1 60); do
-    [ -e "$installed" ] || break
-    sleep 0.5
-done
-[ ! -e "$installed" ] || fail "the uninstaller left: $(cd "$installed" && find . | head)"
-[ ! -e "$menu" ] || fail "the uninstaller left the Start menu entry"
-! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its entry among the installed programs"
-echo "the uninstaller removed every installed file"
+    local server=()
+    if [ "$mode" = AllUsers ]; then
+        chmod -R a-w "$installed"
+        server=("${run_as[@]}")
+        restart_wineserver "${server[@]}"
+    fi
+    local before after
+    before=$(cd "$installed" && find . -printf '%p %s %T@\n' | sort)
+    PROGRAM="$windows_dir\\Veldra.exe" start_editor LANGUAGE=en "${server[@]}" -- \
+        'C:\Games\Kv3\Games\Battles\Steppe Assault'
+    echo "window after $STARTED_MS ms, the battle loaded after $LOADED_MS ms"
+    exit_editor
+    after=$(cd "$installed" && find . -printf '%p %s %T@\n' | sort)
+    if [ "$before" != "$after" ]; then
+        echo "$before" >"$work/installed-before.txt"
+        echo "$after" >"$work/installed-after.txt"
+        fail "the installed editor wrote beside itself:$(diff "$work/installed-before.txt" "$work/installed-after.txt")"
+    fi
+    [ -d "$user_temp" ] || fail "no work folder in $user_temp"
+    [ -z "$(ls -A "$user_temp")" ] || fail "the Load left files in its work folder: $(ls -A "$user_temp")"
+    wine reg query "$settings" >/dev/null 2>&1 || fail "the editor kept no settings in $settings"
+    echo "the installed editor loaded the battle with its work in $user_temp"
+    chmod -R u+w "$installed"
+
+    # The uninstaller copies itself away and runs from there: wait for the folder to go.
+    local remove=()
+    [ "$mode" = CurrentUser ] && remove=(/RemoveUserData)
+    wine "$installed/Uninstall.exe" /S "${remove[@]}"
+    for _ in $(seq 1 60); do
+        [ -e "$installed" ] || break
+        sleep 0.5
+    done
+    [ ! -e "$installed" ] || fail "the uninstaller left: $(cd "$installed" && find . | head)"
+    [ ! -e "$menu" ] || fail "the uninstaller left the Start menu entry"
+    ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left its entry among the installed programs"
+    if [ ${#remove[@]} -eq 0 ]; then
+        [ -d "$user_temp" ] || fail "the uninstaller removed the user's work folder unasked"
+        wine reg query "$settings" >/dev/null 2>&1 || fail "the uninstaller removed the user's settings unasked"
+    else
+        [ ! -e "$user_data" ] || fail "/RemoveUserData left the user's work folder"
+        ! wine reg query 'HKCU\Software\Veldra' >/dev/null 2>&1 || fail "/RemoveUserData left the user's settings"
+    fi
+    # Nothing else of ours anywhere in the prefix: C:\Veldra is the ZIP's.
+    local left
+    left=$(cd "$drive_c" && find . -iname '*veldra*' ! -path './Veldra' ! -path './Veldra/*' ! -path './users/*/AppData/Local/Veldra' ! -path './users/*/AppData/Local/Veldra/*')
+    [ -z "$left" ] || fail "the uninstaller left: $left"
+    if [ "$mode" = AllUsers ]; then restart_wineserver; fi
+    if [ ${#remove[@]} -eq 0 ]; then
+        echo "the uninstaller removed everything installed and kept the work folder and settings"
+    else
+        echo "the uninstaller removed everything installed, the work folder and settings too as asked"
+    fi
+}
+install_road AllUsers
+install_road CurrentUser
