@@ -21,6 +21,7 @@
 #include "editor/toolbox/BrushSizeMenu.h"
 #include "editor/mapview/ViewPan.h"
 #include "editor/mapview/ViewMenu.h"
+#include "editor/mapview/UndoFlash.h"
 #include "editor/kept/Settings.h"
 #include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     const veldra::BrushSizeMenu brushSizes(frmMapEdit);
     const veldra::ViewPan pan(frmMapEdit);
     const veldra::ViewMenu viewMenu(frmMapEdit);
+    const veldra::UndoFlash undoFlash(frmMapEdit);
     const veldra::CompareWithBattle compare(frmMapEdit, ui);
     const veldra::UnfairCellsView unfair(frmMapEdit);
     const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);

@@ -109,6 +109,7 @@ const EditStep* EditorSession::Undo() {
     for (auto edit = step->edits.rbegin(); edit != step->edits.rend(); ++edit) SetEntry(*edit, edit->before);
     AnnounceCells(step->edits, step->wholeView);
     AnnounceState();
+    AnnounceHistoryMoved(*step, true);
     return step;
 }
 
@@ -121,6 +122,7 @@ const EditStep* EditorSession::Redo() {
     for (const CellEdit& edit : step->edits) SetEntry(edit, edit.after);
     AnnounceCells(step->edits, step->wholeView);
     AnnounceState();
+    AnnounceHistoryMoved(*step, false);
     return step;
 }
 
@@ -228,6 +230,10 @@ void EditorSession::AnnounceState() {
 
 void EditorSession::AnnounceBattleLoaded() {
     for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->BattleLoaded();
+}
+
+void EditorSession::AnnounceHistoryMoved(const EditStep& step, bool undone) {
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->HistoryMoved(step, undone);
 }
 
 void EditorSession::AnnounceBattleSaved(const std::string& path) {

@@ -43,6 +43,12 @@ public:
     virtual void BattleLoaded() {}
     // The cells were saved into path.
     virtual void BattleSaved(const std::string& path) { (void)path; }
+    // An Undo (undone) or a Redo has put step's cells back as they were
+    // before it or after it; told after the cells and the state.
+    virtual void HistoryMoved(const EditStep& step, bool undone) {
+        (void)step;
+        (void)undone;
+    }
 };
 
 struct EditorSession : ToolContext {
@@ -178,6 +184,7 @@ struct EditorSession : ToolContext {
     void AnnounceState();
     void AnnounceBattleLoaded();
     void AnnounceBattleSaved(const std::string& path);
+    void AnnounceHistoryMoved(const EditStep& step, bool undone);
 
 private:
     void SetEntry(const CellEdit& edit, const std::string& value);

@@ -3,6 +3,7 @@
 // hidden, zoom to fit the screen and what an undo changed.
 #include "EditorFixture.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "editor/kept/Settings.h"
 #include "editor/mapview/BrushOutline.h"
 #include "editor/mapview/ViewMenu.h"
+#include "editor/mapview/UndoFlash.h"
 #include "editor/mapview/ViewPan.h"
 #include "editor/toolbox/BrushSizeMenu.h"
 #include "session/tools/BrushFootprint.h"
@@ -351,6 +353,52 @@ TEST_F(MouseAndViewTest, ZoomToFitScreenTakesTheLargestZoomThatNeedsNoScrolling)
     w.SetZoom(1);
     view.ZoomToFitScreen->trigger();
     EXPECT_EQ(w.Zoom(), zoom) << "the same from any zoom";
+}
+
+TEST_F(MouseAndViewTest, AfterUndoOrRedoTheCellsItChangedFlashForHalfASecond) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    UndoFlash flash(w);
+    w.SetZoom(2);
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);  // Russian
+    Key(Qt::Key_R);
+    const QImage unpainted = Grab();
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(3, 2) * 2);
+    QTest::mouseMove(w.PaintBox, CellCentre(4, 3) * 2);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, CellCentre(4, 3) * 2);
+    EXPECT_TRUE(flash.Flashed().empty()) << "painting is seen as it is done";
+    const QImage painted = Grab();
+    const std::vector<GridCell> rectangle{{3, 2}, {3, 3}, {4, 2}, {4, 3}};
+    const auto sorted = [](std::vector<GridCell> cells) {
+        std::sort(cells.begin(), cells.end(),
+                  [](GridCell a, GridCell b) { return std::pair(a.column, a.row) < std::pair(b.column, b.row); });
+        return cells;
+    };
+    struct Road {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        Qt::Key key;
+    };
+    for (const Road& road : {Road{"Undo", Qt::ControlModifier, Qt::Key_Z}, Road{"Redo", Qt::ControlModifier, Qt::Key_Y}}) {
+        QElapsedTimer since;
+        since.start();
+        Key(road.key, road.keys);
+        EXPECT_EQ(sorted(flash.Flashed()), rectangle) << road.name;
+        const QImage flashing = Grab();
+        const QPoint inside = CellCentre(3, 2) * 2 + QPoint(14, 14);  // beside the marker
+        const QImage& after = road.key == Qt::Key_Z ? unpainted : painted;
+        EXPECT_NE(flashing.pixel(inside), after.pixel(inside)) << road.name << ": tinted";
+        EXPECT_EQ(flashing.pixel(CellCentre(3, 2) * 2 - QPoint(22, 22)), painted.pixel(CellCentre(3, 2) * 2 - QPoint(22, 22)))
+            << road.name << ": the grid line around stays";
+        EXPECT_EQ(flashing.pixel(CellCentre(6, 6) * 2), painted.pixel(CellCentre(6, 6) * 2)) << road.name << ": other cells";
+        QTest::qWait(UndoFlash::kMilliseconds / 2);
+        if (since.elapsed() < UndoFlash::kMilliseconds - 50) EXPECT_FALSE(flash.Flashed().empty()) << road.name;
+        QTRY_VERIFY_WITH_TIMEOUT(flash.Flashed().empty(), UndoFlash::kMilliseconds * 3);
+        EXPECT_GE(since.elapsed(), UndoFlash::kMilliseconds - 10) << road.name;
+        EXPECT_EQ(Grab(), after) << road.name << ": the tint gone";
+    }
+    // Nothing to redo: nothing flashes.
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(flash.Flashed().empty());
 }
 
 }  // namespace
