@@ -10,6 +10,7 @@
 #include "deploy/DeploymentText.h"
 #include "editor/QtUi.h"
 #include "editor/compare/OutlineLayer.h"
+#include "editor/compare/StatusNote.h"
 #include "editor/window/MapEdit_.h"
 #include "mappicture/BattleRoad.h"
 #include "platform/FileSystem.h"
@@ -68,10 +69,7 @@ CompareWithBattle::CompareWithBattle(TfrmMapEdit& window, Ui& ui)
                           [this] { Step(-1); }, QKeySequence(Qt::SHIFT | Qt::Key_F8));
     PreviousDifference->setObjectName("MenuPreviousDifference");
 
-    Status = new QLabel(window.StatusBar);
-    Status->setObjectName("StatusCompare");
-    window.StatusBar->addPermanentWidget(Status);
-    Status->hide();
+    Status = new StatusNote(*window.StatusBar, "StatusCompare");
     layer_ = new OutlineLayer(window, "CompareLayer", kDifferenceOutline);
     window.PaintBox->installEventFilter(this);
     window.Session.AddListener(*this);
@@ -145,7 +143,7 @@ void CompareWithBattle::Follow() {
 
 void CompareWithBattle::ShowStatus() {
     if (!other_) {
-        Status->hide();
+        Status->SetNote(QString());
         return;
     }
     // Short, beside the window's own texts; the tooltip names the other battle.
@@ -165,8 +163,7 @@ void CompareWithBattle::ShowStatus() {
             text += QString::fromUtf8(" \u00b7 ") +
                     QCoreApplication::translate("CompareWithBattle", "%n outside the map", nullptr, outside);
     }
-    if (Status->text() != text) Status->setText(text);
-    Status->show();
+    Status->SetNote(text);
 }
 
 void CompareWithBattle::Step(int step) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QAction>
-#include <QLabel>
 #include <QObject>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 namespace veldra {
 
 class OutlineLayer;
+class StatusNote;
 class TfrmMapEdit;
 
 // The cell of cells after (step > 0) or before (step < 0) from, in the
@@ -38,7 +38,7 @@ public:
     QAction* CompareOff;
     QAction* NextDifference;      // F8
     QAction* PreviousDifference;  // Shift+F8
-    QLabel* Status;               // the status bar's text, shown while comparing
+    StatusNote* Status;           // the status bar's text, shown while comparing
 
     // Compares the loaded battle with the battle file at path, read through
     // the battle road (which tells the user why it cannot be). A battle that

@@ -5,6 +5,7 @@
 
 #include "deploy/DeploymentText.h"
 #include "editor/compare/OutlineLayer.h"
+#include "editor/compare/StatusNote.h"
 #include "editor/window/MapEdit_.h"
 
 namespace veldra {
@@ -21,10 +22,7 @@ UnfairCellsView::UnfairCellsView(TfrmMapEdit& window) : window_(window) {
                                         [this] { Follow(); });
     ShowUnfairCells->setObjectName("MenuShowUnfairCells");
     ShowUnfairCells->setCheckable(true);
-    Status = new QLabel(window.StatusBar);
-    Status->setObjectName("StatusFairness");
-    window.StatusBar->addPermanentWidget(Status);
-    Status->hide();
+    Status = new StatusNote(*window.StatusBar, "StatusFairness");
     layer_ = new OutlineLayer(window, "UnfairLayer", kUnfairOutline);
     window.Session.AddListener(*this);
     StateChanged();
@@ -57,14 +55,13 @@ void UnfairCellsView::Follow() {
     for (const UnfairCell& u : unfair_) cells.push_back(u.cell);
     layer_->SetCells(cells);
     if (!wasOn_) {
-        Status->hide();
+        Status->SetNote(QString());
         return;
     }
     const QString text = unfair_.empty() ? Text(QT_TRANSLATE_NOOP("UnfairCellsView", "fair"))
                                          : QCoreApplication::translate("UnfairCellsView", "%n cells unfair", nullptr,
                                                                        static_cast<int>(unfair_.size()));
-    if (Status->text() != text) Status->setText(text);
-    Status->show();
+    Status->SetNote(text);
 }
 
 void UnfairCellsView::CellsChanged(const CellEdits&, bool) {

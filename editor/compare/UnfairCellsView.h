@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QAction>
-#include <QLabel>
 #include <QObject>
 #include <vector>
 
@@ -16,6 +15,7 @@
 namespace veldra {
 
 class OutlineLayer;
+class StatusNote;
 class TfrmMapEdit;
 
 class UnfairCellsView : public QObject, private SessionListener {
@@ -24,7 +24,7 @@ public:
     ~UnfairCellsView() override;
 
     QAction* ShowUnfairCells;  // checkable
-    QLabel* Status;            // shown while cells are checked
+    StatusNote* Status;        // shown while cells are checked
     // The cells ringed: UnfairCells' of the loaded battle, empty while off.
     const std::vector<UnfairCell>& Unfair() const { return unfair_; }
     const OutlineLayer& Layer() const { return *layer_; }
