@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QShortcut>
 
+#include "editor/mapview/ViewMenu.h"
 #include "editor/selection/SelectionActions.h"
+#include "editor/toolbox/BrushSizeMenu.h"
 #include "editor/toolbox/ToolTable.h"
 
 namespace veldra::testing {
@@ -102,6 +104,8 @@ using DocumentationTest = EditorTest;
 
 TEST_F(DocumentationTest, TheGuideAndTheManPageListTheWindowsKeysAndNoOthers) {
     const SelectionActions selection(Start());
+    const BrushSizeMenu brushSizes(*window);
+    const ViewMenu view(*window);
     const QSet<QString> keys = WindowKeys(*window);
     ASSERT_GT(keys.size(), 10);
     for (const auto& [name, entries] : {std::pair{"docs/guide.md", GuideKeys()},
