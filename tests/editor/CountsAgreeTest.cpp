@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,9 +72,9 @@ protected:
         QProcess cli;
         cli.start(QStringLiteral(VELDRA_CLI),
                   QStringList(arguments) << QStringLiteral("--game") << QString::fromStdString(game.gameDir));
-        EXPECT_TRUE(cli.waitForFinished(20000));
+        EXPECT_TRUE(cli.waitForFinished(20000)) << cli.errorString().toStdString();
         EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-        return QString::fromUtf8(cli.readAllStandardOutput());
+        return QString::fromUtf8(cli.readAllStandardOutput()).remove('\r');  // Windows ends lines so
     }
 };
 
@@ -82,6 +83,17 @@ TEST_F(CountsAgreeTest, StatusBarTileShowAndListShowTheSameFourFigures) {
     ASSERT_EQ(expected.Total(), source.columns * source.rows);
     ASSERT_GT(expected.german, 0);
     ASSERT_GT(expected.russian, 0);
+
+    // veldra-cli's show and list, first: on Windows the Load leaves another
+    // folder current, and the paths here are the build machine's.
+    const QString show = Cli({QStringLiteral("show"), QString::fromStdString(battle)});
+    const int inside = show.lastIndexOf(QStringLiteral("inside the extent: "));
+    ASSERT_GE(inside, 0) << show.toStdString();
+    const QString shown = show.mid(inside);
+    QString listed;
+    for (const QString& line : Cli({QStringLiteral("list"), QString::fromStdString(game.battlesDir)}).split('\n'))
+        if (line.startsWith(QStringLiteral("Odd Values: "))) listed = line;
+    ASSERT_FALSE(listed.isEmpty());
 
     // The status bar, with the battle loaded.
     TfrmMapEdit& w = Start();
@@ -97,22 +109,15 @@ TEST_F(CountsAgreeTest, StatusBarTileShowAndListShowTheSameFourFigures) {
     clock.start();
     while (browser->Tiles().WaitingCount() > 0 && clock.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const int row = browser->Tiles().RowOf(battle);
-    ASSERT_GE(row, 0);
-    const BattleTile& tile = *browser->Tiles().Tile(row);
+    // Found by its name: the browser writes the folder with the system's separator.
+    const std::vector<BattleTile>& tiles = browser->Tiles().Tiles();
+    const auto found = std::find_if(tiles.begin(), tiles.end(),
+                                    [](const BattleTile& t) { return t.file == QLatin1String("Odd Values"); });
+    ASSERT_NE(found, tiles.end());
+    const BattleTile& tile = *found;
     ASSERT_TRUE(tile.result.summary.Good());
     const QString tileText = TileCountsText(tile);
     EXPECT_EQ(TileOtherText(tile.result.summary.counts), QStringLiteral("· other %1").arg(expected.other));
-
-    // veldra-cli's show and list.
-    const QString show = Cli({QStringLiteral("show"), QString::fromStdString(battle)});
-    const int inside = show.lastIndexOf(QStringLiteral("inside the extent: "));
-    ASSERT_GE(inside, 0) << show.toStdString();
-    const QString shown = show.mid(inside);
-    QString listed;
-    for (const QString& line : Cli({QStringLiteral("list"), QString::fromStdString(game.battlesDir)}).split('\n'))
-        if (line.startsWith(QStringLiteral("Odd Values: "))) listed = line;
-    ASSERT_FALSE(listed.isEmpty());
 
     for (const auto& [display, text] : {std::pair{"status bar", bar}, std::pair{"tile", tileText},
                                         std::pair{"show", shown}, std::pair{"list", listed}}) {

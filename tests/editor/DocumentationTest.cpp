@@ -155,7 +155,7 @@ QStringList CliCommands(QString* help = nullptr) {
     QProcess cli;
     cli.start(QStringLiteral(VELDRA_CLI), {QStringLiteral("--help")});
     EXPECT_TRUE(cli.waitForFinished(10000));
-    const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+    const QString out = QString::fromUtf8(cli.readAllStandardOutput()).remove('\r');  // Windows ends lines so
     if (help) *help = out;
     QStringList commands;
     const int start = out.indexOf(QStringLiteral("\nCommands:\n"));
