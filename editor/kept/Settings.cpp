@@ -114,7 +114,7 @@ void Settings::SetSide(int side) {
 }
 
 std::string Settings::Tool(const std::vector<std::string>& known) const {
-    const std::string name = Text(kTool).toStdString();
+    std::string name = Text(kTool).toStdString();
     if (std::find(known.begin(), known.end(), name) != known.end()) return name;
     return known.empty() ? std::string() : known.front();
 }
@@ -180,7 +180,7 @@ void Settings::SetFolder(RememberedFolder which, const std::string& folder) {
 }
 
 QString Settings::Language() const {
-    const QString code = Text(kLanguage);
+    QString code = Text(kLanguage);
     if (code == QLatin1String("en") || TranslatedLanguages().contains(code)) return code;
     return QString();
 }

@@ -93,7 +93,7 @@ void TToolBar::Arrange() {
         x += itemWidth;
     }
     extension_->setGeometry(end, top, TToolBarExtension::kWidth, buttonHeight_);
-    extension_->SetHidden(std::move(hidden));
+    extension_->SetHidden(hidden);
 }
 
 void TToolBar::resizeEvent(QResizeEvent*) { Arrange(); }

@@ -23,7 +23,7 @@ TToolBarExtension::TToolBarExtension(QWidget* toolbar) : QToolButton(toolbar) {
     hide();
 }
 
-void TToolBarExtension::SetHidden(std::vector<QToolButton*> buttons) {
+void TToolBarExtension::SetHidden(const std::vector<QToolButton*>& buttons) {
     // No separator first, last or twice.
     std::vector<QToolButton*> kept;
     for (QToolButton* b : buttons)

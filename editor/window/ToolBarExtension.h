@@ -16,7 +16,7 @@ public:
 
     // The buttons the menu offers, in the toolbar's order; a null entry
     // stands for a separator between them.
-    void SetHidden(std::vector<QToolButton*> buttons);
+    void SetHidden(const std::vector<QToolButton*>& buttons);
     const std::vector<QToolButton*>& Hidden() const { return hidden_; }
 
     static constexpr int kWidth = 14;
