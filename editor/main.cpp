@@ -22,6 +22,7 @@
 #include "editor/mapview/ViewPan.h"
 #include "editor/mapview/ViewMenu.h"
 #include "editor/mapview/UndoFlash.h"
+#include "editor/mapview/CellCursorView.h"
 #include "editor/kept/Settings.h"
 #include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     const veldra::ViewPan pan(frmMapEdit);
     const veldra::ViewMenu viewMenu(frmMapEdit);
     const veldra::UndoFlash undoFlash(frmMapEdit);
+    const veldra::CellCursorView cellCursor(frmMapEdit);
     const veldra::CompareWithBattle compare(frmMapEdit, ui);
     const veldra::UnfairCellsView unfair(frmMapEdit);
     const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);

@@ -10,8 +10,8 @@
 namespace veldra {
 
 ViewPan::ViewPan(TfrmMapEdit& window) : window_(window) {
-    window.PaintBox->installEventFilter(this);
-    // Space is held wherever the focus is: the keys are watched on their way.
+    // Space is held wherever the focus is, so the keys are watched on their
+    // way; and the view's mouse before any filter of its own sees it.
     qApp->installEventFilter(this);
 }
 

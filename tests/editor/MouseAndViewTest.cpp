@@ -3,6 +3,7 @@
 // hidden, zoom to fit the screen and what an undo changed.
 #include "EditorFixture.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include "editor/kept/KeptSettings.h"
 #include "editor/kept/Settings.h"
 #include "editor/mapview/BrushOutline.h"
+#include "editor/mapview/CellCursorView.h"
 #include "editor/mapview/ViewMenu.h"
 #include "editor/mapview/UndoFlash.h"
 #include "editor/mapview/ViewPan.h"
@@ -399,6 +401,136 @@ TEST_F(MouseAndViewTest, AfterUndoOrRedoTheCellsItChangedFlashForHalfASecond) {
     // Nothing to redo: nothing flashes.
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_TRUE(flash.Flashed().empty());
+}
+
+class CellCursorTest : public MouseAndViewTest {
+protected:
+    // A key to the focused view, as the keyboard sends it.
+    void ViewKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->PaintBox, key, modifiers);
+    }
+    void Space() {
+        QTest::keyPress(window->PaintBox, Qt::Key_Space);
+        QTest::keyRelease(window->PaintBox, Qt::Key_Space);
+    }
+    QString StatusCell() {
+        window->Status->Flush();
+        return window->Status->Cell->text();
+    }
+    QString AccessibleValue() {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(window->PaintBox);
+        return view ? view->text(QAccessible::Value) : QStringLiteral("no interface");
+    }
+};
+
+TEST_F(CellCursorTest, TheArrowsMoveACursorThatTheStatusBarAndTheScreenReaderName) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");  // 10 x 8: German top left, Russian bottom right
+    CellCursorView cursor(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 0));  // the focus, and a paint
+    w.Session.Undo();
+    ASSERT_TRUE(w.PaintBox->hasFocus());
+    EXPECT_EQ(AccessibleValue(), QString()) << "no cursor yet";
+    const QImage plain = Grab();
+    struct Case {
+        Qt::Key key;
+        GridCell at;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, {0, 0}},  // the first key shows it on the first cell
+        {Qt::Key_Right, {1, 0}}, {Qt::Key_Right, {2, 0}}, {Qt::Key_Down, {2, 1}},
+        {Qt::Key_End, {9, 1}},   {Qt::Key_Right, {9, 1}}, {Qt::Key_PageDown, {9, 7}},
+        {Qt::Key_Home, {0, 7}},  {Qt::Key_PageUp, {0, 0}}, {Qt::Key_Up, {0, 0}},
+        {Qt::Key_Right, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        ViewKey(c.key);
+        ASSERT_TRUE(cursor.Cursor().Cell()) << c.key;
+        EXPECT_EQ(*cursor.Cursor().Cell(), c.at) << c.key;
+    }
+    // At (1, 0): German.
+    EXPECT_EQ(StatusCell(), "Cell 2, 1: German");
+    EXPECT_EQ(AccessibleValue(), "Column 2, row 1, German");
+    const QImage framed = Grab();
+    EXPECT_EQ(framed.pixel(22, 0), CellCursorView::kColour) << "the frame on the cell's edge";
+    EXPECT_EQ(framed.pixel(CellCentre(1, 0)), plain.pixel(CellCentre(1, 0))) << "the cell shows through";
+    // The value follows the cell's side, painted by any road.
+    w.Session.CurrentSide = kNeutral;
+    Space();
+    EXPECT_EQ(Entry(1, 0), "2");
+    EXPECT_EQ(AccessibleValue(), "Column 2, row 1, neutral");
+    ViewKey(Qt::Key_Escape);
+    EXPECT_FALSE(cursor.Cursor().Cell());
+    EXPECT_EQ(AccessibleValue(), QString());
+    EXPECT_EQ(Grab().pixel(22, 0), plain.pixel(22, 0)) << "the frame gone";
+}
+
+TEST_F(CellCursorTest, SpacePaintsTheCellOrTheStretchedRectangleWithSymmetryAsOneStep) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    CellCursorView cursor(w);
+    w.SymmetryAction(Symmetry::MirrorLeftRight)->trigger();
+    QTest::mouseClick(w.ToolButton2, Qt::LeftButton);  // Russian
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.PaintBox->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}) ViewKey(key);  // (1, 2)
+    const DeployCells before = w.Session.DeployCells;
+    Space();
+    EXPECT_EQ(Entry(1, 2), "0");
+    EXPECT_EQ(Entry(8, 2), "1") << "its counterpart the other side";
+    ASSERT_NE(w.Session.Undo(), nullptr);
+    EXPECT_EQ(w.Session.DeployCells, before) << "one step";
+
+    ViewKey(Qt::Key_Right, Qt::ShiftModifier);
+    ViewKey(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(*cursor.Cursor().Frame(), (CellBox{{1, 2}, {2, 3}}));
+    EXPECT_EQ(AccessibleValue(), "Column 3, row 4, " + QString::fromStdString(Entry(2, 3) == "1" ? "German" : "neutral") +
+                                     "; 2 by 2 cells framed");
+    Space();
+    for (const auto& [column, row] : {std::pair{1, 2}, {2, 2}, {1, 3}, {2, 3}}) EXPECT_EQ(Entry(column, row), "0");
+    for (const auto& [column, row] : {std::pair{7, 2}, {8, 2}, {7, 3}, {8, 3}}) EXPECT_EQ(Entry(column, row), "1");
+    const EditStep* step = w.Session.Undo();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->name, "Rectangle");
+    EXPECT_EQ(w.Session.DeployCells, before);
+
+    // Escape ends the rectangle, then the cursor; the window's Escape waits.
+    w.Session.Select({GridCell{5, 5}}, SelectMode::Replace);
+    ViewKey(Qt::Key_Escape);
+    EXPECT_FALSE(cursor.Cursor().Stretched());
+    EXPECT_TRUE(cursor.Cursor().Cell());
+    ViewKey(Qt::Key_Escape);
+    EXPECT_FALSE(cursor.Cursor().Cell());
+    EXPECT_FALSE(w.Session.Selection.Empty()) << "the selection stays while the cursor took Escape";
+    ViewKey(Qt::Key_Escape);
+    EXPECT_TRUE(w.Session.Selection.Empty()) << "then Escape is the window's again";
+}
+
+TEST_F(CellCursorTest, SpaceHeldForAPanPaintsNothing) {
+    TfrmMapEdit& w = StartLoaded();
+    CellCursorView cursor(w);
+    ViewPan pan(w);
+    w.SetZoom(4);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.PaintBox->setFocus();
+    ViewKey(Qt::Key_Down);
+    const DeployCells before = w.Session.DeployCells;
+    w.Session.CurrentSide = kRussian;
+    QTest::keyPress(w.PaintBox, Qt::Key_Space);
+    ASSERT_TRUE(pan.SpaceHeld());
+    const QPoint at(w.ViewScroller->horizontalScrollBar()->value() + 100, w.ViewScroller->verticalScrollBar()->value() + 100);
+    QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, at);
+    QTest::keyRelease(w.PaintBox, Qt::Key_Space);
+    EXPECT_EQ(w.Session.DeployCells, before);
+    Space();
+    EXPECT_EQ(Entry(0, 0), "0") << "a Space of its own paints";
+    EXPECT_FALSE(pan.SpaceHeld()) << "and the pan saw it let go";
+    QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, at);
+    EXPECT_FALSE(pan.Panning());
+    EXPECT_EQ(Entry(at.x() / 88, at.y() / 88), "0") << "the next click paints";
 }
 
 }  // namespace
