@@ -23,6 +23,7 @@
 #include "editor/mapview/ViewMenu.h"
 #include "editor/mapview/UndoFlash.h"
 #include "editor/mapview/CellCursorView.h"
+#include "editor/toolbox/AccessibleNames.h"
 #include "editor/kept/Settings.h"
 #include "editor/kept/UnsavedWork.h"
 #include "platform/RunLayout.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     const veldra::ViewMenu viewMenu(frmMapEdit);
     const veldra::UndoFlash undoFlash(frmMapEdit);
     const veldra::CellCursorView cellCursor(frmMapEdit);
+    veldra::NameForAssistiveTools(frmMapEdit);
     const veldra::CompareWithBattle compare(frmMapEdit, ui);
     const veldra::UnfairCellsView unfair(frmMapEdit);
     const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QToolButton>
+#include <set>
 #include <QScrollBar>
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "editor/mapview/ViewMenu.h"
 #include "editor/mapview/UndoFlash.h"
 #include "editor/mapview/ViewPan.h"
+#include "editor/toolbox/AccessibleNames.h"
 #include "editor/toolbox/BrushSizeMenu.h"
 #include "session/tools/BrushFootprint.h"
 
@@ -531,6 +534,39 @@ TEST_F(CellCursorTest, SpaceHeldForAPanPaintsNothing) {
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, at);
     EXPECT_FALSE(pan.Panning());
     EXPECT_EQ(Entry(at.x() / 88, at.y() / 88), "0") << "the next click paints";
+}
+
+TEST_F(MouseAndViewTest, EveryToolbarButtonHasAnAccessibleNameAndDescriptionAndEveryMenuItemAName) {
+    TfrmMapEdit& w = Start();
+    BrushSizeMenu sizes(w);
+    ViewMenu view(w);
+    NameForAssistiveTools(w);
+    w.SetTextLabels(true);  // the captions on screen stay the form's own
+    EXPECT_EQ(w.ToolButton6->text(), "ToolButton6");
+    std::set<QString> names;
+    for (QToolButton* button : w.ToolBar->findChildren<QToolButton*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(face, nullptr);
+        const QString name = face->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << button->objectName().toStdString();
+        EXPECT_NE(name, button->objectName()) << "a component's name is no name for a listener";
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << button->objectName().toStdString();
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString() << " twice";
+    }
+    EXPECT_GT(names.size(), 10u);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.ToolButton3)->text(QAccessible::Name), "Neutral");
+    int items = 0;
+    for (QMenu* menu : w.findChildren<QMenu*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(face, nullptr);
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            if (item->role() == QAccessible::Separator) continue;
+            EXPECT_FALSE(item->text(QAccessible::Name).isEmpty()) << menu->objectName().toStdString() << " " << i;
+            ++items;
+        }
+    }
+    EXPECT_GT(items, 30);
 }
 
 }  // namespace
