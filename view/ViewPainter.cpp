@@ -75,9 +75,15 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y) {
     const int right = std::min(marker.width(), view.width() - x);
     const int bottom = std::min(marker.height(), view.height() - y);
     if (left >= right || top >= bottom) return;  // wholly outside the view
+    // The rows found once: scanLine() checks for a detach at every call,
+    // which a large brush's hundred cells a step pay for.
+    uchar* const viewBits = view.bits();
+    const qsizetype viewStride = view.bytesPerLine();
+    const uchar* const markerBits = marker.constBits();
+    const qsizetype markerStride = marker.bytesPerLine();
     for (int my = top; my < bottom; ++my) {
-        const auto* source = reinterpret_cast<const QRgb*>(marker.constScanLine(my));
-        auto* target = reinterpret_cast<QRgb*>(view.scanLine(y + my)) + x;
+        const auto* source = reinterpret_cast<const QRgb*>(markerBits + my * markerStride);
+        auto* target = reinterpret_cast<QRgb*>(viewBits + (y + my) * viewStride) + x;
         for (int mx = left; mx < right; ++mx)
             if (qAlpha(source[mx]) != 0) target[mx] = source[mx] | 0xff000000u;
     }
@@ -90,11 +96,14 @@ QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
     const QRgb fill = background.rgb();
     const int pictureWidth = picture.width();
     const int pictureHeight = picture.height();
+    uchar* const viewBits = square.isEmpty() ? nullptr : view.bits();  // as in DrawMasked
+    const qsizetype viewStride = view.bytesPerLine();
+    const uchar* const pictureBits = picture.constBits();
+    const qsizetype pictureStride = picture.bytesPerLine();
     for (int y = square.top(); y <= square.bottom(); ++y) {
-        auto* target = reinterpret_cast<QRgb*>(view.scanLine(y));
+        auto* target = reinterpret_cast<QRgb*>(viewBits + y * viewStride);
         const bool pictureRow = y < pictureHeight;
-        const auto* source =
-            pictureRow ? reinterpret_cast<const QRgb*>(picture.constScanLine(y)) : nullptr;
+        const auto* source = pictureRow ? reinterpret_cast<const QRgb*>(pictureBits + y * pictureStride) : nullptr;
         for (int x = square.left(); x <= square.right(); ++x)
             target[x] = pictureRow && x < pictureWidth ? source[x] : fill;
     }
