@@ -12,10 +12,10 @@ std::optional<CellBox> CellCursor::Frame() const {
     return CellBox{anchor_.value_or(*cell_), *cell_}.Normal();
 }
 
-void CellCursor::Move(GridExtent extent, CursorMove move, bool stretch) {
+void CellCursor::Move(GridExtent extent, CursorMove move, bool stretch, std::optional<GridCell> start) {
     if (extent.columns <= 0 || extent.rows <= 0) return;
     if (!cell_) {
-        cell_ = GridCell{0, 0};
+        cell_ = start && extent.Contains(*start) ? *start : GridCell{0, 0};
         anchor_.reset();
         return;
     }

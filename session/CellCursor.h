@@ -24,9 +24,10 @@ public:
     std::optional<CellBox> Frame() const;
 
     // The cursor moved within the extent; the first move of all puts it
-    // on the extent's top-left cell. With stretch the frame reaches from
-    // where the stretch began; without, it is the cell alone.
-    void Move(GridExtent extent, CursorMove move, bool stretch);
+    // on start (the cell last clicked, say) or else on the extent's
+    // top-left cell. With stretch the frame reaches from where the stretch
+    // began; without, it is the cell alone.
+    void Move(GridExtent extent, CursorMove move, bool stretch, std::optional<GridCell> start = std::nullopt);
     // The frame's cells painted with the context's side and symmetry, one
     // undo step.
     void Paint(ToolContext& context);

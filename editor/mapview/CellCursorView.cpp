@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -99,12 +100,19 @@ bool CellCursorView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != view) return false;
     switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const int pitch = kCellPitch * window_.Zoom();
+        if (at.x() >= 0 && at.y() >= 0) clicked_ = GridCell{at.x() / pitch, at.y() / pitch};
+        return false;
+    }
     case QEvent::Resize:
         setGeometry(view->rect());
+        ReportErrors([this] { Redraw(); });
         return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        ReportErrors([this] { Follow(); });
+        ReportErrors([this] { Redraw(); });
         return false;
     case QEvent::ShortcutOverride: {
         // Escape is the window's too (it cancels a drag, drops a selection):
@@ -153,7 +161,7 @@ bool CellCursorView::Key(QKeyEvent* key, bool pressed) {
     };
     for (const auto& [code, move] : kMoves)
         if (key->key() == code) {
-            cursor_.Move(extent, move, key->modifiers().testFlag(Qt::ShiftModifier));
+            cursor_.Move(extent, move, key->modifiers().testFlag(Qt::ShiftModifier), clicked_);
             Follow();
             return true;
         }
@@ -167,6 +175,7 @@ bool CellCursorView::Key(QKeyEvent* key, bool pressed) {
 
 void CellCursorView::BattleLoaded() {
     cursor_.End();
+    clicked_.reset();
     Follow();
 }
 
@@ -179,12 +188,15 @@ QRect CellCursorView::WidgetRect() const {
                  QPoint((frame->last.column + 1) * pitch + zoom - 1, (frame->last.row + 1) * pitch + zoom - 1));
 }
 
-void CellCursorView::Follow() {
+void CellCursorView::Redraw() {
     const QRect frame = WidgetRect();
-    if (frame != drawn_) {
-        update(QRegion(drawn_) + frame);
-        drawn_ = frame;
-    }
+    if (frame == drawn_) return;
+    update(QRegion(drawn_) + frame);
+    drawn_ = frame;
+}
+
+void CellCursorView::Follow() {
+    Redraw();
     if (const auto& cell = cursor_.Cell()) {
         // Into sight, and named in the status bar.
         const int zoom = window_.Zoom();

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "session/CellCursor.h"
 #include "session/EditorSession.h"
@@ -41,6 +42,8 @@ private:
     bool Key(QKeyEvent* key, bool pressed);
     // The frame redrawn, the status bar and the accessible value told.
     void Follow();
+    // The frame drawn where the cursor is now (the zoom, the focus).
+    void Redraw();
     void Tell();
     QRect WidgetRect() const;
 
@@ -50,6 +53,7 @@ private:
     bool space_ = false;   // Space is down
     bool spaceUsed_ = false;  // a button was pressed over the view meanwhile (a pan)
     QString told_;
+    std::optional<GridCell> clicked_;  // the cell last pressed on: where the cursor starts
 };
 
 }  // namespace veldra

@@ -441,8 +441,8 @@ TEST_F(CellCursorTest, TheArrowsMoveACursorThatTheStatusBarAndTheScreenReaderNam
         GridCell at;
     };
     const Case cases[] = {
-        {Qt::Key_Down, {0, 0}},  // the first key shows it on the first cell
-        {Qt::Key_Right, {1, 0}}, {Qt::Key_Right, {2, 0}}, {Qt::Key_Down, {2, 1}},
+        {Qt::Key_Down, {9, 0}},  // the first key shows it on the cell clicked
+        {Qt::Key_Left, {8, 0}},  {Qt::Key_Left, {7, 0}},  {Qt::Key_Down, {7, 1}},
         {Qt::Key_End, {9, 1}},   {Qt::Key_Right, {9, 1}}, {Qt::Key_PageDown, {9, 7}},
         {Qt::Key_Home, {0, 7}},  {Qt::Key_PageUp, {0, 0}}, {Qt::Key_Up, {0, 0}},
         {Qt::Key_Right, {1, 0}},
@@ -463,6 +463,9 @@ TEST_F(CellCursorTest, TheArrowsMoveACursorThatTheStatusBarAndTheScreenReaderNam
     Space();
     EXPECT_EQ(Entry(1, 0), "2");
     EXPECT_EQ(AccessibleValue(), "Column 2, row 1, neutral");
+    w.SetZoom(2);
+    EXPECT_EQ(Grab().pixel(45, 30), CellCursorView::kColour) << "the frame follows the zoom";
+    w.SetZoom(1);
     ViewKey(Qt::Key_Escape);
     EXPECT_FALSE(cursor.Cursor().Cell());
     EXPECT_EQ(AccessibleValue(), QString());

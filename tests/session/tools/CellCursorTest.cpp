@@ -38,6 +38,14 @@ TEST(CellCursor, MovesCellByCellAndToTheEdgesWithinTheExtent) {
     CellCursor none;
     none.Move(GridExtent::Of(0, 0), M::Down, false);
     EXPECT_FALSE(none.Cell()) << "no battle, no cursor";
+    // Started where the user clicked, when that lies on the map.
+    for (const auto& [start, at] : {std::pair{GridCell{4, 5}, GridCell{4, 5}}, {GridCell{12, 3}, GridCell{0, 0}}}) {
+        CellCursor cursor;
+        cursor.Move(extent, M::Right, false, start);
+        EXPECT_EQ(*cursor.Cell(), at);
+        cursor.Move(extent, M::Right, false, GridCell{1, 1});
+        EXPECT_EQ(*cursor.Cell(), (GridCell{at.column + 1, at.row})) << "the start counts once";
+    }
 }
 
 TEST(CellCursor, ShiftStretchesARectangleFromWhereItBeganAndEscapeEndsItThenTheCursor) {
