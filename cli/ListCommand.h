@@ -10,17 +10,9 @@
 
 namespace veldra::cli {
 
-// A file name or reason as a line of a listing shows it: every byte that is
-// a control character (below 0x20, and 0x7F), the C1 controls U+0080 to
-// U+009F, and every byte that is no part of valid UTF-8 are written \xNN,
-// as the map names are, so that a name can neither break its battle's line
-// nor send a terminal an escape sequence. The text is for reading; --json
-// gives the names exactly.
-std::string ListedText(const std::string& text);
-
 // One line per battle: "FILE: map NAME, C x R cells, German G, Russian R,
 // neutral N, other O", or "FILE: error: REASON", the file and the reason
-// as ListedText shows them.
+// as PrintableText shows them.
 std::string ListLine(const BattleSummary& summary);
 
 // {"battles": [...]}: per battle its file name and path, and its map, extent

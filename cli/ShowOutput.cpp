@@ -1,6 +1,7 @@
 #include "cli/ShowOutput.h"
 
 #include "cli/Json.h"
+#include "cli/PrintableText.h"
 #include "mappicture/MapName.h"
 
 namespace veldra::cli {
@@ -22,7 +23,7 @@ std::uint8_t Cell(const DeploymentBytes& cells, int column, int row) {
 
 std::string ShowText(const ShownBattle& shown) {
     const Battle& battle = *shown.battle;
-    std::string out = "file: " + shown.file + "\n";
+    std::string out = "file: " + PrintableText(shown.file) + "\n";
     out += "map: " + PrintableMapName(battle.mapName) + "\n";
     if (shown.extent)
         out += "extent: " + std::to_string(shown.extent->columns) + " columns x " +

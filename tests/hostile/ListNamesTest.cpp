@@ -176,5 +176,22 @@ TEST_F(ListNames, JsonGivesEveryNameBackByteForByte) {
     EXPECT_NE(run.out.find("\"file\": \"stray\xc3\xbf\""), std::string::npos) << run.out;
 }
 
+// show names its file as list does: one "file:" line a terminal cannot be
+// driven by, whatever bytes the name holds.
+TEST_F(ListNames, ShowKeepsTheFileLineWholeAndSafe) {
+    const std::string dir = cli.work + "/good";
+    stdfs::create_directories(dir);
+    for (const Name& name : kNames) {
+        const std::string path = dir + "/" + name.bytes;
+        testing::WriteBytes(path, testing::MakeBattle("Field"));
+        const CliRun run = cli.RunCli({"show", path});
+        ASSERT_EQ(run.status, 0) << name.what << ": " << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_FALSE(lines.empty()) << name.what;
+        EXPECT_EQ(lines.front(), "file: " + dir + "/" + name.shown) << name.what;
+        for (const std::string& line : lines) EXPECT_TRUE(TerminalSafe(line)) << name.what << ": " << line;
+    }
+}
+
 }  // namespace
 }  // namespace veldra::hostile
