@@ -15,6 +15,7 @@ UndoFlash::UndoFlash(TfrmMapEdit& window) : QWidget(window.PaintBox), window_(wi
     setGeometry(window.PaintBox->rect());
     window.PaintBox->installEventFilter(this);
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);  // half a second, not up to 5 % less
     timer_.setInterval(kMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] { ReportErrors([this] { Show({}); }); });
     window.Session.AddListener(*this);
