@@ -513,6 +513,22 @@ TEST_F(CellCursorTest, SpacePaintsTheCellOrTheStretchedRectangleWithSymmetryAsOn
     EXPECT_TRUE(w.Session.Selection.Empty()) << "then Escape is the window's again";
 }
 
+TEST_F(CellCursorTest, TabFromTheToolbarReachesTheView) {
+    TfrmMapEdit& w = StartLoaded("Village Raid");
+    CellCursorView cursor(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.ToolButton(std::string("brush"))->setFocus();
+    int tabs = 0;
+    while (!w.PaintBox->hasFocus() && tabs < 40) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++tabs;
+    }
+    EXPECT_TRUE(w.PaintBox->hasFocus()) << tabs;
+    ViewKey(Qt::Key_Down);
+    EXPECT_TRUE(cursor.Cursor().Cell());
+}
+
 TEST_F(CellCursorTest, SpaceHeldForAPanPaintsNothing) {
     TfrmMapEdit& w = StartLoaded();
     CellCursorView cursor(w);
