@@ -4,11 +4,14 @@
 //   FloodFillMirror  the same with a 180-degree rotation;
 //   RectangleAll     the rectangle tool over the whole map, change list;
 //   DragStepAcross   a brush drag step from one edge of the map to the other
-//                    (25 cells), the walk and its change list.
+//                    (25 cells), the walk and its change list;
+//   DragStepAcrossBrush5  the same with the 5 x 5 brush: the footprints
+//                    along the walk (125 cells) and their change list.
 #include <benchmark/benchmark.h>
 
 #include "session/CellLine.h"
 #include "session/CellRegion.h"
+#include "session/tools/BrushFootprint.h"
 #include "session/tools/ToolStroke.h"
 
 namespace {
@@ -46,10 +49,21 @@ void DragStepAcross(benchmark::State& state) {
     }
 }
 
+void DragStepAcrossBrush5(benchmark::State& state) {
+    const DeployCells cells(kCellCount, "2");
+    for (auto _ : state) {
+        const auto walk = CellsOnSegment(3, 7, 25 * 22 - 3, 25 * 22 - 40, 22);
+        const auto footprints = FootprintCells(walk, 5, kExtent);
+        const CellEdits edits = PaintCells(cells, kExtent, footprints, kGerman, Symmetry::None);
+        benchmark::DoNotOptimize(edits.data());
+    }
+}
+
 BENCHMARK(FloodFillAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloodFillMirror)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RectangleAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DragStepAcross)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragStepAcrossBrush5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
