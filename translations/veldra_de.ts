@@ -2,10 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>More buttons</source>
+        <translation>Weitere Schaltflächen</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>An unexpected error occurred</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to finish this</source>
+        <translation>Für diesen Vorgang war nicht genug Speicher frei</translation>
     </message>
 </context>
 <context>
@@ -141,6 +168,56 @@
     </message>
 </context>
 <context>
+    <name>BrushSizeMenu</name>
+    <message>
+        <source>&amp;1 Cell</source>
+        <translation>&amp;1 Feld</translation>
+    </message>
+    <message>
+        <source>&amp;2 × 2 Cells</source>
+        <translation>&amp;2 × 2 Felder</translation>
+    </message>
+    <message>
+        <source>&amp;3 × 3 Cells</source>
+        <translation>&amp;3 × 3 Felder</translation>
+    </message>
+    <message>
+        <source>&amp;5 × 5 Cells</source>
+        <translation>&amp;5 × 5 Felder</translation>
+    </message>
+    <message>
+        <source>Brush &amp;Size</source>
+        <translation>Pinsel&amp;größe</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Brush</source>
+        <translation>&amp;Kleinerer Pinsel</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Brush</source>
+        <translation>Grö&amp;ßerer Pinsel</translation>
+    </message>
+</context>
+<context>
+    <name>CellCursorView</name>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The map&apos;s cells: the arrow keys move the cell cursor, Space paints its cell</source>
+        <translation>Die Felder der Karte: Die Pfeiltasten bewegen den Feldzeiger, die Leertaste malt sein Feld</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Spalte %1, Zeile %2, %3</translation>
+    </message>
+    <message>
+        <source>; %1 by %2 cells framed</source>
+        <translation>; %1 × %2 Felder umrahmt</translation>
+    </message>
+</context>
+<context>
     <name>CellPainting</name>
     <message>
         <source>Clear current deployment?</source>
@@ -191,6 +268,114 @@
     </message>
 </context>
 <context>
+    <name>CompareWithBattle</name>
+    <message>
+        <source>German</source>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russen</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>Compare With Battle…</source>
+        <translation>Mit Gefecht vergleichen…</translation>
+    </message>
+    <message>
+        <source>Compare Off</source>
+        <translation>Vergleich beenden</translation>
+    </message>
+    <message>
+        <source>Next Difference</source>
+        <translation>Nächster Unterschied</translation>
+    </message>
+    <message>
+        <source>Previous Difference</source>
+        <translation>Vorheriger Unterschied</translation>
+    </message>
+    <message>
+        <source>Compared with %1</source>
+        <translation>Verglichen mit %1</translation>
+    </message>
+    <message>
+        <source>%1 here, %2 there</source>
+        <translation>hier %1, dort %2</translation>
+    </message>
+    <message>
+        <source>No cells differ</source>
+        <translation>Keine Felder unterscheiden sich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outside the map</source>
+        <translation>
+            <numerusform>%n außerhalb der Karte</numerusform>
+            <numerusform>%n außerhalb der Karte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DeployFromEdges</name>
+    <message>
+        <source>Deploy From &amp;Edges…</source>
+        <translation>Aufstellung von den Rä&amp;ndern…</translation>
+    </message>
+    <message>
+        <source>The German and Russian bands overlap at cell %1, %2</source>
+        <translation>Die deutschen und die russischen Streifen überschneiden sich im Feld %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeZonesDialog</name>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>Deploy From Edges</source>
+        <translation>Aufstellung von den Rändern</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Depth in cells</source>
+        <translation>Tiefe in Feldern</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russen</translation>
+    </message>
+    <message>
+        <source>Every other cell of the map becomes neutral.</source>
+        <translation>Jedes andere Feld der Karte wird neutral.</translation>
+    </message>
+</context>
+<context>
     <name>EditStep</name>
     <message>
         <source>Paint</source>
@@ -237,24 +422,28 @@
         <translation>Verschieben</translation>
     </message>
     <message>
-        <source>Flip Left-Right</source>
-        <translation>Links-rechts spiegeln</translation>
-    </message>
-    <message>
-        <source>Flip Top-Bottom</source>
-        <translation>Oben-unten spiegeln</translation>
-    </message>
-    <message>
-        <source>Rotate 180</source>
-        <translation>Um 180° drehen</translation>
-    </message>
-    <message>
         <source>Swap Sides</source>
         <translation>Seiten tauschen</translation>
     </message>
     <message>
         <source>Fill Selection</source>
         <translation>Auswahl füllen</translation>
+    </message>
+    <message>
+        <source>Flip Left–Right</source>
+        <translation>Links–rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Top–Bottom</source>
+        <translation>Oben–unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Um 180° drehen</translation>
+    </message>
+    <message>
+        <source>Deploy From Edges</source>
+        <translation>Aufstellung von den Rändern</translation>
     </message>
 </context>
 <context>
@@ -338,16 +527,16 @@
         <translation>Der Konverter ist nicht innerhalb von %1 fertig geworden und wurde beendet:</translation>
     </message>
     <message>
-        <source>The converter ended without writing %1</source>
-        <translation>Der Konverter hat sich beendet, ohne %1 zu schreiben</translation>
-    </message>
-    <message>
         <source>Cannot start the converter %1</source>
         <translation>Der Konverter %1 kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>Loading %1</source>
         <translation>%1 wird geladen</translation>
+    </message>
+    <message>
+        <source>Cannot convert %1: the converter ended without writing %2</source>
+        <translation>%1 kann nicht umgewandelt werden: Der Konverter hat sich beendet, ohne %2 zu schreiben</translation>
     </message>
 </context>
 <context>
@@ -431,6 +620,95 @@
         <source>The unsaved changes in %1 cannot be recovered: the file is damaged. It is set aside.</source>
         <translation>Die ungespeicherten Änderungen in %1 können nicht wiederhergestellt werden: Die Datei ist beschädigt. Sie wird beiseitegelegt.</translation>
     </message>
+    <message>
+        <source>The changes cannot go back into %1: it is larger than any battle file can be (%2 MiB). Choose the battle to put the recovered cells in.</source>
+        <translation>Die Änderungen können nicht zurück in %1: Die Datei ist größer, als eine Gefechtsdatei sein kann (%2 MiB). Wählen Sie das Gefecht, in das die wiederhergestellten Felder kommen sollen.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Auswahl au&amp;fheben</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Left–Right</source>
+        <translation>Links–rechts s&amp;piegeln</translation>
+    </message>
+    <message>
+        <source>Flip Top–&amp;Bottom</source>
+        <translation>Oben–unten spie&amp;geln</translation>
+    </message>
+    <message>
+        <source>R&amp;otate 180°</source>
+        <translation>Um 180° &amp;drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Sides</source>
+        <translation>Seiten &amp;tauschen</translation>
+    </message>
+    <message>
+        <source>&amp;Move Cells</source>
+        <translation>Felder &amp;verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Place</source>
+        <translation>&amp;Absetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells floating</source>
+        <translation>
+            <numerusform>%n Feld schwebt</numerusform>
+            <numerusform>%n Felder schweben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>%n Feld ausgewählt</numerusform>
+            <numerusform>%n Felder ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no deployment cells (line %1, column %2: %3)</source>
+        <translation>Die Zwischenablage enthält keine Aufstellungsfelder (Zeile %1, Spalte %2: %3)</translation>
+    </message>
 </context>
 <context>
     <name>SessionCommands</name>
@@ -445,6 +723,13 @@
     <message>
         <source>Executing Kv2Tga with %1</source>
         <translation>Kv2Tga wandelt %1 um</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>veldra: %1 is not a regular file of your own: it is left alone, and the settings of this run are not kept</source>
+        <translation>veldra: %1 ist keine gewöhnliche Datei von Ihnen: Sie bleibt unangetastet, und die Einstellungen dieses Laufs werden nicht behalten</translation>
     </message>
 </context>
 <context>
@@ -468,6 +753,10 @@
     <message>
         <source>Take Deployment From Battle</source>
         <translation>Aufstellung aus Gefecht übernehmen</translation>
+    </message>
+    <message>
+        <source>Compare With Battle</source>
+        <translation>Mit Gefecht vergleichen</translation>
     </message>
 </context>
 <context>
@@ -733,6 +1022,52 @@
     <message>
         <source>&amp;Browse Battles…</source>
         <translation>Gefechte &amp;durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>&amp;Select Rectangle</source>
+        <translation>&amp;Auswahlrechteck</translation>
+    </message>
+    <message>
+        <source>Select: drag to select a rectangle of cells, Shift adds, Ctrl takes away; drag the selection to move it, with Ctrl a copy (S)</source>
+        <translation>Auswahl: Ziehen wählt ein Rechteck von Feldern, Umschalt fügt hinzu, Strg nimmt weg; die Auswahl ziehen verschiebt sie, mit Strg eine Kopie (S)</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Zauberstab</translation>
+    </message>
+    <message>
+        <source>Magic &amp;Wand</source>
+        <translation>&amp;Zauberstab</translation>
+    </message>
+    <message>
+        <source>Magic wand: click to select the connected cells of the same kind, Shift adds, Ctrl takes away (W)</source>
+        <translation>Zauberstab: Klicken wählt die zusammenhängenden Felder derselben Art, Umschalt fügt hinzu, Strg nimmt weg (W)</translation>
+    </message>
+</context>
+<context>
+    <name>UnfairCellsView</name>
+    <message>
+        <source>Show &amp;Unfair Cells</source>
+        <translation>&amp;Unfaire Felder zeigen</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>fair</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Gitter &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit Screen</source>
+        <translation>An den Bildschirm an&amp;passen</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Load</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Нейтральная</translation>
+    </message>
+    <message>
+        <source>More buttons</source>
+        <translation>Другие кнопки</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>An unexpected error occurred</source>
         <translation>Произошла непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to finish this</source>
+        <translation>Для этой операции не хватило памяти</translation>
     </message>
 </context>
 <context>
@@ -141,6 +168,56 @@
     </message>
 </context>
 <context>
+    <name>BrushSizeMenu</name>
+    <message>
+        <source>&amp;1 Cell</source>
+        <translation>&amp;1 клетка</translation>
+    </message>
+    <message>
+        <source>&amp;2 × 2 Cells</source>
+        <translation>&amp;2 × 2 клетки</translation>
+    </message>
+    <message>
+        <source>&amp;3 × 3 Cells</source>
+        <translation>&amp;3 × 3 клетки</translation>
+    </message>
+    <message>
+        <source>&amp;5 × 5 Cells</source>
+        <translation>&amp;5 × 5 клеток</translation>
+    </message>
+    <message>
+        <source>Brush &amp;Size</source>
+        <translation>&amp;Размер кисти</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Brush</source>
+        <translation>Кисть &amp;меньше</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Brush</source>
+        <translation>Кисть &amp;больше</translation>
+    </message>
+</context>
+<context>
+    <name>CellCursorView</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>The map&apos;s cells: the arrow keys move the cell cursor, Space paints its cell</source>
+        <translation>Клетки карты: клавиши со стрелками двигают курсор клетки, пробел закрашивает его клетку</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Столбец %1, строка %2, %3</translation>
+    </message>
+    <message>
+        <source>; %1 by %2 cells framed</source>
+        <translation>; в рамке %1 × %2 клеток</translation>
+    </message>
+</context>
+<context>
     <name>CellPainting</name>
     <message>
         <source>Clear current deployment?</source>
@@ -191,6 +268,115 @@
     </message>
 </context>
 <context>
+    <name>CompareWithBattle</name>
+    <message>
+        <source>German</source>
+        <translation>Немцы</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русские</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>нейтральная</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>значение %1</translation>
+    </message>
+    <message>
+        <source>Compare With Battle…</source>
+        <translation>Сравнить со сражением…</translation>
+    </message>
+    <message>
+        <source>Compare Off</source>
+        <translation>Закончить сравнение</translation>
+    </message>
+    <message>
+        <source>Next Difference</source>
+        <translation>Следующее различие</translation>
+    </message>
+    <message>
+        <source>Previous Difference</source>
+        <translation>Предыдущее различие</translation>
+    </message>
+    <message>
+        <source>Compared with %1</source>
+        <translation>Сравнение с %1</translation>
+    </message>
+    <message>
+        <source>%1 here, %2 there</source>
+        <translation>здесь %1, там %2</translation>
+    </message>
+    <message>
+        <source>No cells differ</source>
+        <translation>Различий в клетках нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outside the map</source>
+        <translation>
+            <numerusform>%n вне карты</numerusform>
+            <numerusform>%n вне карты</numerusform>
+            <numerusform>%n вне карты</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DeployFromEdges</name>
+    <message>
+        <source>Deploy From &amp;Edges…</source>
+        <translation>Расстановка о&amp;т краёв…</translation>
+    </message>
+    <message>
+        <source>The German and Russian bands overlap at cell %1, %2</source>
+        <translation>Немецкая и русская полосы пересекаются в клетке %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>EdgeZonesDialog</name>
+    <message>
+        <source>west</source>
+        <translation>запад</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>восток</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>север</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>юг</translation>
+    </message>
+    <message>
+        <source>Deploy From Edges</source>
+        <translation>Расстановка от краёв</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Край</translation>
+    </message>
+    <message>
+        <source>Depth in cells</source>
+        <translation>Глубина в клетках</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немцы</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русские</translation>
+    </message>
+    <message>
+        <source>Every other cell of the map becomes neutral.</source>
+        <translation>Все остальные клетки карты станут нейтральными.</translation>
+    </message>
+</context>
+<context>
     <name>EditStep</name>
     <message>
         <source>Paint</source>
@@ -237,24 +423,28 @@
         <translation>Перемещение</translation>
     </message>
     <message>
-        <source>Flip Left-Right</source>
-        <translation>Отражение слева направо</translation>
-    </message>
-    <message>
-        <source>Flip Top-Bottom</source>
-        <translation>Отражение сверху вниз</translation>
-    </message>
-    <message>
-        <source>Rotate 180</source>
-        <translation>Поворот на 180°</translation>
-    </message>
-    <message>
         <source>Swap Sides</source>
         <translation>Обмен сторон</translation>
     </message>
     <message>
         <source>Fill Selection</source>
         <translation>Заливка выделения</translation>
+    </message>
+    <message>
+        <source>Flip Left–Right</source>
+        <translation>Отражение слева направо</translation>
+    </message>
+    <message>
+        <source>Flip Top–Bottom</source>
+        <translation>Отражение сверху вниз</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Поворот на 180°</translation>
+    </message>
+    <message>
+        <source>Deploy From Edges</source>
+        <translation>Расстановка от краёв</translation>
     </message>
 </context>
 <context>
@@ -338,16 +528,16 @@
         <translation>Конвертер не завершился за %1 и был остановлен:</translation>
     </message>
     <message>
-        <source>The converter ended without writing %1</source>
-        <translation>Конвертер завершился, не записав %1</translation>
-    </message>
-    <message>
         <source>Cannot start the converter %1</source>
         <translation>Не удалось запустить конвертер %1</translation>
     </message>
     <message>
         <source>Loading %1</source>
         <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <source>Cannot convert %1: the converter ended without writing %2</source>
+        <translation>Не удалось преобразовать %1: конвертер завершился, не записав %2</translation>
     </message>
 </context>
 <context>
@@ -431,6 +621,97 @@
         <source>The unsaved changes in %1 cannot be recovered: the file is damaged. It is set aside.</source>
         <translation>Несохранённые изменения в %1 восстановить нельзя: файл повреждён. Он отложен в сторону.</translation>
     </message>
+    <message>
+        <source>The changes cannot go back into %1: it is larger than any battle file can be (%2 MiB). Choose the battle to put the recovered cells in.</source>
+        <translation>Изменения нельзя вернуть в %1: файл больше, чем может быть файл сражения (%2 МиБ). Выберите сражение, в которое поместить восстановленные клетки.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionActions</name>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить &amp;всё</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Сн&amp;ять выделение</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Выре&amp;зать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Left–Right</source>
+        <translation>Отразить слева &amp;направо</translation>
+    </message>
+    <message>
+        <source>Flip Top–&amp;Bottom</source>
+        <translation>Отразить св&amp;ерху вниз</translation>
+    </message>
+    <message>
+        <source>R&amp;otate 180°</source>
+        <translation>Пове&amp;рнуть на 180°</translation>
+    </message>
+    <message>
+        <source>&amp;Swap Sides</source>
+        <translation>Поменять &amp;стороны</translation>
+    </message>
+    <message>
+        <source>&amp;Move Cells</source>
+        <translation>Пере&amp;местить клетки</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Влево</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>В&amp;право</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Вв&amp;ерх</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>&amp;Place</source>
+        <translation>&amp;Разместить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells floating</source>
+        <translation>
+            <numerusform>%n клетка над картой</numerusform>
+            <numerusform>%n клетки над картой</numerusform>
+            <numerusform>%n клеток над картой</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells selected</source>
+        <translation>
+            <numerusform>Выделена %n клетка</numerusform>
+            <numerusform>Выделено %n клетки</numerusform>
+            <numerusform>Выделено %n клеток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no deployment cells (line %1, column %2: %3)</source>
+        <translation>В буфере обмена нет клеток расстановки (строка %1, столбец %2: %3)</translation>
+    </message>
 </context>
 <context>
     <name>SessionCommands</name>
@@ -445,6 +726,13 @@
     <message>
         <source>Executing Kv2Tga with %1</source>
         <translation>Kv2Tga обрабатывает %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>veldra: %1 is not a regular file of your own: it is left alone, and the settings of this run are not kept</source>
+        <translation>veldra: %1 — не ваш обычный файл: он остаётся нетронутым, а настройки этого запуска не сохраняются</translation>
     </message>
 </context>
 <context>
@@ -468,6 +756,10 @@
     <message>
         <source>Take Deployment From Battle</source>
         <translation>Взять расстановку из сражения</translation>
+    </message>
+    <message>
+        <source>Compare With Battle</source>
+        <translation>Сравнить со сражением</translation>
     </message>
 </context>
 <context>
@@ -733,6 +1025,52 @@
     <message>
         <source>&amp;Browse Battles…</source>
         <translation>О&amp;бзор сражений…</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>&amp;Select Rectangle</source>
+        <translation>&amp;Выделение прямоугольником</translation>
+    </message>
+    <message>
+        <source>Select: drag to select a rectangle of cells, Shift adds, Ctrl takes away; drag the selection to move it, with Ctrl a copy (S)</source>
+        <translation>Выделение: перетаскивание выделяет прямоугольник клеток, Shift добавляет, Ctrl убирает; перетаскивание выделения перемещает его, с Ctrl — копию (S)</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Палочка</translation>
+    </message>
+    <message>
+        <source>Magic &amp;Wand</source>
+        <translation>Вол&amp;шебная палочка</translation>
+    </message>
+    <message>
+        <source>Magic wand: click to select the connected cells of the same kind, Shift adds, Ctrl takes away (W)</source>
+        <translation>Волшебная палочка: щелчок выделяет связные клетки того же вида, Shift добавляет, Ctrl убирает (W)</translation>
+    </message>
+</context>
+<context>
+    <name>UnfairCellsView</name>
+    <message>
+        <source>Show &amp;Unfair Cells</source>
+        <translation>Показать &amp;нечестные клетки</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>честно</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Показать &amp;сетку</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Fit Screen</source>
+        <translation>Под &amp;размер экрана</translation>
     </message>
 </context>
 <context>

@@ -226,7 +226,9 @@ TEST_F(CompareTest, F8AndShiftF8TakeThePointersCellToTheNextAndPreviousDifferenc
         const QImage view = Grab();
         EXPECT_TRUE(Ringed(view, s.to, kCurrentDifferenceOutline));
         for (const GridCell other : compare->Shown())
-            if (other != s.to) EXPECT_TRUE(Ringed(view, other, kDifferenceOutline));
+            if (other != s.to) {
+                EXPECT_TRUE(Ringed(view, other, kDifferenceOutline));
+            }
     }
     // Painting the cell as there ends its difference, and its ring of its own.
     w.ToolButton1->click();

@@ -396,7 +396,9 @@ TEST_F(MouseAndViewTest, AfterUndoOrRedoTheCellsItChangedFlashForHalfASecond) {
             << road.name << ": the grid line around stays";
         EXPECT_EQ(flashing.pixel(CellCentre(6, 6) * 2), painted.pixel(CellCentre(6, 6) * 2)) << road.name << ": other cells";
         QTest::qWait(UndoFlash::kMilliseconds / 2);
-        if (since.elapsed() < UndoFlash::kMilliseconds - 50) EXPECT_FALSE(flash.Flashed().empty()) << road.name;
+        if (since.elapsed() < UndoFlash::kMilliseconds - 50) {
+            EXPECT_FALSE(flash.Flashed().empty()) << road.name;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(flash.Flashed().empty(), UndoFlash::kMilliseconds * 3);
         EXPECT_GE(since.elapsed(), UndoFlash::kMilliseconds - 10) << road.name;
         EXPECT_EQ(Grab(), after) << road.name << ": the tint gone";
