@@ -1,7 +1,10 @@
 #include "editor/mapview/CellCursorView.h"
 
+#include <QtGui/qtguiglobal.h>
+#if QT_CONFIG(accessibility)
 #include <QAccessible>
 #include <QAccessibleWidget>
+#endif
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,6 +23,7 @@ namespace {
 
 constexpr const char* kValueProperty = "veldraAccessibleValue";
 
+#if QT_CONFIG(accessibility)
 // The view as a screen reader sees it: its value is the cursor's cell.
 class ViewAccessible : public QAccessibleWidget {
 public:
@@ -29,6 +33,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 };
+#endif
 
 QString SideName(const std::string& entry) {
     // The status bar's own words for the sides.
@@ -48,14 +53,18 @@ CellCursorView::CellCursorView(TfrmMapEdit& window) : QWidget(window.PaintBox), 
     setGeometry(window.PaintBox->rect());
     TPaintBox* view = window.PaintBox;
     view->setProperty(kValueProperty, QString());
+#if QT_CONFIG(accessibility)
     // The view's interface for assistive tools is ours, in place of any
-    // plain one made for it so far.
+    // plain one made for it so far. (A Qt built without accessibility, as
+    // the Windows build's is, has no such interface: the value is still
+    // kept in the property.)
     if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(view))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
     QAccessible::registerAccessibleInterface(new ViewAccessible(view));
     view->setAccessibleName(QCoreApplication::translate("CellCursorView", "Map"));
     view->setAccessibleDescription(QCoreApplication::translate(
         "CellCursorView", "The map's cells: the arrow keys move the cell cursor, Space paints its cell"));
+#endif
     // A click or Tab gives the view the keys.
     view->setFocusPolicy(Qt::StrongFocus);
     // The view's keys before the window's shortcuts take them (Escape), and
@@ -213,10 +222,12 @@ void CellCursorView::Tell() {
     if (value == told_) return;
     told_ = value;
     window_.PaintBox->setProperty(kValueProperty, value);
+#if QT_CONFIG(accessibility)
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent changed(window_.PaintBox, value);
         QAccessible::updateAccessibility(&changed);
     }
+#endif
 }
 
 void CellCursorView::paintEvent(QPaintEvent* event) {

@@ -16,12 +16,17 @@ void NameForAssistiveTools(TfrmMapEdit& window) {
         {"ToolButton3", QT_TRANSLATE_NOOP("AccessibleNames", "Neutral")},
         {"ToolBarExtension", QT_TRANSLATE_NOOP("AccessibleNames", "More buttons")},
     };
+#if QT_CONFIG(accessibility)
     for (QToolButton* button : window.ToolBar->findChildren<QToolButton*>()) {
         for (const auto& [object, name] : names)
             if (button->objectName() == QLatin1String(object))
                 button->setAccessibleName(QCoreApplication::translate("AccessibleNames", name));
         if (button->accessibleDescription().isEmpty()) button->setAccessibleDescription(button->toolTip());
     }
+#else
+    (void)window;
+    (void)names;
+#endif
 }
 
 }  // namespace veldra

@@ -3,7 +3,10 @@
 // hidden, zoom to fit the screen and what an undo changed.
 #include "EditorFixture.h"
 
+#include <QtGui/qtguiglobal.h>
+#if QT_CONFIG(accessibility)
 #include <QAccessible>
+#endif
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QToolButton>
@@ -423,8 +426,14 @@ protected:
         return window->Status->Cell->text();
     }
     QString AccessibleValue() {
+#if QT_CONFIG(accessibility)
         QAccessibleInterface* view = QAccessible::queryAccessibleInterface(window->PaintBox);
         return view ? view->text(QAccessible::Value) : QStringLiteral("no interface");
+#else
+        // Without Qt's accessibility the value the interface would give is
+        // still kept on the view.
+        return window->PaintBox->property("veldraAccessibleValue").toString();
+#endif
     }
 };
 
@@ -558,6 +567,9 @@ TEST_F(CellCursorTest, SpaceHeldForAPanPaintsNothing) {
 }
 
 TEST_F(MouseAndViewTest, EveryToolbarButtonHasAnAccessibleNameAndDescriptionAndEveryMenuItemAName) {
+#if !QT_CONFIG(accessibility)
+    GTEST_SKIP() << "this Qt is built without accessibility";
+#else
     TfrmMapEdit& w = Start();
     BrushSizeMenu sizes(w);
     ViewMenu view(w);
@@ -588,6 +600,7 @@ TEST_F(MouseAndViewTest, EveryToolbarButtonHasAnAccessibleNameAndDescriptionAndE
         }
     }
     EXPECT_GT(items, 30);
+#endif
 }
 
 }  // namespace
