@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QShortcut>
 
+#include "editor/compare/CompareWithBattle.h"
 #include "editor/mapview/ViewMenu.h"
 #include "editor/selection/SelectionActions.h"
 #include "editor/toolbox/BrushSizeMenu.h"
@@ -106,6 +107,7 @@ TEST_F(DocumentationTest, TheGuideAndTheManPageListTheWindowsKeysAndNoOthers) {
     const SelectionActions selection(Start());
     const BrushSizeMenu brushSizes(*window);
     const ViewMenu view(*window);
+    const CompareWithBattle compare(*window, ui);
     const QSet<QString> keys = WindowKeys(*window);
     ASSERT_GT(keys.size(), 10);
     for (const auto& [name, entries] : {std::pair{"docs/guide.md", GuideKeys()},
