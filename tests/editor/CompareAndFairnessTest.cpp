@@ -51,7 +51,7 @@ protected:
         std::vector<std::uint8_t> bytes = ReadBytes(Battle(from).path);
         for (const auto& [cell, value] : cells)
             bytes.at(static_cast<std::size_t>(sample::kDeploymentOffset + EntryOf(cell))) = value;
-        const std::string path = game.battlesDir + name;
+        std::string path = game.battlesDir + name;
         WriteBytes(path, bytes);
         return path;
     }
