@@ -36,9 +36,9 @@ std::vector<std::string> BattleFilesIn(const std::string& folder) {
         const std::string name = entry->d_name;
         if (name.empty() || name[0] == '.') continue;
         // The entry's type when the file system gives it, else a look at the file.
-        const bool regular = entry->d_type == DT_REG ||
-                             ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
-                              fs::KindOf(dir + name) == fs::FileKind::Regular);
+        const bool regular =
+            entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                                        fs::KindOf(dir + name) == fs::FileKind::Regular);
         if (regular) names.push_back(name);
     }
     closedir(stream);

@@ -14,16 +14,15 @@ public:
     explicit SummaryMapSearch(const std::string& mapDir) : mapDir_(mapDir) {}
     std::optional<std::string> Folder(Ui& ui, const std::string& mapName) override {
         if (!mapDir_.empty()) return mapDir_;
-        ui.ShowMessage(Substitute(
-            ui.Translate("BattleSummary", "Cannot find the map %1: the game's map folder is not known"),
-            {mapName}));
+        ui.ShowMessage(
+            Substitute(ui.Translate("BattleSummary", "Cannot find the map %1: the game's map folder is not known"),
+                       {mapName}));
         return std::nullopt;
     }
     std::optional<MapFiles> NotFound(Ui& ui, const MapFiles& looked) override {
         const std::string mapName = looked.name.Text();
-        ui.ShowMessage(
-            Substitute(ui.Translate("BattleSummary", "Cannot find the map %1: there is no %2 in %3"),
-                       {mapName, mapName + ".bgm", mapDir_}));
+        ui.ShowMessage(Substitute(ui.Translate("BattleSummary", "Cannot find the map %1: there is no %2 in %3"),
+                                  {mapName, mapName + ".bgm", mapDir_}));
         return std::nullopt;
     }
 

@@ -29,7 +29,7 @@ struct BattleSummary {
     DeploymentBytes cells{};
     int columns = 0;  // the map's extent in cells, once its descriptor was read
     int rows = 0;
-    CellCounts counts;   // inside the extent
+    CellCounts counts;            // inside the extent
     std::optional<MapFiles> map;  // the map's files, once they were found
     SummaryFault fault = SummaryFault::Unreadable;
     std::string reason;  // the core's message, one line; empty when fault is None

@@ -11,7 +11,7 @@
 namespace veldra {
 
 struct FileIdentity {
-    bool exists = false;      // a regular file is there
+    bool exists = false;  // a regular file is there
     std::uint64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds since the epoch (Windows: 100 ns units)
     std::uint64_t device = 0;   // Windows: the volume's serial number

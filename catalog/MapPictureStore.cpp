@@ -81,9 +81,9 @@ const MapPicture* MapPictureStore::Get(Ui& ui, BattleSummary& summary) {
             summary.fault = SummaryFault::PictureNotMade;
             summary.reason = quiet.Joined();
             if (summary.reason.empty())
-                summary.reason = Substitute(
-                    ui.Translate("BattleSummary", "The picture of the map %1 could not be made"),
-                    {summary.mapName});
+                summary.reason =
+                    Substitute(ui.Translate("BattleSummary", "The picture of the map %1 could not be made"),
+                               {summary.mapName});
             failed_.emplace_front(key, summary.reason);
             return nullptr;
         }

@@ -42,7 +42,7 @@ public:
 private:
     const PictureCache& cache_;
     std::size_t keep_;
-    std::list<std::pair<std::string, MapPicture>> recent_;  // the most recent first
+    std::list<std::pair<std::string, MapPicture>> recent_;   // the most recent first
     std::list<std::pair<std::string, std::string>> failed_;  // key, reason: not tried again
     int conversions_ = 0;
     std::string apartTag_;  // this store's runs' own work file names

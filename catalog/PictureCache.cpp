@@ -28,8 +28,7 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kHeaderSize = 8 + 5 * 4;
 constexpr std::size_t kMaxKey = 64 * 1024;
 
-std::uint64_t Fnv1a(const std::uint8_t* data, std::size_t size,
-                    std::uint64_t hash = 1469598103934665603ull) {
+std::uint64_t Fnv1a(const std::uint8_t* data, std::size_t size, std::uint64_t hash = 1469598103934665603ull) {
     for (std::size_t i = 0; i < size; ++i) {
         hash ^= data[i];
         hash *= 1099511628211ull;
@@ -186,8 +185,6 @@ bool PictureCache::Store(const std::string& key, const CachedPicture& picture) c
     return true;
 }
 
-std::string DefaultPictureCacheFolder() {
-    return CurrentRunLayout().workDir + "Pictures" + fs::kSep;
-}
+std::string DefaultPictureCacheFolder() { return CurrentRunLayout().workDir + "Pictures" + fs::kSep; }
 
 }  // namespace veldra

@@ -16,7 +16,7 @@ namespace veldra {
 struct CachedPicture {
     int width = 0;
     int height = 0;
-    int channels = 0;                 // bytes per pixel
+    int channels = 0;                  // bytes per pixel
     std::vector<std::uint8_t> pixels;  // width * height * channels bytes, rows from the top
 };
 

@@ -10,8 +10,7 @@ namespace veldra::cli {
 
 namespace {
 
-const char* const kWhereHint =
-    "give the game folder with --game DIR, or the maps' folder with --map-dir DIR";
+const char* const kWhereHint = "give the game folder with --game DIR, or the maps' folder with --map-dir DIR";
 
 std::string AsDirectory(const std::string& path) {
     std::string dir = AbsolutePath(path);
@@ -53,8 +52,7 @@ std::optional<std::string> MapLocator::MapDirectory(Ui& ui) {
                 else
                     mapDir_ = AsDirectory(DefaultMapDirectory(info));
             } catch (const RegistryError& e) {
-                why_ = "the game's install record cannot be read (" + std::string(e.what()) +
-                       "); " + kWhereHint;
+                why_ = "the game's install record cannot be read (" + std::string(e.what()) + "); " + kWhereHint;
             }
         }
     }
@@ -75,8 +73,9 @@ std::optional<std::string> BattlesFolder(Ui& ui, const GameOptions& options) {
         InstallInfo info;
         ReadInstallInfo(info);
         if (info.InstalledTo != fs::kSepStr) return AsDirectory(BattlesDirectory(info));
-        ui.ShowMessage("Cannot find the battles: no install record of the game was found; name the "
-                       "folder, or give the game folder with --game DIR");
+        ui.ShowMessage(
+            "Cannot find the battles: no install record of the game was found; name the "
+            "folder, or give the game folder with --game DIR");
     } catch (const RegistryError& e) {
         ui.ShowMessage("Cannot find the battles: the game's install record cannot be read (" +
                        std::string(e.what()) + "); name the folder, or give the game folder with --game DIR");

@@ -13,8 +13,8 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
     const unsigned char second = byte(i + 1);
     // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
         return 0;
     return length;
 }

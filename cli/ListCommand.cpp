@@ -17,8 +17,8 @@ namespace veldra::cli {
 std::string ListLine(const BattleSummary& summary) {
     const std::string file = PrintableText(fs::FileNameOf(summary.path));
     if (!summary.Good()) return file + ": error: " + PrintableText(summary.reason) + "\n";
-    return file + ": map " + PrintableMapName(summary.mapName) + ", " + std::to_string(summary.columns) +
-           " x " + std::to_string(summary.rows) + " cells, " + CountsText(summary.counts) + "\n";
+    return file + ": map " + PrintableMapName(summary.mapName) + ", " + std::to_string(summary.columns) + " x " +
+           std::to_string(summary.rows) + " cells, " + CountsText(summary.counts) + "\n";
 }
 
 std::string ListJson(const std::vector<BattleSummary>& battles) {

@@ -18,8 +18,8 @@ QImage Convert(Ui& ui, const MapExtent& extent) {
     // Unique among the runs of this process and of others in the same work folder.
     static std::atomic<unsigned> runs{0};
     ConversionRunOptions options;
-    options.apartTag = "veldra-cli-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                       std::to_string(runs++);
+    options.apartTag =
+        "veldra-cli-" + std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(runs++);
     const PixelSize size = MapPictureSize(extent.columns, extent.rows);
     const bool converted = ConvertOverview(ui, progress, picture, extent.files, size.width, size.height, options);
     // A picture that did not load has been reported, but the run still

@@ -70,7 +70,8 @@ bool ReadInput(const std::string& command, const std::string& path, std::size_t 
     return true;
 }
 
-bool OutputIsNoInput(const std::string& command, const std::string& output, const std::vector<NamedInput>& inputs) {
+bool OutputIsNoInput(const std::string& command, const std::string& output,
+                     const std::vector<NamedInput>& inputs) {
     return OutputsAreNoInputs(command, {output}, inputs);
 }
 

@@ -44,8 +44,8 @@ RenderEntry LoadRenderModule() {
         return nullptr;
     }
     // Through void (*)(), the type that stands for any function, as GetProcAddress's answer does.
-    auto entry = reinterpret_cast<RenderEntry>(
-        reinterpret_cast<void (*)()>(GetProcAddress(module, kRenderEntryName)));
+    auto entry =
+        reinterpret_cast<RenderEntry>(reinterpret_cast<void (*)()>(GetProcAddress(module, kRenderEntryName)));
 #else
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
@@ -61,8 +61,7 @@ RenderEntry LoadRenderModule() {
 
 }  // namespace
 
-std::vector<std::string> RenderOutputs(const std::vector<std::string>& battles,
-                                       const std::string& output) {
+std::vector<std::string> RenderOutputs(const std::vector<std::string>& battles, const std::string& output) {
     std::error_code ec;
     const bool folder = stdfs::is_directory(output, ec);
     const auto inFolder = [&](const std::string& battle) {
@@ -78,8 +77,7 @@ std::vector<std::string> RenderOutputs(const std::vector<std::string>& battles,
     for (const std::string& battle : battles) {
         const std::string png = AbsolutePath(inFolder(battle));
         const auto [at, fresh] = taken.emplace(png, battle);
-        if (!fresh)
-            throw UsageError(battle + " and " + at->second + " would both be drawn into " + png);
+        if (!fresh) throw UsageError(battle + " and " + at->second + " would both be drawn into " + png);
         outputs.push_back(png);
     }
     if (!folder) {

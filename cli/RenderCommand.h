@@ -14,8 +14,7 @@ namespace veldra::cli {
 // the battle file. Throws UsageError when -o is not a folder for several
 // battles or two battles would share a PNG. Creates the folder (throws
 // std::runtime_error when it cannot).
-std::vector<std::string> RenderOutputs(const std::vector<std::string>& battles,
-                                       const std::string& output);
+std::vector<std::string> RenderOutputs(const std::vector<std::string>& battles, const std::string& output);
 
 int RunRender(const Arguments& args);
 

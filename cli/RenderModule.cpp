@@ -111,11 +111,11 @@ void Work(Shared& shared) {
 
 extern "C"
 #ifdef _WIN32
-__declspec(dllexport)
+    __declspec(dllexport)
 #else
 __attribute__((visibility("default")))
 #endif
-int VeldraRenderBattles(const veldra::cli::RenderRequest* request) {
+        int VeldraRenderBattles(const veldra::cli::RenderRequest* request) {
     using namespace veldra::cli;
 #ifdef __GLIBC__
     // Pictures are large blocks that come and go per battle: a fixed bound

@@ -17,7 +17,6 @@ struct ShownBattle {
     std::string error;                // why it could not be read
 };
 
-
 // The block of a battle that was read: file, map, extent, the grid a row per
 // line in the deployment text's form (so that it may be pasted into a
 // deployment file), the counts.

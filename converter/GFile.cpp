@@ -18,9 +18,7 @@ const int kOwnerRead = 0400;
 const int kOwnerWrite = 0200;
 const int kDirectory = 040000;
 
-bool isconsole(const char* name) {
-    return std::strncmp(name, "con:", 4) == 0;
-}
+bool isconsole(const char* name) { return std::strncmp(name, "con:", 4) == 0; }
 
 // The permission and type bits of an existing file, or -1 when there is none.
 long statmode(const char* name) {
@@ -44,9 +42,7 @@ void setbinary(FILE* stream) {
 
 // A read record buffers by blocks itself: a second buffer in the stream would
 // only copy the bytes again.
-void unbuffer(FILE* stream) {
-    std::setvbuf(stream, nullptr, _IONBF, 0);
-}
+void unbuffer(FILE* stream) { std::setvbuf(stream, nullptr, _IONBF, 0); }
 
 // A written file's stream gathers the record's blocks into writes of this
 // size: one system call each instead of one per 8 KiB block (6,144 of them
@@ -56,17 +52,11 @@ void unbuffer(FILE* stream) {
 // fuzz target three quarters of its time under the sanitizers).
 const int32_t kStreamBuffer = 1024 * 1024;
 
-unsigned char* streambuffer(GFile* file) {
-    return reinterpret_cast<unsigned char*>(file + 1);
-}
+unsigned char* streambuffer(GFile* file) { return reinterpret_cast<unsigned char*>(file + 1); }
 
-int32_t least(int32_t a, int32_t b) {
-    return a < b ? a : b;
-}
+int32_t least(int32_t a, int32_t b) { return a < b ? a : b; }
 
-int32_t buffered(const GFile* file) {
-    return static_cast<int32_t>(file->end - file->cur);
-}
+int32_t buffered(const GFile* file) { return static_cast<int32_t>(file->end - file->cur); }
 
 GFile* newrecord(FILE* stream, int32_t size, int32_t writable, int32_t extra) {
     GFile* file = static_cast<GFile*>(galloc(static_cast<int32_t>(sizeof(GFile)) + extra));
@@ -326,9 +316,7 @@ int32_t gwriteflush(GFile* file) {
     return written;
 }
 
-int32_t gsize(const GFile* file) {
-    return file->size;
-}
+int32_t gsize(const GFile* file) { return file->size; }
 
 int gclose(GFile* file) {
     if (!file) return 0;

@@ -17,15 +17,15 @@ const int32_t kGFileBlock = 8192;
 
 struct GFile {
     FILE* stream;
-    int32_t pos;      // file offset of the next byte delivered or stored
-    int32_t size;     // length found at open (reading) or largest position written
-    int32_t bufpos;   // file offset of buf[0]: a multiple of kGFileBlock, except for a
-                      // write buffer placed mid-block after an explicit flush, which
-                      // then reaches no further than that block's end
+    int32_t pos;         // file offset of the next byte delivered or stored
+    int32_t size;        // length found at open (reading) or largest position written
+    int32_t bufpos;      // file offset of buf[0]: a multiple of kGFileBlock, except for a
+                         // write buffer placed mid-block after an explicit flush, which
+                         // then reaches no further than that block's end
     unsigned char* cur;  // next byte taken from or stored into buf
     unsigned char* end;  // end of the valid bytes in buf
     int32_t writable;
-    int32_t dirty;    // buf holds bytes not yet written to the stream
+    int32_t dirty;  // buf holds bytes not yet written to the stream
     unsigned char buf[kGFileBlock];
 };
 

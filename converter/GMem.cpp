@@ -6,8 +6,8 @@
 
 namespace {
 
-const int32_t kHeadSize = 8;  // head mark + size
-const int32_t kTailSize = 4;  // tail mark
+const int32_t kHeadSize = 8;      // head mark + size
+const int32_t kTailSize = 4;      // tail mark
 const intptr_t kNullZone = 2047;  // addresses this close to zero count as null
 
 // The allocator's own bookkeeping: the addresses (as returned to callers) of the
@@ -64,8 +64,8 @@ void* galloc(int32_t size) {
     // Plain pages: asking huge pages for the picture made runs back to back
     // faster, but a conversion after a pause, as a Load makes it, took up to
     // six times as long, every other run.
-    unsigned char* block = static_cast<unsigned char*>(
-        std::malloc(static_cast<size_t>(size) + kHeadSize + kTailSize));
+    unsigned char* block =
+        static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size) + kHeadSize + kTailSize));
     if (block && !liveadd(block + kHeadSize, size)) {
         std::free(block);
         block = nullptr;
@@ -118,6 +118,4 @@ int gfreesafe(void* pointer) {
     return gfree(pointer);
 }
 
-int32_t gmemlive() {
-    return liveCount;
-}
+int32_t gmemlive() { return liveCount; }

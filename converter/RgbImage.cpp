@@ -17,9 +17,7 @@ int32_t le32(const unsigned char* p) {
 }
 
 // A 5-bit channel widened to 8 bits by bit replication: 0 -> 0, 16 -> 132, 31 -> 255.
-inline uint32_t widen(uint32_t c) {
-    return c << 3 | c >> 2;
-}
+inline uint32_t widen(uint32_t c) { return c << 3 | c >> 2; }
 
 // Stores blue, green, red and alpha from the low byte of pixel up.
 inline void storebgra(unsigned char* out, uint32_t pixel) {
@@ -55,7 +53,8 @@ bool ovmdimensions(const unsigned char* data, int32_t length, int32_t* width, in
 void ovmpixels(const unsigned char* __restrict in, unsigned char* __restrict out, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         uint32_t word = static_cast<uint32_t>(in[2 * i]) | static_cast<uint32_t>(in[2 * i + 1]) << 8;
-        uint32_t pixel = widen(word & 31) | widen(word >> 5 & 31) << 8 | widen(word >> 10 & 31) << 16 | 0xFF000000u;
+        uint32_t pixel =
+            widen(word & 31) | widen(word >> 5 & 31) << 8 | widen(word >> 10 & 31) << 16 | 0xFF000000u;
         storebgra(out + 4 * i, pixel);
     }
 }
@@ -103,17 +102,11 @@ int rgbdestroy(RgbImage* image) {
     return gfree(image);
 }
 
-RgbHeader* rgbheader(const RgbImage* image) {
-    return image->header;
-}
+RgbHeader* rgbheader(const RgbImage* image) { return image->header; }
 
-unsigned char* rgbpixels(const RgbImage* image) {
-    return image->pixels;
-}
+unsigned char* rgbpixels(const RgbImage* image) { return image->pixels; }
 
-int32_t rgbstride(const RgbImage* image) {
-    return image->stride;
-}
+int32_t rgbstride(const RgbImage* image) { return image->stride; }
 
 RgbImage* ovmread(const char* path) {
     GFile* file = gropen(path);

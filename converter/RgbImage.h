@@ -10,12 +10,12 @@
 struct RgbHeader {
     int32_t width;
     int32_t height;
-    int32_t bits;     // storage bits per pixel: 8 (palette index) or 32 (blue, green, red, alpha)
-    int32_t depth;    // colour depth the image was made for; chooses the TGA pixel depth
-    int32_t cmfirst;  // first palette entry written as colour map
-    int32_t cmcount;  // palette entries in use
+    int32_t bits;                   // storage bits per pixel: 8 (palette index) or 32 (blue, green, red, alpha)
+    int32_t depth;                  // colour depth the image was made for; chooses the TGA pixel depth
+    int32_t cmfirst;                // first palette entry written as colour map
+    int32_t cmcount;                // palette entries in use
     unsigned char palette[256][4];  // blue, green, red, alpha
-    int32_t rle;      // non-zero asks for run-length coding
+    int32_t rle;                    // non-zero asks for run-length coding
     int32_t abits;
     int32_t rbits;
     int32_t gbits;

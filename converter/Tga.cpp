@@ -12,9 +12,7 @@ const int32_t kLongestPacket = 128;
 inline unsigned char* putpixel(const unsigned char* pixel, unsigned char* out, int32_t depth,
                                const unsigned char* table) {
     switch (depth) {
-    case 32:
-        std::memcpy(out, pixel, 4);
-        return out + 4;
+    case 32: std::memcpy(out, pixel, 4); return out + 4;
     case 24:
         out[0] = pixel[0];
         out[1] = pixel[1];
@@ -26,15 +24,11 @@ inline unsigned char* putpixel(const unsigned char* pixel, unsigned char* out, i
         tgaputle(out, word, 2);
         return out + 2;
     }
-    default:
-        *out = table[*pixel];
-        return out + 1;
+    default: *out = table[*pixel]; return out + 1;
     }
 }
 
-int32_t sourcesize(int32_t depth) {
-    return depth == 8 ? 1 : 4;
-}
+int32_t sourcesize(int32_t depth) { return depth == 8 ? 1 : 4; }
 
 // Pixels are equal when every source byte is: alpha and the bits that the
 // output drops count too.
@@ -213,7 +207,8 @@ int tgawrite(const char* path, const RgbImage* image) {
     // At most: the header, a colour map, and rows of four bytes a pixel
     // with a packet byte for each 128 pixels run-length coding may add.
     const RgbHeader* header = image->header;
-    const int64_t most = 18 + 1024 + static_cast<int64_t>(header->height) * (4 * header->width + header->width / 128 + 1);
+    const int64_t most =
+        18 + 1024 + static_cast<int64_t>(header->height) * (4 * header->width + header->width / 128 + 1);
     GFile* file = gwopen(path, most);
     if (!file) return 0;
     int complete = 0;

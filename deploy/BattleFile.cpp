@@ -65,8 +65,8 @@ bool SourceUnreadable(Ui& ui, const std::string& sourcePath, const FileError& wh
 }
 
 bool NotABattleFile(Ui& ui, const std::string& sourcePath, const std::string& why, SaveFault* fault) {
-    ui.ShowMessage(Substitute(ui.Translate("BattleFile", "Unable to save a copy of %1"), {sourcePath}) + kMessageBreak +
-                   why);
+    ui.ShowMessage(Substitute(ui.Translate("BattleFile", "Unable to save a copy of %1"), {sourcePath}) +
+                   kMessageBreak + why);
     LogError("Error saving file : " + sourcePath);
     if (fault) *fault = {sourcePath, false, {}};
     return false;
@@ -95,7 +95,8 @@ bool WriteCopy(Ui& ui, const std::string& newPath, const std::string& sourcePath
 
     // A source too short to hold the deployment block (one that shrank
     // since it was loaded) cannot become a battle file: nothing is written.
-    if (held < kBattleFileMinSize) return NotABattleFile(ui, sourcePath, ui.Translate("BattleFile", kNotBattleFile), fault);
+    if (held < kBattleFileMinSize)
+        return NotABattleFile(ui, sourcePath, ui.Translate("BattleFile", kNotBattleFile), fault);
 
     // The block lies inside the head, so going to its start cannot fail;
     // the first byte is still checked for a side code.
@@ -198,7 +199,8 @@ bool ReadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
 
     const std::string failed = Substitute(ui.Translate("BattleFile", "Unable to load %1"), {path});
     if (outcome == ReadOutcome::Unreadable)
-        ui.ShowMessage(failed + kMessageBreak + ui.Translate("BattleFile", "File may be locked by another application") +
+        ui.ShowMessage(failed + kMessageBreak +
+                       ui.Translate("BattleFile", "File may be locked by another application") +
                        ReasonLine(ui, why));
     else if (outcome == ReadOutcome::TooLarge)
         ui.ShowMessage(failed + kMessageBreak + TooLargeLine(ui));
@@ -213,8 +215,8 @@ bool LoadDeployment(Ui& ui, const std::string& path, std::string& mapName, Deplo
     return false;
 }
 
-bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
-                    const DeployCells& cells, SaveFault* fault) {
+bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath, const DeployCells& cells,
+                    SaveFault* fault) {
     try {
         return WriteCopy(ui, newPath, sourcePath, cells, fault);
     } catch (const ErrorLogFailure&) {

@@ -53,7 +53,7 @@ struct SaveFault {
     bool writing = false;
     FileError error;
 };
-bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath,
-                    const DeployCells& cells, SaveFault* fault = nullptr);
+bool SaveDeployment(Ui& ui, const std::string& newPath, const std::string& sourcePath, const DeployCells& cells,
+                    SaveFault* fault = nullptr);
 
 }  // namespace veldra

@@ -19,9 +19,7 @@ namespace {
 
 }  // namespace
 
-std::string ErrorLogPath() {
-    return CurrentRunLayout().workDir + "ErrorLog.txt";
-}
+std::string ErrorLogPath() { return CurrentRunLayout().workDir + "ErrorLog.txt"; }
 
 void LogError(const std::string& message) {
     // The entry is complete before the file is opened, so nothing between

@@ -10,8 +10,8 @@ namespace veldra {
 // Side that may deploy on a cell; also the value of a deployment byte.
 enum SideCode : int { kRussian = 0, kGerman = 1, kNeutral = 2 };
 
-constexpr int kGridSize = 25;                       // cells across and down
-constexpr int kCellCount = kGridSize * kGridSize;   // 625 entries
+constexpr int kGridSize = 25;                      // cells across and down
+constexpr int kCellCount = kGridSize * kGridSize;  // 625 entries
 
 // 625 decimal texts, one per cell, column by column: cell (column, row) is
 // entry column * 25 + row. Empty until a battle file has been read.

@@ -116,8 +116,7 @@ public:
         if (stage_ == Stage::Header)
             return Fault(1, number == 1 ? "empty file: expected the header \"" + Header() + "\""
                                         : "no header: expected \"" + Header() + "\"");
-        if (stage_ == Stage::Map)
-            return Fault(1, "the file ends before the map line (\"map NAME\")");
+        if (stage_ == Stage::Map) return Fault(1, "the file ends before the map line (\"map NAME\")");
         if (rows_ < kGridSize)
             return Fault(1, "the file ends after " + std::to_string(rows_) + " of the " +
                                 std::to_string(kGridSize) + " rows");
@@ -143,8 +142,7 @@ private:
     }
 
     bool Header(const std::vector<Token>& tokens, int end) {
-        if (tokens[0].text != kMagic)
-            return Fault(tokens[0].column, "expected the header \"" + Header() + "\"");
+        if (tokens[0].text != kMagic) return Fault(tokens[0].column, "expected the header \"" + Header() + "\"");
         if (tokens.size() < 2) return Fault(end, "expected the format version after " + std::string(kMagic));
         if (tokens[1].text != kVersion)
             return Fault(tokens[1].column, "unknown format version \"" + Shown(tokens[1].text) +
@@ -178,7 +176,8 @@ private:
             // A longer name is in no battle file, and written back it could
             // outgrow the longest line the reader takes.
             if (name.size() > kMapNameLength)
-                return Fault(tokens[1].column, "the map name is longer than the " + std::to_string(kMapNameLength) +
+                return Fault(tokens[1].column, "the map name is longer than the " +
+                                                   std::to_string(kMapNameLength) +
                                                    " bytes a battle file's map name can hold");
         }
         mapName_ = std::move(name);
@@ -187,17 +186,15 @@ private:
     }
 
     bool Row(const std::vector<Token>& tokens, int end) {
-        if (rows_ == kGridSize)
-            return Fault(tokens[0].column, "more than " + std::to_string(kGridSize) + " rows");
+        if (rows_ == kGridSize) return Fault(tokens[0].column, "more than " + std::to_string(kGridSize) + " rows");
         for (std::size_t column = 0; column < tokens.size(); ++column) {
             const Token& token = tokens[column];
             if (column == kGridSize)
-                return Fault(token.column,
-                             "more than " + std::to_string(kGridSize) + " cells in this row");
+                return Fault(token.column, "more than " + std::to_string(kGridSize) + " cells in this row");
             const int value = CellValue(token.text);
             if (value < 0)
-                return Fault(token.column, "unknown cell \"" + Shown(token.text) +
-                                               "\": expected G, R, . or a number 0-255");
+                return Fault(token.column,
+                             "unknown cell \"" + Shown(token.text) + "\": expected G, R, . or a number 0-255");
             cells_[static_cast<std::size_t>(CellIndex(static_cast<int>(column), rows_))] =
                 static_cast<std::uint8_t>(value);
         }

@@ -28,11 +28,9 @@ Separators UserSeparators() {
     Separators result;
 #ifdef _WIN32
     char buffer[8] = {};
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDATE, buffer, sizeof buffer) > 1 &&
-        UsableSeparator(buffer[0]))
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDATE, buffer, sizeof buffer) > 1 && UsableSeparator(buffer[0]))
         result.date = buffer[0];
-    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, buffer, sizeof buffer) > 1 &&
-        UsableSeparator(buffer[0]))
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, buffer, sizeof buffer) > 1 && UsableSeparator(buffer[0]))
         result.time = buffer[0];
 #else
     // The user's time locale from the environment, whatever the process's
@@ -52,9 +50,9 @@ Separators UserSeparators() {
 
 std::string FormatLogTime(const std::tm& time, char dateSeparator, char timeSeparator) {
     char text[64];
-    std::snprintf(text, sizeof text, "%02d%c%02d%c%04d %02d%c%02d%c%02d", time.tm_mday,
-                  dateSeparator, time.tm_mon + 1, dateSeparator, time.tm_year + 1900, time.tm_hour,
-                  timeSeparator, time.tm_min, timeSeparator, time.tm_sec);
+    std::snprintf(text, sizeof text, "%02d%c%02d%c%04d %02d%c%02d%c%02d", time.tm_mday, dateSeparator,
+                  time.tm_mon + 1, dateSeparator, time.tm_year + 1900, time.tm_hour, timeSeparator, time.tm_min,
+                  timeSeparator, time.tm_sec);
     return text;
 }
 

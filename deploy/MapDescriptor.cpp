@@ -71,8 +71,8 @@ bool GetDepSize(Ui& ui, const std::string& path, int& columns, int& rows) {
         read = false;
     }
     if (!read) {
-        ui.ShowMessage(Substitute(
-            ui.Translate("MapDescriptor", "Unable to obtain deployment size from %1"), {path}));
+        ui.ShowMessage(
+            Substitute(ui.Translate("MapDescriptor", "Unable to obtain deployment size from %1"), {path}));
         return false;
     }
     columns = readColumns;

@@ -145,7 +145,8 @@ void RemoveStaleScratchFiles(const std::string& folder) {
     };
     const std::uint64_t staleTicks = static_cast<std::uint64_t>(kStaleSeconds) * 10000000ull;
     do {
-        const bool plain = (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+        const bool plain =
+            (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
         const std::uint64_t written = ticks(entry.ftLastWriteTime);
         if (plain && IsScratchFileName(entry.cFileName) && written + staleTicks < ticks(now))
             DeleteFileA((folder + entry.cFileName).c_str());
@@ -219,9 +220,12 @@ bool Replaceable(const std::string& target, FileError& why) {
         why = FileErrorFromErrno(errno);
         return false;
     }
-    if (S_ISDIR(st.st_mode)) why = {FileReason::IsFolder, ""};
-    else if (!S_ISREG(st.st_mode)) why = {FileReason::NotRegular, ""};
-    else if (access(target.c_str(), W_OK) != 0) why = FileErrorFromErrno(errno);
+    if (S_ISDIR(st.st_mode))
+        why = {FileReason::IsFolder, ""};
+    else if (!S_ISREG(st.st_mode))
+        why = {FileReason::NotRegular, ""};
+    else if (access(target.c_str(), W_OK) != 0)
+        why = FileErrorFromErrno(errno);
     return !why.Failed();
 }
 
@@ -307,7 +311,8 @@ void SyncDirectoryOf(const std::string& path) {
 }  // namespace
 
 bool IsScratchFileName(const std::string& name) {
-    if (name.size() < kScratchPrefix.size() + kScratchSuffix.size() || name.compare(0, kScratchPrefix.size(), kScratchPrefix) != 0 ||
+    if (name.size() < kScratchPrefix.size() + kScratchSuffix.size() ||
+        name.compare(0, kScratchPrefix.size(), kScratchPrefix) != 0 ||
         name.compare(name.size() - kScratchSuffix.size(), kScratchSuffix.size(), kScratchSuffix) != 0)
         return false;
     const std::string middle =

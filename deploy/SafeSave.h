@@ -30,8 +30,7 @@ using WriteChunk = std::function<bool(const std::uint8_t* data, std::size_t size
 // (None when produce gave up on its own).
 bool WriteFileSafely(const std::string& path, const std::function<bool(const WriteChunk&)>& produce,
                      FileError* error = nullptr);
-bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                     FileError* error = nullptr);
+bool WriteFileSafely(const std::string& path, const std::vector<std::uint8_t>& bytes, FileError* error = nullptr);
 
 // The scratch files' naming: "~veldra-save", then nothing, "-" and a number
 // (as earlier versions named them) or "-" and the random part, then ".tmp".

@@ -24,8 +24,8 @@ const char* const kSupportAddress = "support@example.com";
 
 constexpr int kLabelHeight = 13;
 
-QLabel* AddLabel(QWidget* panel, const QString& name, const QString& text, int left, int top,
-                 int fixedWidth, Qt::Alignment alignment) {
+QLabel* AddLabel(QWidget* panel, const QString& name, const QString& text, int left, int top, int fixedWidth,
+                 Qt::Alignment alignment) {
     auto* label = new QLabel(text, panel);
     label->setObjectName(name);
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -49,8 +49,7 @@ void MakeLink(QLabel* label) {
 
 }  // namespace
 
-TClickLabel::TClickLabel(const QString& name, const QString& text, QWidget* parent)
-    : QLabel(text, parent) {
+TClickLabel::TClickLabel(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent) {
     setObjectName(name);
 }
 
@@ -61,15 +60,15 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void OpenObject(const char* text) {
     const QString target = QString::fromLocal8Bit(text);
-    QUrl url = target.contains('@') && !target.contains(':') ? QUrl("mailto:" + target)
-                                                              : QUrl::fromUserInput(target);
+    QUrl url =
+        target.contains('@') && !target.contains(':') ? QUrl("mailto:" + target) : QUrl::fromUserInput(target);
     QDesktopServices::openUrl(url);
 }
 
 TfrmAbout::TfrmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                         Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
     setObjectName("frmAbout");
     setWindowTitle("Veldra V1.0.3");
     setFont(FormFont());

@@ -22,8 +22,8 @@ std::string TextOf(const std::exception_ptr& error) {
         return Substitute(TranslatedText(e.Context(), e.Source()), e.Values());
     } catch (const std::bad_alloc&) {
         // Never the library's bare "std::bad_alloc".
-        return ToCoreText(QCoreApplication::translate("Application",
-                                                      "There was not enough memory to finish this"));
+        return ToCoreText(
+            QCoreApplication::translate("Application", "There was not enough memory to finish this"));
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
@@ -48,8 +48,7 @@ void ReportError(const std::exception_ptr& error) {
         g_reportUi->ShowMessage(text);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          FromCoreText(text));
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), FromCoreText(text));
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

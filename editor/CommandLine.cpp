@@ -19,13 +19,20 @@ QString Text(const char* source) { return QCoreApplication::translate("CommandLi
 // The options the toolkit's application object takes out of the line itself
 // (QGuiApplication's, QApplication's and the X11 platform's).
 bool IsToolkitOption(const QString& name) {
-    static const QStringList names = {
-        "platform",   "platformpluginpath", "platformtheme", "plugin",     "qmljsdebugger",
-        "qwindowgeometry", "qwindowicon",   "qwindowtitle",  "reverse",    "session",
-        "display",    "geometry",           "title",         "name",       "style",
-        "stylesheet", "widgetcount",        "dialogs",       "fontengine", "nograb",
-        "dograb",     "sync",               "visual",        "ncols",      "cmap",
-        "im",         "inputstyle",         "noxim"};
+    static const QStringList names = {"platform",      "platformpluginpath",
+                                      "platformtheme", "plugin",
+                                      "qmljsdebugger", "qwindowgeometry",
+                                      "qwindowicon",   "qwindowtitle",
+                                      "reverse",       "session",
+                                      "display",       "geometry",
+                                      "title",         "name",
+                                      "style",         "stylesheet",
+                                      "widgetcount",   "dialogs",
+                                      "fontengine",    "nograb",
+                                      "dograb",        "sync",
+                                      "visual",        "ncols",
+                                      "cmap",          "im",
+                                      "inputstyle",    "noxim"};
     return names.contains(name);
 }
 
@@ -84,9 +91,9 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
                                            "language counts again.")));
     parser.addOption(remember);
     const QString battle = Text(QT_TRANSLATE_NOOP("CommandLine", "BATTLE"));
-    parser.addPositionalArgument(
-        battle, Text(QT_TRANSLATE_NOOP("CommandLine", "The battle file to load at start-up.")),
-        '[' + battle + ']');
+    parser.addPositionalArgument(battle,
+                                 Text(QT_TRANSLATE_NOOP("CommandLine", "The battle file to load at start-up.")),
+                                 '[' + battle + ']');
 
     StartRequest request;
     const bool parsed = parser.parse(arguments);
@@ -96,17 +103,16 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
     // names nothing before the application object exists.
     const QString program = arguments.isEmpty() ? QString("veldra") : QFileInfo(arguments.first()).fileName();
     const QString helpText = parser.helpText();
-    const QString usage =
-        Text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [%2]")).arg(program, battle) +
-        helpText.mid(helpText.indexOf('\n'));
+    const QString usage = Text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [%2]")).arg(program, battle) +
+                          helpText.mid(helpText.indexOf('\n'));
     if (!parsed && toolkitOptionsPossible && MayHoldToolkitOptions(arguments)) return request;
     if (!parsed || parser.positionalArguments().size() > 1) {
-        const QString unknown =
-            parsed || parser.unknownOptionNames().isEmpty()
-                ? QString()
-                : UnknownWord(arguments, help.names() + version.names() + language.names() + QStringList{"help-all"});
+        const QString unknown = parsed || parser.unknownOptionNames().isEmpty()
+                                    ? QString()
+                                    : UnknownWord(arguments, help.names() + version.names() + language.names() +
+                                                                 QStringList{"help-all"});
         const QString problem =
-            parsed ? Text(QT_TRANSLATE_NOOP("CommandLine", "Only one battle file can be loaded."))
+            parsed              ? Text(QT_TRANSLATE_NOOP("CommandLine", "Only one battle file can be loaded."))
             : unknown.isEmpty() ? parser.errorText()
                                 : Text(QT_TRANSLATE_NOOP("CommandLine", "Unknown option: %1")).arg(unknown);
         request.errors = problem + "\n\n" + usage;
@@ -123,8 +129,7 @@ StartRequest ReadCommandLine(const QStringList& arguments, bool toolkitOptionsPo
         request.exitStatus = 0;
         return request;
     }
-    if (!parser.positionalArguments().isEmpty())
-        request.battle = PathFromQt(parser.positionalArguments().first());
+    if (!parser.positionalArguments().isEmpty()) request.battle = PathFromQt(parser.positionalArguments().first());
     return request;
 }
 

@@ -13,8 +13,8 @@ struct StartRequest {
     // Set when the program ends at once with this status (after --help,
     // --version or a wrong command line), having printed output.
     std::optional<int> exitStatus;
-    QString output;    // for standard output
-    QString errors;    // for standard error
+    QString output;  // for standard output
+    QString errors;  // for standard error
     // The battle file to load at start-up.
     std::optional<std::string> battle;
     // The --lang option's language code; empty without it.

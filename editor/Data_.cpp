@@ -17,12 +17,10 @@ QString QtFilter(const QString& filter) {
 QString ReadOnlyRefusal(const QString& path) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        return path + '\n' + QCoreApplication::translate("TData", "The folder does not exist.");
+    if (!folder.isDir()) return path + '\n' + QCoreApplication::translate("TData", "The folder does not exist.");
     if ((file.exists() && !file.isWritable()) || !folder.isWritable())
         return path + '\n' +
-               QCoreApplication::translate(
-                   "TData", "This file or its folder is read-only. Choose another name.");
+               QCoreApplication::translate("TData", "This file or its folder is read-only. Choose another name.");
     return QString();
 }
 
@@ -57,9 +55,7 @@ TData::~TData() = default;
 namespace {
 
 // Only the filters' names are translated, never their patterns.
-QString BattleFilter() {
-    return QtFilter(QCoreApplication::translate("TData", "Kv3 Battle Maker Game") + "|*");
-}
+QString BattleFilter() { return QtFilter(QCoreApplication::translate("TData", "Kv3 Battle Maker Game") + "|*"); }
 
 }  // namespace
 
@@ -89,8 +85,7 @@ TFileDialog& TData::OpenMap() {
         openMap_ = std::make_unique<TFileDialog>("OpenMap");
         openMap_->setAcceptMode(QFileDialog::AcceptOpen);
         openMap_->setFileMode(QFileDialog::ExistingFile);
-        openMap_->setNameFilter(
-            QtFilter(QCoreApplication::translate("TData", "Kv3 Map File") + "|*.bgm"));
+        openMap_->setNameFilter(QtFilter(QCoreApplication::translate("TData", "Kv3 Map File") + "|*.bgm"));
     }
     return *openMap_;
 }

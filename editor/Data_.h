@@ -42,9 +42,9 @@ public:
     TData();
     ~TData() override;
 
-    TFileDialog& Open();     // the battle file to load
-    TFileDialog& Save();     // the name to save under
-    TFileDialog& OpenMap();  // a map not in the default directory
+    TFileDialog& Open();            // the battle file to load
+    TFileDialog& Save();            // the name to save under
+    TFileDialog& OpenMap();         // a map not in the default directory
     TFileDialog& TakeDeployment();  // the battle whose deployment is taken
     TFileDialog& Compare();         // the battle the loaded one is compared with
 

@@ -29,8 +29,7 @@ QString LanguageOf(QString code) {
 QStringList TranslatedLanguages() {
     QStringList codes;
     const QString prefix = QStringLiteral("veldra_"), suffix = QStringLiteral(".qm");
-    const QStringList files =
-        QDir(kEmbedded).entryList({prefix + '*' + suffix}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(kEmbedded).entryList({prefix + '*' + suffix}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
     return codes;
@@ -47,8 +46,7 @@ QString ChooseLanguage(const QString& option, const QProcessEnvironment& environ
     if (!option.isEmpty()) {
         wanted << option;
     } else {
-        wanted << environment.value(QStringLiteral("LANGUAGE"))
-                      .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        wanted << environment.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const QString value = environment.value(QLatin1String(name));
             if (!value.isEmpty()) {
@@ -69,8 +67,7 @@ Translations::Translations(const QString& language) {
         QCoreApplication::installTranslator(&own_);
     // Qt's own texts: embedded when the build found them, else where Qt keeps them.
     const QString qtName = QStringLiteral("qtbase_") + language;
-    if (qt_.load(qtName, kEmbedded) ||
-        qt_.load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt_.load(qtName, kEmbedded) || qt_.load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
     QLocale::setDefault(QLocale(language));
 }

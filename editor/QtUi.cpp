@@ -18,7 +18,9 @@
 namespace veldra {
 
 // Qt's local 8-bit encoding is UTF-8 on Linux and the ANSI code page on Windows.
-QString FromCoreText(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+QString FromCoreText(const std::string& text) {
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
 
 std::string ToCoreText(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -30,9 +32,7 @@ QString DisplayText(const std::string& text) {
     return shown;
 }
 
-QString PathToQt(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
+QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 std::string PathFromQt(const QString& path) {
     return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
@@ -41,15 +41,14 @@ std::string PathFromQt(const QString& path) {
 QtUi::QtUi(TData& data) : data_(data) {}
 
 void QtUi::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), DisplayText(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), DisplayText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
 bool QtUi::ConfirmInformation(const std::string& text) {
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("QtUi", "Information"),
-                    DisplayText(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+                    DisplayText(text), QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     // Centred on the screen, not over the window.
     box.adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -60,8 +59,7 @@ bool QtUi::ConfirmInformation(const std::string& text) {
 SaveAnswer QtUi::AskSaveChanges(const std::string& name) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
                     QCoreApplication::translate("QtUi", "Save changes to %1?").arg(PathToQt(name)),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    QApplication::activeWindow());
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save: return SaveAnswer::Save;
@@ -111,9 +109,7 @@ std::string TranslatedText(const char* context, const char* source) {
     return FromCoreText(text) == translated ? text : std::string(source);
 }
 
-std::string QtUi::Translate(const char* context, const char* source) {
-    return TranslatedText(context, source);
-}
+std::string QtUi::Translate(const char* context, const char* source) { return TranslatedText(context, source); }
 
 QtProgress::QtProgress(QWidget& panel, QLabel& caption, QProgressBar& bar)
     : panel_(panel), caption_(caption), bar_(bar) {}

@@ -36,8 +36,8 @@ namespace {
 QString Language(const veldra::StartRequest& request, bool withSettings) {
     QString chosen = request.language;
     if (chosen.isEmpty() && !request.rememberLanguage && withSettings) chosen = veldra::Settings().Language();
-    QString language = veldra::ChooseLanguage(
-        chosen, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
+    QString language =
+        veldra::ChooseLanguage(chosen, QProcessEnvironment::systemEnvironment(), QLocale::system().uiLanguages());
     if (!request.language.isEmpty() && !veldra::IsAvailable(request.language))
         std::fprintf(stderr, "%s\n",
                      QCoreApplication::translate("CommandLine",
@@ -53,8 +53,10 @@ QString Language(const veldra::StartRequest& request, bool withSettings) {
 // translation is not kept), or without --lang none.
 void RememberLanguage(const veldra::StartRequest& request, const QString& language) {
     if (!request.rememberLanguage) return;
-    if (request.language.isEmpty()) veldra::Settings().SetLanguage(QString());
-    else if (veldra::IsAvailable(request.language)) veldra::Settings().SetLanguage(language);
+    if (request.language.isEmpty())
+        veldra::Settings().SetLanguage(QString());
+    else if (veldra::IsAvailable(request.language))
+        veldra::Settings().SetLanguage(language);
 }
 
 int Finish(const veldra::StartRequest& request) {
@@ -105,8 +107,10 @@ int main(int argc, char** argv) {
     const veldra::UnfairCellsView unfair(frmMapEdit);
     const veldra::DeployFromEdgesCommand edges(frmMapEdit, ui);
     veldra::UnsavedWork unsaved(frmMapEdit.Session, ui, [&](const std::optional<std::string>& battle) {
-        if (battle) frmMapEdit.LoadBattle(*battle);
-        else frmMapEdit.MenuLoadBMClick();
+        if (battle)
+            frmMapEdit.LoadBattle(*battle);
+        else
+            frmMapEdit.MenuLoadBMClick();
     });
     frmMapEdit.show();
     // First what a crash left unsaved, then the battle of the command line

@@ -24,8 +24,7 @@ std::string ReadDirectory(const registry::Key* key, const std::string& name) {
     std::string text;
     if (key && key->Query(name, value)) {
         // An expandable string is taken literally, without expanding.
-        if (value.type != registry::kString && value.type != registry::kExpandString)
-            throw InvalidType(name);
+        if (value.type != registry::kString && value.type != registry::kExpandString) throw InvalidType(name);
         auto end = std::find(value.data.begin(), value.data.end(), std::uint8_t{0});
         text.assign(value.data.begin(), end);
     }
@@ -47,8 +46,7 @@ void ReadInstallInfo(InstallInfo& info) {
     std::uint8_t buffer[4] = {0, 0, 0, 0};
     registry::Value type;
     if (key && key->Query("IType", type)) {
-        if (type.type != registry::kBinary || type.data.size() > sizeof buffer)
-            throw InvalidType("IType");
+        if (type.type != registry::kBinary || type.data.size() > sizeof buffer) throw InvalidType("IType");
         std::copy(type.data.begin(), type.data.end(), buffer);
     }
     info.FullInstall = buffer[0] == 1;
@@ -61,8 +59,8 @@ std::string BattlesDirectory(const InstallInfo& info) {
 
 std::string DefaultMapDirectory(const InstallInfo& info) {
     const std::string sep = fs::kSepStr;
-    const std::string dir = info.FullInstall ? info.InstalledTo + "Maps" + sep
-                                             : info.InstalledFrom + "Data" + sep + "Maps" + sep;
+    const std::string dir =
+        info.FullInstall ? info.InstalledTo + "Maps" + sep : info.InstalledFrom + "Data" + sep + "Maps" + sep;
     return fs::ResolveCaseInsensitive(dir);
 }
 

@@ -41,13 +41,13 @@ std::string ErrorLineIn(const std::string& output) {
 // The paths of one run.
 struct ConversionPlan {
     RunLayout layout;
-    bool apart = false;        // kept apart from other runs (ConversionRunOptions)
-    std::string converter;     // in the Exe folder
-    std::string overview;      // as the battle names it: what messages show
-    std::string outputName;    // a bare name: the converter writes into its working folder
-    std::string output;        // in the work folder
-    std::string leftover;      // the editor's leftover bitmap; none for a run kept apart
-    std::string scratch;       // the converter's own output while it runs
+    bool apart = false;      // kept apart from other runs (ConversionRunOptions)
+    std::string converter;   // in the Exe folder
+    std::string overview;    // as the battle names it: what messages show
+    std::string outputName;  // a bare name: the converter writes into its working folder
+    std::string output;      // in the work folder
+    std::string leftover;    // the editor's leftover bitmap; none for a run kept apart
+    std::string scratch;     // the converter's own output while it runs
 };
 
 ConversionPlan PlanConversion(const MapFiles& map, const ConversionRunOptions& options) {
@@ -67,8 +67,7 @@ ConversionPlan PlanConversion(const MapFiles& map, const ConversionRunOptions& o
 
 // The overview picture, the folders and the converter. False, after telling
 // the user, when one is missing.
-bool CheckPrerequisites(Ui& ui, ProgressDisplay& progress, const ConversionPlan& plan,
-                        const MapFiles& map) {
+bool CheckPrerequisites(Ui& ui, ProgressDisplay& progress, const ConversionPlan& plan, const MapFiles& map) {
     if (!fs::FileExists(map.ovm)) {
         progress.Hide();
         ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cant find %1"), {plan.overview}));
@@ -78,8 +77,8 @@ bool CheckPrerequisites(Ui& ui, ProgressDisplay& progress, const ConversionPlan&
     // limit; a device has no picture to read.
     if (fs::KindOf(map.ovm) != fs::FileKind::Regular) {
         progress.Hide();
-        ui.ShowMessage(Substitute(
-            ui.Translate("MapConv", "Cannot convert %1: it is not a regular file"), {plan.overview}));
+        ui.ShowMessage(
+            Substitute(ui.Translate("MapConv", "Cannot convert %1: it is not a regular file"), {plan.overview}));
         return false;
     }
     const RunLayout& layout = plan.layout;
@@ -93,22 +92,22 @@ bool CheckPrerequisites(Ui& ui, ProgressDisplay& progress, const ConversionPlan&
 // The converter's command line: its path, the overview's and the output's
 // name, each quoted as a whole. Nothing, after telling the user, when no
 // line can start it.
-std::optional<std::string> ConverterCommandLine(Ui& ui, const ConversionPlan& plan,
-                                                const MapFiles& map) {
+std::optional<std::string> ConverterCommandLine(Ui& ui, const ConversionPlan& plan, const MapFiles& map) {
     // A quote inside an item would split it.
     for (const std::string* item : {&plan.converter, &map.ovm}) {
         if (item->find('"') != std::string::npos) {
-            ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: the path "
-                                                              "%1 holds a double quote"),
+            ui.ShowMessage(Substitute(ui.Translate("MapConv",
+                                                   "Cannot start the converter: the path "
+                                                   "%1 holds a double quote"),
                                       {*item}));
             return std::nullopt;
         }
     }
-    const std::string commandLine =
-        Quoted(plan.converter) + " " + Quoted(map.ovm) + " " + Quoted(plan.outputName);
+    const std::string commandLine = Quoted(plan.converter) + " " + Quoted(map.ovm) + " " + Quoted(plan.outputName);
     if (commandLine.size() > kMaxCommandLine) {
-        ui.ShowMessage(Substitute(ui.Translate("MapConv", "Cannot start the converter: its command "
-                                                          "line is longer than %1 characters:"),
+        ui.ShowMessage(Substitute(ui.Translate("MapConv",
+                                               "Cannot start the converter: its command "
+                                               "line is longer than %1 characters:"),
                                   {std::to_string(kMaxCommandLine)}) +
                        kMessageBreak + commandLine);
         return std::nullopt;
@@ -133,8 +132,9 @@ ExecOutcome RunConverter(const ConversionPlan& plan, const std::string& commandL
 std::string FailureMessage(Ui& ui, const ConversionPlan& plan, const ExecOutcome& outcome,
                            std::chrono::milliseconds timeout) {
     if (outcome.timedOut)
-        return Substitute(ui.Translate("MapConv", "The converter did not end within %1 "
-                                                  "and has been stopped:"),
+        return Substitute(ui.Translate("MapConv",
+                                       "The converter did not end within %1 "
+                                       "and has been stopped:"),
                           {DurationText(ui, timeout)}) +
                kMessageBreak + plan.converter;
     if (outcome.started) {
@@ -151,8 +151,7 @@ std::string FailureMessage(Ui& ui, const ConversionPlan& plan, const ExecOutcome
 // What every run ends with, however it ends.
 class ClosingSteps {
 public:
-    ClosingSteps(Ui& ui, ProgressDisplay& progress, bool apart)
-        : ui_(ui), progress_(progress), apart_(apart) {}
+    ClosingSteps(Ui& ui, ProgressDisplay& progress, bool apart) : ui_(ui), progress_(progress), apart_(apart) {}
     ~ClosingSteps() {
         try {
             ui_.SetCursor(Cursor::Default);
@@ -170,8 +169,8 @@ private:
     bool apart_;
 };
 
-bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map, int width,
-             int height, const ConversionRunOptions& options) {
+bool Convert(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map, int width, int height,
+             const ConversionRunOptions& options) {
     ui.SetCursor(Cursor::Hourglass);
     progress.SetMax(4);
     progress.SetMin(1);
@@ -209,15 +208,13 @@ bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kin
     try {
         std::string missing;
         for (const std::string& path : paths) {
-            const bool present =
-                kind == PathKind::Files ? fs::FileExists(path) : fs::DirectoryExists(path);
+            const bool present = kind == PathKind::Files ? fs::FileExists(path) : fs::DirectoryExists(path);
             if (!present) missing += path + kMessageBreak;
         }
         if (missing.empty()) return true;
-        const std::string header =
-            kind == PathKind::Files
-                ? ui.Translate("MapConv", "Cannot Locate The Following Files :")
-                : ui.Translate("MapConv", "Cannot Locate The Following Directories :");
+        const std::string header = kind == PathKind::Files
+                                       ? ui.Translate("MapConv", "Cannot Locate The Following Files :")
+                                       : ui.Translate("MapConv", "Cannot Locate The Following Directories :");
         ui.ShowMessage(header + kMessageBreak + kMessageBreak + missing);
         return false;
     } catch (...) {
@@ -225,8 +222,8 @@ bool CheckPathsExist(Ui& ui, const std::vector<std::string>& paths, PathKind kin
     }
 }
 
-bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map,
-                     int width, int height, const ConversionRunOptions& options) {
+bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map, int width,
+                     int height, const ConversionRunOptions& options) {
     // One run of the editor's road at a time in the process: it makes the
     // work folder current and names its work files after the map, and the
     // battles browser converts beside the main window's Load. A run kept

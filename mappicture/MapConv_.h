@@ -42,11 +42,10 @@ struct ConversionRunOptions {
 // Converts the map's overview picture with the converter beside the program
 // and loads the result into picture at width x height pixels, working in the
 // run layout's work folder.
-bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map,
-                     int width, int height, const ConversionRunOptions& options = {});
+bool ConvertOverview(Ui& ui, ProgressDisplay& progress, MapPicture& picture, const MapFiles& map, int width,
+                     int height, const ConversionRunOptions& options = {});
 
 // Loads a 24-bit TGA stretched into picture's rectangle (1, 1)-(width, height).
-bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, int width,
-                    int height);
+bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, int width, int height);
 
 }  // namespace veldra

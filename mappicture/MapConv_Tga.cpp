@@ -38,16 +38,15 @@ struct Samples {
 
 // Reads into samples the pixels that a stretch of the file's w x h picture
 // (pixel rows at kHeaderSize, bottom row first) onto targetW x targetH shows.
-bool ReadSamples(std::istream& file, std::size_t w, std::size_t h, std::size_t targetW,
-                 std::size_t targetH, Samples& samples) {
+bool ReadSamples(std::istream& file, std::size_t w, std::size_t h, std::size_t targetW, std::size_t targetH,
+                 Samples& samples) {
     if (targetW == 0 || targetH == 0) return true;  // a picture 1 pixel wide or high shows none
     // The file rows to read, bottom first; target rows, top first, come
     // from them in reverse.
     const std::vector<std::size_t> sourceY = NearestMap(targetH, h);  // never decreasing
     std::vector<std::size_t> fileRows;
     for (std::size_t ty = targetH; ty-- > 0;)
-        if (fileRows.empty() || fileRows.back() != h - 1 - sourceY[ty])
-            fileRows.push_back(h - 1 - sourceY[ty]);
+        if (fileRows.empty() || fileRows.back() != h - 1 - sourceY[ty]) fileRows.push_back(h - 1 - sourceY[ty]);
     samples.rowOf.resize(targetH);
     for (std::size_t ty = 0, sampled = fileRows.size(); ty < targetH; ++ty) {
         if (ty == 0 || sourceY[ty] != sourceY[ty - 1]) --sampled;
@@ -129,17 +128,15 @@ bool Load(MapPicture& picture, const std::string& fileName, int width, int heigh
     const std::size_t h = header[14] | (header[15] << 8);
     // The converter never writes an empty picture; one cannot be stretched.
     if (w == 0 || h == 0) return false;
-    if (static_cast<std::uint64_t>(w) * 3 * h > static_cast<std::uint64_t>(size) - kHeaderSize)
-        return false;
+    if (static_cast<std::uint64_t>(w) * 3 * h > static_cast<std::uint64_t>(size) - kHeaderSize) return false;
 
     if (width <= 0 || height <= 0) return false;
     const std::uint64_t bytes = static_cast<std::uint64_t>(width) * height * 3;
-    if (bytes > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()))
-        return false;
+    if (bytes > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max())) return false;
 
     Samples samples;
-    if (!ReadSamples(file, w, h, static_cast<std::size_t>(width) - 1,
-                     static_cast<std::size_t>(height) - 1, samples))
+    if (!ReadSamples(file, w, h, static_cast<std::size_t>(width) - 1, static_cast<std::size_t>(height) - 1,
+                     samples))
         return false;
     // Nothing can fail from here on but the allocation in Resize, which
     // leaves the picture as it was.
@@ -150,8 +147,7 @@ bool Load(MapPicture& picture, const std::string& fileName, int width, int heigh
 
 }  // namespace
 
-bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, int width,
-                    int height) {
+bool LoadTgaPicture(Ui& ui, MapPicture& picture, const std::string& fileName, int width, int height) {
     bool loaded = false;
     try {
         loaded = Load(picture, fileName, width, height);

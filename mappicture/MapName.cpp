@@ -49,8 +49,9 @@ std::string PrintableMapName(const std::string& name) {
 }
 
 std::string UnsafeMapNameMessage(Ui& ui, const std::string& name) {
-    return Substitute(ui.Translate("MapName", "The battle's map name \"%1\" is not a plain file "
-                                              "name: the map cannot be loaded"),
+    return Substitute(ui.Translate("MapName",
+                                   "The battle's map name \"%1\" is not a plain file "
+                                   "name: the map cannot be loaded"),
                       {PrintableMapName(name)});
 }
 

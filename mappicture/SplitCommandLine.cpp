@@ -13,8 +13,10 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
 
     std::string program;
     for (bool quoted = false; pos < end && (quoted || !IsBlank(line[pos])); ++pos) {
-        if (line[pos] == '"') quoted = !quoted;
-        else program.push_back(line[pos]);
+        if (line[pos] == '"')
+            quoted = !quoted;
+        else
+            program.push_back(line[pos]);
     }
     args.push_back(std::move(program));
 

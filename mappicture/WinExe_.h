@@ -16,11 +16,11 @@ constexpr std::size_t kMaxCommandLine = 512;
 constexpr std::chrono::milliseconds kExecTimeout{60000};
 
 struct ExecOutcome {
-    bool started = false;   // the process was created
-    bool timedOut = false;  // it was still running after the limit and has been ended
-    int exitCode = -1;      // its exit code, when it ended by itself
-    std::string startError; // the system's reason, when it could not be created
-    std::string output;     // what it printed, when asked for: the first kOutputKept bytes
+    bool started = false;    // the process was created
+    bool timedOut = false;   // it was still running after the limit and has been ended
+    int exitCode = -1;       // its exit code, when it ended by itself
+    std::string startError;  // the system's reason, when it could not be created
+    std::string output;      // what it printed, when asked for: the first kOutputKept bytes
 };
 
 constexpr std::size_t kOutputKept = 64 * 1024;
@@ -39,9 +39,8 @@ constexpr std::size_t kOutputKept = 64 * 1024;
 // short lack of resources) is tried again, kStartAttempts times in all
 // (see below).
 // Implemented once per platform.
-ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& scratchFile = {},
-                       const std::string& workingDir = {});
+ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow, std::chrono::milliseconds timeout,
+                       const std::string& scratchFile = {}, const std::string& workingDir = {});
 
 // The start's attempts, with a pause of StartPause(n) before attempt n (from
 // 1): 5, 10, 20, 40 and 80 ms, so that a start that keeps failing gives up

@@ -49,10 +49,9 @@ struct SpawnSetup {
         sigfillset(&all);
         sigdelset(&all, SIGKILL);
         sigdelset(&all, SIGSTOP);
-        ok = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                                 POSIX_SPAWN_SETSIGDEF) == 0 &&
-             posix_spawnattr_setpgroup(&attr, 0) == 0 &&
-             posix_spawnattr_setsigmask(&attr, &none) == 0 &&
+        ok = posix_spawnattr_setflags(
+                 &attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
+             posix_spawnattr_setpgroup(&attr, 0) == 0 && posix_spawnattr_setsigmask(&attr, &none) == 0 &&
              posix_spawnattr_setsigdefault(&attr, &all) == 0;
         if (ok && output >= 0) {
             ok = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
@@ -126,9 +125,12 @@ std::optional<bool> WaitOnProcessDescriptor(pid_t pid, Clock::time_point deadlin
     for (;;) {
         pollfd watch{fd, POLLIN, 0};
         const int ready = poll(&watch, 1, MillisecondsLeft(deadline));
-        if (ready > 0) ended = true;
-        else if (ready == 0) ended = false;
-        else if (errno == EINTR) continue;
+        if (ready > 0)
+            ended = true;
+        else if (ready == 0)
+            ended = false;
+        else if (errno == EINTR)
+            continue;
         break;
     }
     close(fd);
@@ -174,9 +176,8 @@ std::string ReadKept(int fd) {
 
 }  // namespace
 
-ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& scratchFile,
-                       const std::string& workingDir) {
+ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow, std::chrono::milliseconds timeout,
+                       const std::string& scratchFile, const std::string& workingDir) {
     ExecOutcome outcome;
     if (commandLine.size() > kMaxCommandLine) return outcome;
     std::vector<std::string> args = SplitCommandLine(commandLine);

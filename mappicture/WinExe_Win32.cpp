@@ -45,10 +45,10 @@ DWORD WaitLimit(std::chrono::milliseconds timeout) {
 // The system's text for an error code, without its closing line break.
 std::string SystemMessage(DWORD error) {
     char text[512] = {};
-    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                  error, 0, text, sizeof text, nullptr);
-    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
-                          text[length - 1] == ' ' || text[length - 1] == '.'))
+    DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                  text, sizeof text, nullptr);
+    while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' ' ||
+                          text[length - 1] == '.'))
         --length;
     if (length == 0) return "error " + std::to_string(error);
     return std::string(text, length);
@@ -57,8 +57,8 @@ std::string SystemMessage(DWORD error) {
 // Reasons a start may succeed a moment later: the program file still open
 // for writing (just copied), or a short lack of resources.
 bool Passing(DWORD error) {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-           error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_NO_SYSTEM_RESOURCES;
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_NOT_ENOUGH_MEMORY ||
+           error == ERROR_NO_SYSTEM_RESOURCES;
 }
 
 // An inheritable handle to a new, empty file that takes the child's output
@@ -83,9 +83,8 @@ std::string ReadKept(HANDLE file) {
 
 }  // namespace
 
-ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
-                       std::chrono::milliseconds timeout, const std::string& scratchFile,
-                       const std::string& workingDir) {
+ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow, std::chrono::milliseconds timeout,
+                       const std::string& scratchFile, const std::string& workingDir) {
     ExecOutcome outcome;
     // A longer line would have to be cut, and a cut line may start something
     // else than was meant: refuse it.
@@ -120,8 +119,7 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
         if (attempt > 0) Sleep(static_cast<DWORD>(StartPause(attempt).count()));
         if (CreateProcessA(nullptr, buffer, nullptr, nullptr, output != INVALID_HANDLE_VALUE,
                            console | NORMAL_PRIORITY_CLASS, nullptr,
-                           workingDir.empty() ? nullptr : workingDir.c_str(), &startup,
-                           &process)) {
+                           workingDir.empty() ? nullptr : workingDir.c_str(), &startup, &process)) {
             error = 0;
             break;
         }
@@ -145,8 +143,7 @@ ExecOutcome RunAndWait(const std::string& commandLine, std::uint16_t showWindow,
         outcome.timedOut = true;
     } else {
         DWORD exitCode = 0;
-        if (GetExitCodeProcess(process.hProcess, &exitCode))
-            outcome.exitCode = static_cast<int>(exitCode);
+        if (GetExitCodeProcess(process.hProcess, &exitCode)) outcome.exitCode = static_cast<int>(exitCode);
     }
     CloseHandle(process.hProcess);
     if (output != INVALID_HANDLE_VALUE) {

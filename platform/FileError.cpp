@@ -62,9 +62,9 @@ FileError FileErrorFromWindows(unsigned long code) {
     default: break;
     }
     char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string described = length ? std::string(text, length) : "Error " + std::to_string(code);
     if (text) LocalFree(text);
     while (!described.empty() && (described.back() == '\n' || described.back() == '\r' || described.back() == '.'))

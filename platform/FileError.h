@@ -18,7 +18,7 @@ enum class FileReason {
     PermissionDenied,
     ReadOnly,
     TooLarge,  // larger than the reader takes
-    Other,  // the system's own text says which
+    Other,     // the system's own text says which
 };
 
 struct FileError {

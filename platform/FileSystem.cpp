@@ -29,8 +29,7 @@ std::string& ProgramDirectoryOverride() {
 }
 
 std::string StripTrailingSeparator(std::string dir) {
-    if (!dir.empty() && (dir.back() == kSep || dir.back() == '/'))
-        dir.pop_back();
+    if (!dir.empty() && (dir.back() == kSep || dir.back() == '/')) dir.pop_back();
     return dir;
 }
 
@@ -137,8 +136,7 @@ FileKind KindOf(const std::string& path) {
 }
 
 bool RenameOver(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 std::string ResolveCaseInsensitive(const std::string& path) { return path; }
@@ -196,8 +194,7 @@ std::string ResolveCaseInsensitive(const std::string& path) {
         const bool last = stop >= path.size();
         std::string base = resolved.empty() ? std::string(".") : resolved;
         std::string candidate = resolved + component;
-        if (!component.empty() && component != "." && component != ".." &&
-            lstat(candidate.c_str(), &st) != 0) {
+        if (!component.empty() && component != "." && component != ".." && lstat(candidate.c_str(), &st) != 0) {
             std::string match;
             if (DIR* dir = opendir(base.c_str())) {
                 while (dirent* entry = readdir(dir)) ConsiderMatch(entry->d_name, component, match);
@@ -251,9 +248,7 @@ std::string DirectoryOf(const std::string& path) {
     return std::string();
 }
 
-std::string FileNameOf(const std::string& path) {
-    return path.substr(DirectoryOf(path).size());
-}
+std::string FileNameOf(const std::string& path) { return path.substr(DirectoryOf(path).size()); }
 
 #ifdef _WIN32
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
@@ -334,7 +329,8 @@ bool InputFile::Open(const std::string& path, FileError* error) {
         why = {FileReason::NotRegular, ""};
     // Opened without waiting, so that a pipe or a device never holds us up;
     // a regular file reads as it would have without the flag.
-    if (!why.Failed() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) why = FileErrorFromErrno(errno);
+    if (!why.Failed() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = FileErrorFromErrno(errno);
     if (why.Failed()) {
         close(fd);
         return Fail(error, why);

@@ -112,9 +112,7 @@ private:
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t index = 0;
-    bool operator==(const FileIdentity& other) const {
-        return device == other.device && index == other.index;
-    }
+    bool operator==(const FileIdentity& other) const { return device == other.device && index == other.index; }
 };
 // The identity of what path names (symbolic links followed); nothing when
 // there is no such file.

@@ -25,11 +25,8 @@ std::string Substitute(const std::string& text, const std::vector<std::string>& 
     return filled;
 }
 
-MessageError::MessageError(const char* context, const char* source,
-                           std::vector<std::string> values)
-    : std::runtime_error(Substitute(source, values)),
-      context_(context),
-      source_(source),
+MessageError::MessageError(const char* context, const char* source, std::vector<std::string> values)
+    : std::runtime_error(Substitute(source, values)), context_(context), source_(source),
       values_(std::move(values)) {}
 
 }  // namespace veldra

@@ -24,8 +24,7 @@ OwnFileState StateOfOwnFile(const std::string& path) {
     return OwnFileState::Regular;
 #else
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT ? OwnFileState::Absent : OwnFileState::Foreign;
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? OwnFileState::Absent : OwnFileState::Foreign;
     return S_ISREG(st.st_mode) && st.st_uid == geteuid() ? OwnFileState::Regular : OwnFileState::Foreign;
 #endif
 }

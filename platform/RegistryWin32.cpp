@@ -17,13 +17,12 @@ public:
     bool Query(const std::string& name, Value& value) const override {
         DWORD type = REG_NONE;
         DWORD size = 0;
-        if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-            return false;
+        if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
         std::vector<std::uint8_t> data(size);
         for (;;) {
             DWORD got = static_cast<DWORD>(data.size());
-            LONG result = RegQueryValueExA(key_, name.c_str(), nullptr, &type,
-                                           data.empty() ? nullptr : data.data(), &got);
+            LONG result =
+                RegQueryValueExA(key_, name.c_str(), nullptr, &type, data.empty() ? nullptr : data.data(), &got);
             if (result == ERROR_MORE_DATA) {  // the value grew between the two calls
                 data.resize(got);
                 continue;
@@ -49,8 +48,8 @@ std::unique_ptr<Key> OpenLocalMachineKey(const std::string& path) {
     // "\Software\..." names the same key as "Software\...": absolute from the root.
     const std::size_t start = !path.empty() && path[0] == '\\' ? 1 : 0;
     HKEY key = nullptr;
-    const LONG result = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str() + start, 0,
-                                      KEY_READ | KEY_WOW64_32KEY, &key);
+    const LONG result =
+        RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str() + start, 0, KEY_READ | KEY_WOW64_32KEY, &key);
     if (result != ERROR_SUCCESS) return nullptr;
     return std::make_unique<Win32Key>(key);
 }

@@ -39,8 +39,7 @@ bool CanCreateFileIn(const std::string& dir) {
     if (!fs::DirectoryExists(dir)) return false;
 #ifdef _WIN32
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = dir + "veldra-write-test-" +
-                                 std::to_string(GetCurrentProcessId()) + "-" +
+        const std::string name = dir + "veldra-write-test-" + std::to_string(GetCurrentProcessId()) + "-" +
                                  std::to_string(attempt) + ".tmp";
         HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -78,8 +77,7 @@ bool MakeDirectories(const std::string& dir) {
         const std::string part = dir.substr(0, i);
         if (fs::DirectoryExists(part)) continue;
 #ifdef _WIN32
-        if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-            return false;
+        if (!CreateDirectoryA(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
 #else
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
 #endif

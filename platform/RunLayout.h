@@ -10,9 +10,9 @@
 namespace veldra {
 
 struct RunLayout {
-    std::string programDir;  // without a trailing separator, as fs::ProgramDirectory()
-    std::string exeDir;      // the converter's folder, with a trailing separator
-    std::string workDir;     // conversions and the error log, with a trailing separator
+    std::string programDir;    // without a trailing separator, as fs::ProgramDirectory()
+    std::string exeDir;        // the converter's folder, with a trailing separator
+    std::string workDir;       // conversions and the error log, with a trailing separator
     bool perUserWork = false;  // workDir is the per-user folder, made on demand
 };
 

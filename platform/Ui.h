@@ -62,8 +62,7 @@ public:
     // proposed. The chosen path, or nothing when the user cancelled. For
     // OpenMap, fileName is the map file looked for, and the dialog's title
     // names its map.
-    virtual std::optional<std::string> ChooseFile(FileDialog dialog,
-                                                  const std::string& initialDir,
+    virtual std::optional<std::string> ChooseFile(FileDialog dialog, const std::string& initialDir,
                                                   const std::string& fileName) = 0;
 
     // Modal question "Save changes to NAME?" with Save, Discard and Cancel,

@@ -93,8 +93,8 @@ std::string ToUtf8(std::u16string_view units) {
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         std::uint32_t code = units[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size() &&
-            units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         } else if (code >= 0xD800 && code <= 0xDFFF) {
@@ -116,8 +116,7 @@ char16_t FoldUnit(char16_t c) {
     if (c < 0xC0) return c;
     if (c <= 0xDE) return c == 0xD7 ? c : static_cast<char16_t>(c + 0x20);
     // Latin Extended-A pairs capital/small as even/odd, with two runs shifted.
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return static_cast<char16_t>(c | 1);
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return static_cast<char16_t>(c | 1);
     if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
         return (c & 1) ? static_cast<char16_t>(c + 1) : c;
     if (c == 0x178) return 0xFF;
@@ -167,15 +166,39 @@ bool ReadEscaped(std::string_view s, std::size_t& pos, char terminator, std::u16
         if (++pos >= s.size()) return false;
         const char e = s[pos];
         switch (e) {
-            case 'a': out.push_back(0x07); ++pos; continue;
-            case 'b': out.push_back(0x08); ++pos; continue;
-            case 't': out.push_back(0x09); ++pos; continue;
-            case 'n': out.push_back(0x0A); ++pos; continue;
-            case 'v': out.push_back(0x0B); ++pos; continue;
-            case 'f': out.push_back(0x0C); ++pos; continue;
-            case 'r': out.push_back(0x0D); ++pos; continue;
-            case 'e': out.push_back(0x1B); ++pos; continue;
-            default: break;
+        case 'a':
+            out.push_back(0x07);
+            ++pos;
+            continue;
+        case 'b':
+            out.push_back(0x08);
+            ++pos;
+            continue;
+        case 't':
+            out.push_back(0x09);
+            ++pos;
+            continue;
+        case 'n':
+            out.push_back(0x0A);
+            ++pos;
+            continue;
+        case 'v':
+            out.push_back(0x0B);
+            ++pos;
+            continue;
+        case 'f':
+            out.push_back(0x0C);
+            ++pos;
+            continue;
+        case 'r':
+            out.push_back(0x0D);
+            ++pos;
+            continue;
+        case 'e':
+            out.push_back(0x1B);
+            ++pos;
+            continue;
+        default: break;
         }
         if (e == 'x') {
             ++pos;
@@ -190,8 +213,7 @@ bool ReadEscaped(std::string_view s, std::size_t& pos, char terminator, std::u16
         }
         if (e >= '0' && e <= '7') {
             unsigned value = 0;
-            for (int digits = 0; digits < 3 && pos < s.size() && s[pos] >= '0' && s[pos] <= '7';
-                 ++digits)
+            for (int digits = 0; digits < 3 && pos < s.size() && s[pos] >= '0' && s[pos] <= '7'; ++digits)
                 value = value * 8 + static_cast<unsigned>(s[pos++] - '0');
             out.push_back(static_cast<char16_t>(value));
             continue;
@@ -229,8 +251,7 @@ private:
 // A comma-separated list of bytes; a backslash at the end of a line carries
 // the list on to the next line. Without out the list is only checked (and
 // its lines consumed).
-bool ReadHexList(Lines& lines, std::string_view line, std::size_t pos,
-                 std::vector<std::uint8_t>* out) {
+bool ReadHexList(Lines& lines, std::string_view line, std::size_t pos, std::vector<std::uint8_t>* out) {
     for (;;) {
         // Items as Wine writes them, two digits and a comma, in a tight loop.
         while (line.size() - pos > 2 && line[pos + 2] == ',' && HexDigit(line[pos]) >= 0 &&
@@ -256,8 +277,10 @@ bool ReadHexList(Lines& lines, std::string_view line, std::size_t pos,
         if (pos == start) return false;
         if (out) out->push_back(static_cast<std::uint8_t>(value));
         SkipBlanks(line, pos);
-        if (pos < line.size() && line[pos] == ',') ++pos;
-        else if (pos < line.size() && line[pos] != '\\') return false;
+        if (pos < line.size() && line[pos] == ',')
+            ++pos;
+        else if (pos < line.size() && line[pos] != '\\')
+            return false;
     }
 }
 
@@ -268,9 +291,7 @@ void StoreText(const std::u16string& text, Value& value) {
     value.data.push_back(0);
 }
 
-bool IsTextType(std::uint32_t type) {
-    return type == kString || type == kExpandString || type == kMultiString;
-}
+bool IsTextType(std::uint32_t type) { return type == kString || type == kExpandString || type == kMultiString; }
 
 // The "hex:" or "hex(type):" that begins a hex list, with the list's type.
 bool ReadHexForm(std::string_view line, std::size_t& pos, std::uint32_t& type) {
@@ -300,8 +321,7 @@ bool ReadData(Lines& lines, std::string_view line, std::size_t pos, Value& value
         std::uint32_t type;
     };
     static constexpr Prefix kStringForms[] = {
-        {"\"", kString}, {"str:\"", kString}, {"str(2):\"", kExpandString},
-        {"str(7):\"", kMultiString}};
+        {"\"", kString}, {"str:\"", kString}, {"str(2):\"", kExpandString}, {"str(7):\"", kMultiString}};
     for (const Prefix& form : kStringForms) {
         if (!StartsWith(line, pos, form.text)) continue;
         pos += form.text.size();
@@ -322,8 +342,7 @@ bool ReadData(Lines& lines, std::string_view line, std::size_t pos, Value& value
         if (digits == 0) return false;
         value.type = kDword;
         value.data = {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
-                      static_cast<std::uint8_t>(number >> 16),
-                      static_cast<std::uint8_t>(number >> 24)};
+                      static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)};
         return true;
     }
     std::uint32_t type = kBinary;
@@ -376,8 +395,7 @@ bool ReadSectionPath(std::string_view line, std::size_t pos, std::string& folded
 // takes beyond the next one are digits or UTF-8 continuation bytes, never a
 // terminator or a backslash, so a backslash escapes exactly the byte after it.
 std::size_t FindTerminator(std::string_view s, std::size_t pos, char terminator) {
-    for (std::size_t at = s.find(terminator, pos); at != std::string_view::npos;
-         at = s.find(terminator, at + 1)) {
+    for (std::size_t at = s.find(terminator, pos); at != std::string_view::npos; at = s.find(terminator, at + 1)) {
         std::size_t run = 0;
         while (at - run > pos && s[at - run - 1] == '\\') ++run;
         if (run % 2 == 0) return at;
@@ -509,8 +527,10 @@ bool ParseSections(std::string_view text, Hive& hive, const Select& select) {
             inSection = section != Section::Broken;
             current = section == Section::Kept ? &hive.keys[path] : nullptr;
         } else if (value) {
-            if (current) ReadValueLine(lines, line, pos, *current);
-            else if (MayContinue(line)) pending.Start(lineStart, pos);
+            if (current)
+                ReadValueLine(lines, line, pos, *current);
+            else if (MayContinue(line))
+                pending.Start(lineStart, pos);
         }
         // '#' options, ';' comments and anything unrecognised are skipped.
     }

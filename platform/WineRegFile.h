@@ -64,7 +64,7 @@ private:
 
     std::vector<std::string> wanted_;     // folded paths
     std::vector<std::string> spellings_;  // their section names as Wine writes them
-    std::string carry_;                // a line begun in an earlier piece
+    std::string carry_;                   // a line begun in an earlier piece
     bool header_ = false, refused_ = false, needsWholeText_ = false;
     bool lastEndsInBackslash_ = false;  // the line scanned last
     bool kept_ = false;                 // the scan is in a wanted key's section

@@ -20,15 +20,13 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb Shade(Rgb c, double factor) { return {c.r * factor, c.g * factor, c.b * factor}; }
 
 std::uint32_t Hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return h ^ (h >> 16);
 }
@@ -127,8 +125,8 @@ struct River {
     bool across;
     double length, breadth;
     double Centre(double t) const {
-        return breadth * (0.5 + 0.16 * std::sin(2 * kPi * t * 1.3 + 0.7) +
-                          0.06 * std::sin(2 * kPi * t * 3.7 + 2.0));
+        return breadth *
+               (0.5 + 0.16 * std::sin(2 * kPi * t * 1.3 + 0.7) + 0.06 * std::sin(2 * kPi * t * 3.7 + 2.0));
     }
     double HalfWidth(double t) const { return std::max(2.5, length / 90.0) * (1 + 0.25 * std::sin(t * 9)); }
 };
@@ -244,8 +242,7 @@ std::vector<std::uint8_t> BattleBytes(const BattlePlan& battle) {
     bytes[kMapIndexOffset] = static_cast<std::uint8_t>(battle.mapIndex);
     // Every map-name record holds a name, so only the right index finds the map.
     for (int record = 0; record < 5; ++record) {
-        const std::string name = record == battle.mapIndex ? battle.map->name
-                                                           : "Other" + std::to_string(record);
+        const std::string name = record == battle.mapIndex ? battle.map->name : "Other" + std::to_string(record);
         const std::size_t at = kMapNameOffset + kMapNameRecord * record;
         for (std::size_t i = 0; i < 9; ++i)
             bytes[at + i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : i == name.size() ? 0 : 205;
@@ -260,8 +257,8 @@ std::vector<std::uint8_t> BattleBytes(const BattlePlan& battle) {
 }
 
 std::string Descriptor(const MapPlan& map) {
-    return map.name + "\r\n" + "Kv3 map descriptor\r\n" + std::to_string(map.columns * 3) +
-           "\r\n" + std::to_string(map.rows * 3) + "\r\n" + std::to_string(map.pictureWidth) + "\r\n" +
+    return map.name + "\r\n" + "Kv3 map descriptor\r\n" + std::to_string(map.columns * 3) + "\r\n" +
+           std::to_string(map.rows * 3) + "\r\n" + std::to_string(map.pictureWidth) + "\r\n" +
            std::to_string(map.pictureHeight) + "\r\n";
 }
 
@@ -349,14 +346,21 @@ SampleInstall WriteSampleInstall(const std::string& root) {
     const std::vector<BattlePlan> plans = {
         // West against east, with a ragged front line.
         {"Steppe Assault", &kMaps[0], 0,
-         [](int c, int r) { return c < 7 + (r % 5 == 0) ? 1 : c > 17 - (r % 4 == 1) ? 0 : 2; }},
+         [](int c, int r) { return c < 7 + (r % 5 == 0)    ? 1
+                                   : c > 17 - (r % 4 == 1) ? 0
+                                                           : 2; }},
         // North bank against south bank.
-        {"River Crossing", &kMaps[1], 3, [](int c, int r) { return r < 5 ? 1 : r > 9 + (c % 3 == 0) ? 0 : 2; }},
+        {"River Crossing", &kMaps[1], 3, [](int c, int r) { return r < 5                  ? 1
+                                                                   : r > 9 + (c % 3 == 0) ? 0
+                                                                                          : 2; }},
         // A corner each.
-        {"Village Raid", &kMaps[2], 1,
-         [](int c, int r) { return c + r < 5 ? 1 : (9 - c) + (7 - r) < 6 ? 0 : 2; }},
+        {"Village Raid", &kMaps[2], 1, [](int c, int r) { return c + r < 5               ? 1
+                                                                 : (9 - c) + (7 - r) < 6 ? 0
+                                                                                         : 2; }},
         // A diagonal front across the big map.
-        {"Night March", &kMaps[0], 2, [](int c, int r) { return c + r < 18 ? 0 : c + r > 30 ? 1 : 2; }},
+        {"Night March", &kMaps[0], 2, [](int c, int r) { return c + r < 18   ? 0
+                                                                : c + r > 30 ? 1
+                                                                             : 2; }},
     };
     SampleInstall install;
     install.prefix = prefix.string() + "/";
@@ -366,7 +370,8 @@ SampleInstall WriteSampleInstall(const std::string& root) {
     for (const BattlePlan& plan : plans) {
         const stdfs::path path = battles / plan.fileName;
         Write(path, BattleBytes(plan));
-        install.battles.push_back({path.string(), plan.map->name, plan.mapIndex, plan.map->columns, plan.map->rows});
+        install.battles.push_back(
+            {path.string(), plan.map->name, plan.mapIndex, plan.map->columns, plan.map->rows});
     }
     return install;
 }

@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
         const auto install = veldra::sample::WriteSampleInstall(argv[1]);
         std::cout << "sample install: WINEPREFIX=" << install.prefix << "\n";
         for (const auto& battle : install.battles)
-            std::cout << "  " << battle.path << "  (map " << battle.mapName << ", " << battle.columns
-                      << " x " << battle.rows << ")\n";
+            std::cout << "  " << battle.path << "  (map " << battle.mapName << ", " << battle.columns << " x "
+                      << battle.rows << ")\n";
     } catch (const std::exception& e) {
         std::cerr << "make_sample_game: " << e.what() << "\n";
         return 1;

@@ -44,8 +44,10 @@ void CellCursor::Paint(ToolContext& context) {
 }
 
 void CellCursor::Escape() {
-    if (anchor_) anchor_.reset();
-    else cell_.reset();
+    if (anchor_)
+        anchor_.reset();
+    else
+        cell_.reset();
 }
 
 void CellCursor::End() {

@@ -16,6 +16,8 @@ Marker MarkerFor(const std::string& entry) {
     return MarkerOfValue(value);
 }
 
-std::optional<int> CellEntryAt(const ToolContext& context, int x, int y) { return context.EntryAt(PaintPoint{x, y}); }
+std::optional<int> CellEntryAt(const ToolContext& context, int x, int y) {
+    return context.EntryAt(PaintPoint{x, y});
+}
 
 }  // namespace veldra

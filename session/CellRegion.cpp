@@ -39,7 +39,8 @@ std::vector<GridCell> FloodRegion(const DeployCells& cells, GridExtent extent, G
     std::array<CellKind, kCellCount> kinds{};
     for (int c = 0; c < extent.columns; ++c)
         for (int r = 0; r < extent.rows; ++r)
-            kinds[static_cast<std::size_t>(CellIndex(c, r))] = KindOf(cells[static_cast<std::size_t>(CellIndex(c, r))]);
+            kinds[static_cast<std::size_t>(CellIndex(c, r))] =
+                KindOf(cells[static_cast<std::size_t>(CellIndex(c, r))]);
     const CellKind kind = kinds[static_cast<std::size_t>(EntryOf(start))];
     std::array<bool, kCellCount> seen{};
     region.reserve(kCellCount);

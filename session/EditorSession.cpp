@@ -192,7 +192,9 @@ void EditorSession::CancelTool() {
     AnnounceState();
 }
 
-void EditorSession::Select(const std::vector<GridCell>& cells, SelectMode mode) { SelectCells(*this, cells, mode); }
+void EditorSession::Select(const std::vector<GridCell>& cells, SelectMode mode) {
+    SelectCells(*this, cells, mode);
+}
 
 bool EditorSession::Lift(bool copy) { return LiftSelection(*this, copy); }
 
@@ -221,7 +223,8 @@ void EditorSession::RemoveListener(SessionListener& listener) {
 
 // A copy of the list: a listener may add or remove listeners while told.
 void EditorSession::AnnounceCells(const CellEdits& edits, bool wholeView) {
-    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->CellsChanged(edits, wholeView);
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_))
+        listener->CellsChanged(edits, wholeView);
 }
 
 void EditorSession::AnnounceState() {
@@ -233,7 +236,8 @@ void EditorSession::AnnounceBattleLoaded() {
 }
 
 void EditorSession::AnnounceHistoryMoved(const EditStep& step, bool undone) {
-    for (SessionListener* listener : std::vector<SessionListener*>(listeners_)) listener->HistoryMoved(step, undone);
+    for (SessionListener* listener : std::vector<SessionListener*>(listeners_))
+        listener->HistoryMoved(step, undone);
 }
 
 void EditorSession::AnnounceBattleSaved(const std::string& path) {

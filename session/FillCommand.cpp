@@ -19,7 +19,8 @@ bool FillCells(EditorSession& session, Ui& ui) {
         CellEdits edits;
         edits.reserve(static_cast<std::size_t>(columns * rows));
         for (int c = 0; c < columns; ++c)
-            for (int r = 0; r < rows; ++r) edits.push_back(EditToSide(session.DeployCells, c, r, session.CurrentSide));
+            for (int r = 0; r < rows; ++r)
+                edits.push_back(EditToSide(session.DeployCells, c, r, session.CurrentSide));
         session.ApplyStroke(kFillStep, edits, true);
     } else {
         session.AnnounceCells({}, true);

@@ -23,8 +23,9 @@ private:
 
 RecoveryOutcome OfferRecovery(EditorSession& session, Ui& ui, const RecoveryRecord& record,
                               const std::string& when, const LoadBattleFunction& load) {
-    const std::string question = Substitute(
-        ui.Translate("RecoverCommand", "Recover unsaved changes to %1 from %2?"), {fs::FileNameOf(record.battlePath), when});
+    const std::string question =
+        Substitute(ui.Translate("RecoverCommand", "Recover unsaved changes to %1 from %2?"),
+                   {fs::FileNameOf(record.battlePath), when});
     switch (ui.AskRecover(question)) {
     case RecoverAnswer::Discard: return RecoveryOutcome::Discarded;
     case RecoverAnswer::Later: return RecoveryOutcome::Kept;

@@ -64,8 +64,8 @@ public:
     LoadMapSearch(EditorSession& session, std::string mapDir) : session_(session), mapDir_(std::move(mapDir)) {}
     std::optional<std::string> Folder(Ui&, const std::string&) override { return mapDir_; }
     std::optional<MapFiles> NotFound(Ui& ui, const MapFiles& looked) override {
-        ui.ShowMessage(ui.Translate(
-            "SessionCommands", "Cant find map in default directory, please select the required map"));
+        ui.ShowMessage(
+            ui.Translate("SessionCommands", "Cant find map in default directory, please select the required map"));
         // It starts where a map was last picked in this run, else in the map folder.
         const std::string start = session_.PickedMapFolder.empty() ? mapDir_ : session_.PickedMapFolder;
         if (const auto picked = ui.ChooseFile(FileDialog::OpenMap, start, session_.MapName + ".bgm")) {
@@ -89,11 +89,11 @@ private:
 LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
                       const std::optional<std::string>& given) {
     // The dialog starts in the folder chosen from last, else in the battles folder.
-    const auto chosen =
-        given ? given
-              : ui.ChooseFile(FileDialog::Open,
-                              session.LoadFolder.empty() ? BattlesDirectory(session.InstallInfo) : session.LoadFolder,
-                              fs::FileNameOf(session.OpenFileName));
+    const auto chosen = given ? given
+                              : ui.ChooseFile(FileDialog::Open,
+                                              session.LoadFolder.empty() ? BattlesDirectory(session.InstallInfo)
+                                                                         : session.LoadFolder,
+                                              fs::FileNameOf(session.OpenFileName));
     if (!chosen) return LoadOutcome::Cancelled;
     if (!given) session.LoadFolder = fs::DirectoryOf(*chosen);
     session.OpenFileName = *chosen;
@@ -118,8 +118,8 @@ LoadOutcome LoadSteps(EditorSession& session, Ui& ui, LoadWindow& window,
     session.AnnounceCells({}, true);
     window.ShowProgressPanel(
         Substitute(ui.Translate("SessionCommands", "Executing Kv2Tga with %1"), {session.MapName}));
-    const bool converted = ConvertOverview(ui, window.Progress(), window.Picture(), map,
-                                           PictureWidth(session), PictureHeight(session));
+    const bool converted = ConvertOverview(ui, window.Progress(), window.Picture(), map, PictureWidth(session),
+                                           PictureHeight(session));
     // The one place of a Load where the picture changes.
     window.PictureChanged();
     if (!converted) {
@@ -169,13 +169,11 @@ LoadOutcome LoadBattleFile(EditorSession& session, Ui& ui, LoadWindow& window,
 
 }  // namespace
 
-bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window,
-                 const std::optional<std::string>& chosen) {
+bool LoadDiskMap(EditorSession& session, Ui& ui, LoadWindow& window, const std::optional<std::string>& chosen) {
     return LoadBattleFile(session, ui, window, chosen) != LoadOutcome::Failed;
 }
 
-void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window,
-                    const std::optional<std::string>& chosen) {
+void RunLoadCommand(EditorSession& session, Ui& ui, LoadWindow& window, const std::optional<std::string>& chosen) {
     if (session.Loading) return;
     LoadOutcome outcome = LoadOutcome::Failed;
     {
@@ -213,8 +211,8 @@ std::string DirectoryWithoutSeparator(const std::string& path) {
 
 std::optional<std::string> RunSaveCommand(EditorSession& session, Ui& ui) {
     if (session.Loading || session.BattlePath.empty()) return std::nullopt;
-    const std::string start = session.SaveFolder.empty() ? DirectoryWithoutSeparator(session.BattlePath)
-                                                         : session.SaveFolder;
+    const std::string start =
+        session.SaveFolder.empty() ? DirectoryWithoutSeparator(session.BattlePath) : session.SaveFolder;
     auto chosen = ui.ChooseFile(FileDialog::Save, start, fs::FileNameOf(session.BattlePath));
     if (!chosen) return std::nullopt;
     session.SaveFolder = fs::DirectoryOf(*chosen);

@@ -29,8 +29,6 @@ std::vector<GridCell> Counterparts(const std::vector<GridCell>& cells, Symmetry 
     return mirrored;
 }
 
-int OtherSide(int side) {
-    return side == kGerman ? kRussian : side == kRussian ? kGerman : side;
-}
+int OtherSide(int side) { return side == kGerman ? kRussian : side == kRussian ? kGerman : side; }
 
 }  // namespace veldra

@@ -9,7 +9,7 @@ namespace veldra {
 
 CellEdits RunTakeDeploymentCommand(EditorSession& session, Ui& ui) {
     if (session.Loading || session.DeployCells.size() != static_cast<std::size_t>(kCellCount)) return {};
-    const std::string folder = !session.TakeFolder.empty() ? session.TakeFolder
+    const std::string folder = !session.TakeFolder.empty()  ? session.TakeFolder
                                : session.BattlePath.empty() ? BattlesDirectory(session.InstallInfo)
                                                             : DirectoryWithoutSeparator(session.BattlePath);
     const auto chosen = ui.ChooseFile(FileDialog::TakeDeployment, folder, "");

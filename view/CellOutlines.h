@@ -24,8 +24,8 @@ struct OutlineStyle {
 
 // Between the grid line and the marker square (which starts 5 pixels in):
 // the unfair ring outermost, the difference ring next to the marker.
-constexpr OutlineStyle kUnfairOutline{0xffff8000, 1, 2};          // orange
-constexpr OutlineStyle kDifferenceOutline{0xffff00ff, 3, 2};      // magenta
+constexpr OutlineStyle kUnfairOutline{0xffff8000, 1, 2};             // orange
+constexpr OutlineStyle kDifferenceOutline{0xffff00ff, 3, 2};         // magenta
 constexpr OutlineStyle kCurrentDifferenceOutline{0xff00ffff, 3, 2};  // cyan: where F8 went
 
 // The ring's rectangle (its outer edge) in view pixels at actual size.

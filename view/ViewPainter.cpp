@@ -26,8 +26,7 @@ QImage PictureImage(const MapPicture& picture) {
     for (int y = 0; y < picture.height; ++y) {
         const std::uint8_t* source = picture.Pixel(0, y);
         auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width; ++x, source += 3)
-            target[x] = qRgb(source[2], source[1], source[0]);
+        for (int x = 0; x < picture.width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
     }
     return image;
 }
@@ -41,8 +40,8 @@ void DrawMapPicture(QImage& view, const QImage& picture, const QColor& backgroun
         std::memcpy(view.scanLine(y), picture.constScanLine(y), static_cast<std::size_t>(width) * 4);
 }
 
-void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells,
-                        const MarkerImages& markers, bool gridLines) {
+void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells, const MarkerImages& markers,
+                        bool gridLines) {
     // Until the first map is loaded the view shows neither grid nor markers.
     if (picture.isNull()) return;
     const QRgb black = qRgb(0, 0, 0);
@@ -89,8 +88,8 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y) {
     }
 }
 
-QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
-               const CellChange& change, const MarkerImages& markers) {
+QRect DrawCell(QImage& view, const QImage& picture, const QColor& background, const CellChange& change,
+               const MarkerImages& markers) {
     const QPoint corner = MarkerCorner(change.column, change.row);
     const QRect square = QRect(corner, QSize(kMarkerSize, kMarkerSize)) & view.rect();
     const QRgb fill = background.rgb();

@@ -25,8 +25,8 @@ void DrawMapPicture(QImage& view, const QImage& picture, const QColor& backgroun
 // The view's part: with a map picture, grid lines every 22 pixels across the
 // whole view (unless gridLines is off: the map shows there) and every entry's
 // marker at its own cell, clipped by the view.
-void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells,
-                        const MarkerImages& markers, bool gridLines = true);
+void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& cells, const MarkerImages& markers,
+                        bool gridLines = true);
 
 // Draws marker over the view with its top-left corner at (x, y), leaving the
 // view as it was under transparent pixels and outside the view.
@@ -35,8 +35,8 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y);
 // Redraws one cell's marker square: copied from the map picture (background
 // where the picture has no pixel), then the cell's marker. The rectangle
 // that changed.
-QRect DrawCell(QImage& view, const QImage& picture, const QColor& background,
-               const CellChange& change, const MarkerImages& markers);
+QRect DrawCell(QImage& view, const QImage& picture, const QColor& background, const CellChange& change,
+               const MarkerImages& markers);
 
 // The view at a whole zoom factor: each pixel of the source rectangle of the
 // 1x view (the whole view when source is null) becomes a factor x factor

@@ -84,7 +84,8 @@ void WriteBattles(const sample::SampleInstall& game, const std::string& folder, 
         }
         char file[32];
         std::snprintf(file, sizeof file, "Battle %03d", b);
-        std::ofstream(folder + "/" + file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(folder + "/" + file, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 }
 
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
     fs::OverrideProgramDirectory(program);
     const sample::SampleInstall game = sample::WriteSampleInstall(root.file("game"));
     const std::string cache = program + "/Temp/Pictures";
-    const std::string two = root.file("two hundred"), hundred = root.file("hundred"), many = root.file("five hundred");
+    const std::string two = root.file("two hundred"), hundred = root.file("hundred"),
+                      many = root.file("five hundred");
     WriteBattles(game, two, 200, 10);
     WriteBattles(game, hundred, 100, 10);
     WriteBattles(game, many, 500, 10);
@@ -158,8 +160,9 @@ int main(int argc, char** argv) {
         browser.ShowFolder(many);
         browser.show();
         while (browser.Tiles().WaitingCount() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::printf("memory   peak %.1f MiB, now %.1f MiB, before the browser %.1f MiB (500 battles, target <= 150)\n",
-                    MiBOf("VmHWM:"), MiBOf("VmRSS:"), before);
+        std::printf(
+            "memory   peak %.1f MiB, now %.1f MiB, before the browser %.1f MiB (500 battles, target <= 150)\n",
+            MiBOf("VmHWM:"), MiBOf("VmRSS:"), before);
         QScrollBar* bar = browser.TileView->verticalScrollBar();
         for (int run = 0; run < runs; ++run) {
             bar->setValue(0);

@@ -155,19 +155,21 @@ int main(int argc, char** argv) {
         const double s = Median(serial), p = Median(parallel), c = Median(all);
         std::printf("| render, %s, -j 1 | %.0f ms |\n", label, s);
         std::printf("| render, %s, -j 8 | %.0f ms (%.1f x faster; target >= 6 x) |\n", label, p, s / p);
-        std::printf("| render, %s, -j %d (the cores) | %.0f ms (%.1f x faster; never slower than -j 8) | \n", label,
-                    cores, c, s / c);
+        std::printf("| render, %s, -j %d (the cores) | %.0f ms (%.1f x faster; never slower than -j 8) | \n",
+                    label, cores, c, s / c);
         std::printf("| render, %s: peak memory -j %d | %.1f MiB |\n", label, cores, allPeak / 1024.0);
         // How many workers ran at a time on average: what the machine let
         // them have, beside what they asked for.
-        std::printf("| render, %s: processor time -j 1 / -j 8 / -j %d | %.0f / %.0f / %.0f ms (busy workers on "
-                    "average %.1f / %.1f / %.1f) |\n",
-                    label, cores, Median(serialCpu), Median(parallelCpu), Median(allCpu), Median(serialCpu) / s,
-                    Median(parallelCpu) / p, Median(allCpu) / c);
-        std::printf("| render, %s: peak memory -j 1 / -j 8 | %.1f / %.1f MiB (%.2f / %.2f x one battle; "
-                    "target <= 2 x) |\n",
-                    label, serialPeak / 1024.0, parallelPeak / 1024.0, double(serialPeak) / one.peakKib,
-                    double(parallelPeak) / one.peakKib);
+        std::printf(
+            "| render, %s: processor time -j 1 / -j 8 / -j %d | %.0f / %.0f / %.0f ms (busy workers on "
+            "average %.1f / %.1f / %.1f) |\n",
+            label, cores, Median(serialCpu), Median(parallelCpu), Median(allCpu), Median(serialCpu) / s,
+            Median(parallelCpu) / p, Median(allCpu) / c);
+        std::printf(
+            "| render, %s: peak memory -j 1 / -j 8 | %.1f / %.1f MiB (%.2f / %.2f x one battle; "
+            "target <= 2 x) |\n",
+            label, serialPeak / 1024.0, parallelPeak / 1024.0, double(serialPeak) / one.peakKib,
+            double(parallelPeak) / one.peakKib);
     }
 
     // 1 good battle and 9,999 named that are not there: each missing one is

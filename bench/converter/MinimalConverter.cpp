@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     // Memory taken as it is, not cleared, and from the C library alone, so
     // that the program starts as Kv2Tga does, without the C++ library.
     unsigned char* const file = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(length)));
-    const bool read = file && std::fread(file, 1, static_cast<std::size_t>(length), in) == static_cast<std::size_t>(length);
+    const bool read =
+        file && std::fread(file, 1, static_cast<std::size_t>(length), in) == static_cast<std::size_t>(length);
     std::fclose(in);
     if (!read) return 1;
     const auto le32 = [&file](std::size_t at) {
@@ -32,10 +33,24 @@ int main(int argc, char** argv) {
 
     std::FILE* dst = std::fopen(argv[2], "wb");
     if (!dst) return 1;
-    const unsigned char head[18] = {0, 0, 2, 0, 0, 0, 0, 32, 0, 0, 0, 0,
-                                    static_cast<unsigned char>(width), static_cast<unsigned char>(width >> 8),
-                                    static_cast<unsigned char>(height), static_cast<unsigned char>(height >> 8),
-                                    24, 0};
+    const unsigned char head[18] = {0,
+                                    0,
+                                    2,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    32,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<unsigned char>(width),
+                                    static_cast<unsigned char>(width >> 8),
+                                    static_cast<unsigned char>(height),
+                                    static_cast<unsigned char>(height >> 8),
+                                    24,
+                                    0};
     bool written = std::fwrite(head, 1, sizeof head, dst) == sizeof head;
     // Each 15-bit word's three bytes, looked up, stored four at a time (the
     // fourth overwritten by the next pixel), a MiB of rows written at once.

@@ -64,7 +64,8 @@ int run(char** argv) {
     struct rusage usage;
     wait4(child, &status, 0, &usage);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.3f %ld %d\n", ms, static_cast<long>(usage.ru_maxrss), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("%.3f %ld %d\n", ms, static_cast<long>(usage.ru_maxrss),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return 0;
 }
 

@@ -74,8 +74,7 @@ struct Setup {
 Setup* g = nullptr;
 
 void Move(QWidget* target, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
 }
 
@@ -355,14 +354,26 @@ BENCHMARK(BM_FullRepaintZoom3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScaleWholeView3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Kv2TgaBare)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoadAfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
-    ->Repetitions(11)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Kv2Tga4096AfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
-    ->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadAfterIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Kv2Tga4096AfterIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_InstallTranslations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslatedMessage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Load4096AfterIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
-    ->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Load4096AfterIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

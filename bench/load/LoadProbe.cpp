@@ -205,8 +205,7 @@ double BareConverter(const std::string& kv2tga, const std::string& overview, con
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const bool started =
-        posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (started) waitpid(pid, &status, 0);
@@ -265,7 +264,8 @@ void Print(const char* who, const Rounds& r) {
     Row("bare converter on the same overview", r.bare);
     Row("Load's own cost (paired differences)", r.own);
     std::printf("  %-36s %8.2f    (%.2f-%.2f)\n", "Load / bare converter (paired)", Median(r.ratio),
-                *std::min_element(r.ratio.begin(), r.ratio.end()), *std::max_element(r.ratio.begin(), r.ratio.end()));
+                *std::min_element(r.ratio.begin(), r.ratio.end()),
+                *std::max_element(r.ratio.begin(), r.ratio.end()));
 }
 
 }  // namespace

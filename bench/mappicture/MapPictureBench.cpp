@@ -36,8 +36,7 @@ struct NullUi : Ui {
         std::abort();  // every run here is meant to succeed
     }
     bool ConfirmInformation(const std::string&) override { return true; }
-    std::optional<std::string> ChooseFile(FileDialog, const std::string&,
-                                          const std::string&) override {
+    std::optional<std::string> ChooseFile(FileDialog, const std::string&, const std::string&) override {
         return std::nullopt;
     }
     SaveAnswer AskSaveChanges(const std::string&) override { return SaveAnswer::Cancel; }
@@ -59,8 +58,7 @@ std::vector<std::uint8_t> Overview(int size) {
         for (int x = 0; x < size; ++x) {
             noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
             const std::uint32_t word = (((x * 31 / size) + (noise & 3)) & 31) << 10 |
-                                       (((y * 31 / size) ^ (noise & 3)) & 31) << 5 |
-                                       (((x + y) / 16) & 31);
+                                       (((y * 31 / size) ^ (noise & 3)) & 31) << 5 | (((x + y) / 16) & 31);
             file.push_back(static_cast<std::uint8_t>(word));
             file.push_back(static_cast<std::uint8_t>(word >> 8));
         }
@@ -123,8 +121,7 @@ void ConversionRun(benchmark::State& state) {
 class BareConverter {
 public:
     explicit BareConverter(const Setup& setup)
-        : converter_(setup.program + "/Exe/kv2tga"),
-          source_(setup.maps + "Bench.ovm"),
+        : converter_(setup.program + "/Exe/kv2tga"), source_(setup.maps + "Bench.ovm"),
           output_(setup.program + "/Temp/Bench.tga") {
         posix_spawn_file_actions_init(&actions_);
         posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0);
@@ -197,18 +194,23 @@ void LoadTga(benchmark::State& state) {
     NullUi ui;
     MapPicture picture;
     for (auto _ : state) {
-        if (!LoadTgaPicture(ui, picture, path, kGridPixels, kGridPixels))
-            state.SkipWithError("load failed");
+        if (!LoadTgaPicture(ui, picture, path, kGridPixels, kGridPixels)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(picture.bgr.data());
     }
 }
 
-BENCHMARK(BareKv2tga)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(ConversionRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)
+BENCHMARK(BareKv2tga)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(ConversionRun)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(OwnCostOfTheRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
-BENCHMARK(LoadTga)->Arg(550)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(15)
+BENCHMARK(LoadTga)
+    ->Arg(550)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -138,8 +138,7 @@ int main(int argc, char** argv) {
     }
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
-    std::printf("median (range) of %d runs, %d ms idle before each, load average %.1f:\n", runs, pauseMs,
-                load[0]);
+    std::printf("median (range) of %d runs, %d ms idle before each, load average %.1f:\n", runs, pauseMs, load[0]);
     const auto row = [](const char* what, const std::vector<double>& ms) {
         std::printf("  %-44s %6.2f ms  (%.2f-%.2f)\n", what, Median(ms), *std::min_element(ms.begin(), ms.end()),
                     *std::max_element(ms.begin(), ms.end()));

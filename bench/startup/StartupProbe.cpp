@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
             }
             times[p].push_back(ms);
         }
-    std::printf("start to first drawing in the mapped window, median of %d runs, %d ms idle before each:\n",
-                runs, pauseMs);
+    std::printf("start to first drawing in the mapped window, median of %d runs, %d ms idle before each:\n", runs,
+                pauseMs);
     for (std::size_t p = 0; p < programs.size(); ++p)
         std::printf("  %-16s %8.1f ms  (%.1f-%.1f)\n", programs[p].first.c_str(), Median(times[p]),
                     *std::min_element(times[p].begin(), times[p].end()),

@@ -67,8 +67,10 @@ BattleBrowser::BattleBrowser(BrowserSetup setup, OpenBattle open, QWidget* paren
     SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "By name")), static_cast<int>(TileOrder::Name));
     SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "By map")), static_cast<int>(TileOrder::Map));
     SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most German")), static_cast<int>(TileOrder::German));
-    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most Russian")), static_cast<int>(TileOrder::Russian));
-    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most neutral")), static_cast<int>(TileOrder::Neutral));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most Russian")),
+                     static_cast<int>(TileOrder::Russian));
+    SortBox->addItem(Text(QT_TRANSLATE_NOOP("BattleBrowser", "Most neutral")),
+                     static_cast<int>(TileOrder::Neutral));
 
     TileView = new QListView(this);
     TileView->setObjectName("TileView");
@@ -149,8 +151,10 @@ void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
     folder_ = folder.empty() ? folder : WithTrailingSeparator(folder);
     // Kept as the folder of a file in it.
     if (remember) Settings().SetFolderOf(veldra::RememberedFolder::Browser, folder_);
-    FolderLabel->SetPath(folder_.empty() ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "No battles folder: the game's install record was not found"))
-                                         : QDir::toNativeSeparators(QString::fromLocal8Bit(folder_)));
+    FolderLabel->SetPath(folder_.empty()
+                             ? Text(QT_TRANSLATE_NOOP(
+                                   "BattleBrowser", "No battles folder: the game's install record was not found"))
+                             : QDir::toNativeSeparators(QString::fromLocal8Bit(folder_)));
     const std::vector<std::string> paths = folder_.empty() ? std::vector<std::string>() : BattleFilesIn(folder_);
     total_ = paths.size();
     tiles_.SetBattles(paths);
@@ -162,21 +166,23 @@ void BattleBrowser::ShowFolder(const std::string& folder, bool remember) {
     // Results come on the worker thread; they are handled here, in the
     // window's thread, and dropped once the window is gone.
     QPointer<BattleBrowser> self(this);
-    survey_ = std::make_unique<BattleSurvey>(
-        setup_.mapDir, setup_.cacheFolder, setup_.viewBackground, [self](SurveyResult result) {
-            QMetaObject::invokeMethod(
-                self, [self, result = std::move(result)]() mutable {
-                    if (self) self->Received(std::move(result));
-                },
-                Qt::QueuedConnection);
-        });
+    survey_ = std::make_unique<BattleSurvey>(setup_.mapDir, setup_.cacheFolder, setup_.viewBackground,
+                                             [self](SurveyResult result) {
+                                                 QMetaObject::invokeMethod(
+                                                     self,
+                                                     [self, result = std::move(result)]() mutable {
+                                                         if (self) self->Received(std::move(result));
+                                                     },
+                                                     Qt::QueuedConnection);
+                                             });
     UpdateProgress();
     RequestOrder();
 }
 
 void BattleBrowser::ChooseFolder() {
     const QString start = QString::fromLocal8Bit(folder_.empty() ? setup_.battlesDir : folder_);
-    const QString picked = QFileDialog::getExistingDirectory(this, Text(QT_TRANSLATE_NOOP("BattleBrowser", "Battles folder")), start);
+    const QString picked =
+        QFileDialog::getExistingDirectory(this, Text(QT_TRANSLATE_NOOP("BattleBrowser", "Battles folder")), start);
     if (picked.isEmpty()) return;
     ShowFolder(QDir(picked).absolutePath().toLocal8Bit().toStdString(), true);
 }
@@ -224,10 +230,13 @@ void BattleBrowser::Received(SurveyResult result) {
 void BattleBrowser::UpdateProgress() {
     const std::size_t waiting = tiles_.WaitingCount();
     const std::size_t count = tiles_.Tiles().size();
-    QString line = waiting > 0 ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "Reading battles: %1 of %2 done")).arg(count - waiting).arg(count)
+    QString line = waiting > 0 ? Text(QT_TRANSLATE_NOOP("BattleBrowser", "Reading battles: %1 of %2 done"))
+                                     .arg(count - waiting)
+                                     .arg(count)
                                : Text(QT_TRANSLATE_NOOP("BattleBrowser", "Battles: %1")).arg(count);
     const int shown = shown_.rowCount();
-    if (static_cast<std::size_t>(shown) != count) line += Text(QT_TRANSLATE_NOOP("BattleBrowser", ", shown: %1")).arg(shown);
+    if (static_cast<std::size_t>(shown) != count)
+        line += Text(QT_TRANSLATE_NOOP("BattleBrowser", ", shown: %1")).arg(shown);
     ProgressLine->setText(line);
 }
 

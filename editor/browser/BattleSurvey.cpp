@@ -34,9 +34,8 @@ std::string ThumbnailKey(const BattleSummary& summary, const FileIdentity& battl
            std::to_string(background.rgb()) + "\n" + MapPictureStore::KeyOf(summary);
 }
 
-SurveyResult BattleSurvey::Survey(const std::string& path, const std::string& mapDir,
-                                  const PictureCache& cache, MapPictureStore& pictures,
-                                  const QColor& background) {
+SurveyResult BattleSurvey::Survey(const std::string& path, const std::string& mapDir, const PictureCache& cache,
+                                  MapPictureStore& pictures, const QColor& background) {
     TranslatedTexts texts;
     SurveyResult result;
     result.path = path;

@@ -24,9 +24,9 @@ namespace veldra {
 
 struct SurveyResult {
     std::string path;
-    FileIdentity identity;  // the battle file's, when it was read
-    BattleSummary summary;  // with PictureNotMade when its picture failed
-    QImage thumbnail;       // null unless the summary is good
+    FileIdentity identity;   // the battle file's, when it was read
+    BattleSummary summary;   // with PictureNotMade when its picture failed
+    QImage thumbnail;        // null unless the summary is good
     bool fromCache = false;  // the thumbnail came from the cache
 };
 
@@ -56,9 +56,8 @@ public:
     int Conversions() const { return conversions_; }
 
     // The survey of one battle, as the worker does it.
-    static SurveyResult Survey(const std::string& path, const std::string& mapDir,
-                               const PictureCache& cache, class MapPictureStore& pictures,
-                               const QColor& background);
+    static SurveyResult Survey(const std::string& path, const std::string& mapDir, const PictureCache& cache,
+                               class MapPictureStore& pictures, const QColor& background);
 
 private:
     void Work();

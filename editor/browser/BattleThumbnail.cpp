@@ -23,7 +23,8 @@ QImage DrawThumbnail(const MapPicture& picture, const BattleSummary& summary, co
 
 QImage ShrinkByAveraging(const QImage& view, int factor) {
     if (view.isNull() || factor < 1) return QImage();
-    const QImage source = view.format() == QImage::Format_RGB32 ? view : view.convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        view.format() == QImage::Format_RGB32 ? view : view.convertToFormat(QImage::Format_RGB32);
     const int width = (source.width() + factor - 1) / factor;
     const int height = (source.height() + factor - 1) / factor;
     QImage shrunk(width, height, QImage::Format_RGB32);

@@ -38,7 +38,8 @@ QSize BattleTileDelegate::sizeHint(const QStyleOptionViewItem&, const QModelInde
 
 void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-    const auto* tile = reinterpret_cast<const BattleTile*>(index.data(BattleTileModel::TileRole).value<quintptr>());
+    const auto* tile =
+        reinterpret_cast<const BattleTile*>(index.data(BattleTileModel::TileRole).value<quintptr>());
     if (!tile) return;
     painter->save();
     const QRect box = option.rect;
@@ -71,8 +72,8 @@ void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         small.setPointSizeF(small.pointSizeF() * 0.85);
         painter->setFont(small);
         // The tile names the file already, and its tool tip the whole path.
-        const QString reason = QString::fromLocal8Bit(summary.reason)
-                                   .replace(QString::fromLocal8Bit(tile->path), tile->file);
+        const QString reason =
+            QString::fromLocal8Bit(summary.reason).replace(QString::fromLocal8Bit(tile->path), tile->file);
         painter->drawText(pictureBox.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, reason);
         painter->setFont(option.font);
     }
@@ -84,7 +85,8 @@ void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
-    painter->drawText(row, Qt::AlignHCenter, QFontMetrics(bold).elidedText(tile->file, Qt::ElideMiddle, row.width()));
+    painter->drawText(row, Qt::AlignHCenter,
+                      QFontMetrics(bold).elidedText(tile->file, Qt::ElideMiddle, row.width()));
     painter->setFont(option.font);
     row.translate(0, line);
     if (!tile->waiting && summary.Read()) {
@@ -111,7 +113,8 @@ void BattleTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                 painter->drawImage(x, markerTop, *marker);
                 x += kMarkerSize + 3;
             }
-            painter->drawText(QRect(x, row.top(), metrics.horizontalAdvance(number) + 1, line), Qt::AlignLeft, number);
+            painter->drawText(QRect(x, row.top(), metrics.horizontalAdvance(number) + 1, line), Qt::AlignLeft,
+                              number);
             x += metrics.horizontalAdvance(number) + gap;
         };
         figure(&cross_, german);

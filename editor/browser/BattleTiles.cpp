@@ -41,8 +41,9 @@ QVariant BattleTileModel::data(const QModelIndex& index, int role) const {
     case SortCountRole: {
         const BattleSummary& summary = tile->result.summary;
         if (tile->waiting || !summary.Good()) return -1;
-        return countSide_ == 0 ? summary.counts.german
-                               : countSide_ == 1 ? summary.counts.russian : summary.counts.neutral;
+        return countSide_ == 0   ? summary.counts.german
+               : countSide_ == 1 ? summary.counts.russian
+                                 : summary.counts.neutral;
     }
     default: return QVariant();
     }
@@ -225,9 +226,12 @@ QString TileToolTip(const BattleTile& tile) {
     QString tip = QDir::toNativeSeparators(QString::fromLocal8Bit(tile.path));
     if (tile.waiting) return tip;
     const BattleSummary& summary = tile.result.summary;
-    if (summary.Read()) tip += "\n" + QCoreApplication::translate("BattleBrowser", "Map: %1").arg(MapNameText(tile));
-    if (summary.Good()) tip += "\n" + TileExtentText(tile) + "\n" + TileCountsText(tile);
-    else tip += "\n" + QString::fromLocal8Bit(summary.reason);
+    if (summary.Read())
+        tip += "\n" + QCoreApplication::translate("BattleBrowser", "Map: %1").arg(MapNameText(tile));
+    if (summary.Good())
+        tip += "\n" + TileExtentText(tile) + "\n" + TileCountsText(tile);
+    else
+        tip += "\n" + QString::fromLocal8Bit(summary.reason);
     return tip;
 }
 

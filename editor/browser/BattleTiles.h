@@ -17,9 +17,9 @@ namespace veldra {
 
 struct BattleTile {
     std::string path;
-    QString file;          // the file name, as shown
-    bool waiting = true;   // no result yet (or asked again)
-    bool opened = false;   // the battle the main window has loaded from here
+    QString file;         // the file name, as shown
+    bool waiting = true;  // no result yet (or asked again)
+    bool opened = false;  // the battle the main window has loaded from here
     SurveyResult result;
 };
 

@@ -39,34 +39,38 @@ int ReadingKey(GridCell cell) { return cell.row * kGridSize + cell.column; }
 
 }  // namespace
 
-std::optional<GridCell> StepThroughCells(const std::vector<GridCell>& cells, std::optional<GridCell> from, int step) {
+std::optional<GridCell> StepThroughCells(const std::vector<GridCell>& cells, std::optional<GridCell> from,
+                                         int step) {
     if (cells.empty() || step == 0) return std::nullopt;
     if (!from) return step > 0 ? cells.front() : cells.back();
     const int key = ReadingKey(*from);
     if (step > 0) {
-        const auto next = std::find_if(cells.begin(), cells.end(), [&](GridCell c) { return ReadingKey(c) > key; });
+        const auto next =
+            std::find_if(cells.begin(), cells.end(), [&](GridCell c) { return ReadingKey(c) > key; });
         return next != cells.end() ? *next : cells.front();
     }
-    const auto previous = std::find_if(cells.rbegin(), cells.rend(), [&](GridCell c) { return ReadingKey(c) < key; });
+    const auto previous =
+        std::find_if(cells.rbegin(), cells.rend(), [&](GridCell c) { return ReadingKey(c) < key; });
     return previous != cells.rend() ? *previous : cells.back();
 }
 
-CompareWithBattle::CompareWithBattle(TfrmMapEdit& window, Ui& ui)
-    : window_(window), ui_(ui) {
+CompareWithBattle::CompareWithBattle(TfrmMapEdit& window, Ui& ui) : window_(window), ui_(ui) {
     using Place = TfrmMapEdit::MenuPlace;
     separator_ = window.MenuEdit->addSeparator();
-    CompareWith = window.AddCommand(Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Compare With Battle…")),
-                                    [this] { Choose(); });
+    CompareWith =
+        window.AddCommand(Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Compare With Battle…")),
+                          [this] { Choose(); });
     CompareWith->setObjectName("MenuCompareWith");
     CompareOff = window.AddCommand(Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Compare Off")),
                                    [this] { Off(); });
     CompareOff->setObjectName("MenuCompareOff");
-    NextDifference = window.AddCommand(Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Next Difference")),
-                                       [this] { Step(1); }, QKeySequence(Qt::Key_F8));
+    NextDifference = window.AddCommand(
+        Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Next Difference")), [this] { Step(1); },
+        QKeySequence(Qt::Key_F8));
     NextDifference->setObjectName("MenuNextDifference");
-    PreviousDifference =
-        window.AddCommand(Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Previous Difference")),
-                          [this] { Step(-1); }, QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    PreviousDifference = window.AddCommand(
+        Place{"MenuEdit"}, Text(QT_TRANSLATE_NOOP("CompareWithBattle", "Previous Difference")),
+        [this] { Step(-1); }, QKeySequence(Qt::SHIFT | Qt::Key_F8));
     PreviousDifference->setObjectName("MenuPreviousDifference");
 
     Status = new StatusNote(*window.StatusBar, "StatusCompare");
@@ -91,7 +95,7 @@ CompareWithBattle::~CompareWithBattle() {
 void CompareWithBattle::Choose() {
     const EditorSession& session = window_.Session;
     if (session.Loading || !session.SaveAndFillEnabled) return;
-    const std::string folder = !folder_.empty()              ? folder_
+    const std::string folder = !folder_.empty()             ? folder_
                                : session.BattlePath.empty() ? std::string()
                                                             : DirectoryWithoutSeparator(session.BattlePath);
     const auto chosen = ui_.ChooseFile(FileDialog::Compare, folder, "");

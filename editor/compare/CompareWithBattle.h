@@ -27,7 +27,8 @@ class TfrmMapEdit;
 // grid's reading order (row by row from the top, each row from the left),
 // round the grid's end; from nothing, the first or the last. Nothing when
 // cells is empty. cells are in reading order.
-std::optional<GridCell> StepThroughCells(const std::vector<GridCell>& cells, std::optional<GridCell> from, int step);
+std::optional<GridCell> StepThroughCells(const std::vector<GridCell>& cells, std::optional<GridCell> from,
+                                         int step);
 
 class CompareWithBattle : public QObject, private SessionListener {
 public:
@@ -80,9 +81,9 @@ private:
     DeploymentBytes now_{};
     std::vector<CellDifference> differences_;
     std::vector<GridCell> shown_;
-    std::string folder_;                // where the dialog was last answered
-    std::optional<GridCell> pointer_;   // the pointer's cell, by the mouse or by F8
-    std::optional<GridCell> current_;   // where F8 went last
+    std::string folder_;               // where the dialog was last answered
+    std::optional<GridCell> pointer_;  // the pointer's cell, by the mouse or by F8
+    std::optional<GridCell> current_;  // where F8 went last
 };
 
 }  // namespace veldra

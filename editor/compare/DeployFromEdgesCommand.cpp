@@ -17,8 +17,9 @@ QString Text(const char* source) { return QCoreApplication::translate("DeployFro
 
 DeployFromEdgesCommand::DeployFromEdgesCommand(TfrmMapEdit& window, Ui& ui) : window_(window), ui_(ui) {
     // Beside Take Deployment: both give the battle a whole zone at once.
-    Command = window.AddCommand(TfrmMapEdit::MenuPlace{"MenuEdit", "MenuSymmetry"},
-                                Text(QT_TRANSLATE_NOOP("DeployFromEdges", "Deploy From &Edges…")), [this] { Open(); });
+    Command =
+        window.AddCommand(TfrmMapEdit::MenuPlace{"MenuEdit", "MenuSymmetry"},
+                          Text(QT_TRANSLATE_NOOP("DeployFromEdges", "Deploy From &Edges…")), [this] { Open(); });
     Command->setObjectName("MenuDeployFromEdges");
     window.Session.AddListener(*this);
     StateChanged();

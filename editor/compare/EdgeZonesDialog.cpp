@@ -37,9 +37,10 @@ EdgeZonesDialog::EdgeZonesDialog(QWidget* parent, GridExtent extent) : QDialog(p
     Russian.on->setObjectName("RussianBand");
     Russian.edge->setObjectName("RussianEdge");
     Russian.depth->setObjectName("RussianDepth");
-    grid->addWidget(new QLabel(Text(QT_TRANSLATE_NOOP("EdgeZonesDialog", "Every other cell of the map becomes neutral.")),
-                               this),
-                    3, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(Text(QT_TRANSLATE_NOOP("EdgeZonesDialog", "Every other cell of the map becomes neutral.")),
+                   this),
+        3, 0, 1, 3);
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     grid->addWidget(Buttons, 4, 0, 1, 3);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -65,9 +66,8 @@ EdgeZonesDialog::SideRow EdgeZonesDialog::AddRow(const QString& side, int line) 
     };
     connect(row.on, &QCheckBox::toggled, this, enable);
     // The row is copied into the member after this returns: find it again by its check box.
-    connect(row.edge, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, on = row.on] {
-        FitDepth(on == German.on ? German : Russian);
-    });
+    connect(row.edge, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, on = row.on] { FitDepth(on == German.on ? German : Russian); });
     return row;
 }
 

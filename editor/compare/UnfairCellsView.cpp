@@ -17,9 +17,9 @@ QString Text(const char* source) { return QCoreApplication::translate("UnfairCel
 }  // namespace
 
 UnfairCellsView::UnfairCellsView(TfrmMapEdit& window) : window_(window) {
-    ShowUnfairCells = window.AddCommand(TfrmMapEdit::MenuPlace{"MenuView"},
-                                        Text(QT_TRANSLATE_NOOP("UnfairCellsView", "Show &Unfair Cells")),
-                                        [this] { Follow(); });
+    ShowUnfairCells =
+        window.AddCommand(TfrmMapEdit::MenuPlace{"MenuView"},
+                          Text(QT_TRANSLATE_NOOP("UnfairCellsView", "Show &Unfair Cells")), [this] { Follow(); });
     ShowUnfairCells->setObjectName("MenuShowUnfairCells");
     ShowUnfairCells->setCheckable(true);
     Status = new StatusNote(*window.StatusBar, "StatusFairness");
@@ -59,8 +59,8 @@ void UnfairCellsView::Follow() {
         return;
     }
     const QString text = unfair_.empty() ? Text(QT_TRANSLATE_NOOP("UnfairCellsView", "fair"))
-                                         : QCoreApplication::translate("UnfairCellsView", "%n cells unfair", nullptr,
-                                                                       static_cast<int>(unfair_.size()));
+                                         : QCoreApplication::translate("UnfairCellsView", "%n cells unfair",
+                                                                       nullptr, static_cast<int>(unfair_.size()));
     Status->SetNote(text);
 }
 

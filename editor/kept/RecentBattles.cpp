@@ -21,7 +21,7 @@ RecentBattles::RecentBattles(TfrmMapEdit& window, Settings& settings, Ui& ui)
     : window_(window), settings_(settings), ui_(ui), paths_(settings.RecentBattles()) {
     menu_ = new QMenu(Text(QT_TRANSLATE_NOOP("RecentBattles", "&Recent Battles")), &window_);
     menu_->setObjectName("MenuRecentBattles");
-    menu_->setToolTipsVisible(true);  // each item's hint is its whole path
+    menu_->setToolTipsVisible(true);           // each item's hint is its whole path
     window_.AddMenu({"Files1", "N1"}, menu_);  // above Exit
     if (paths_.size() > kMost) paths_.resize(kMost);
     // Made afresh when it opens: an item's own command changes the list,
@@ -44,7 +44,9 @@ void RecentBattles::Add(const std::string& path) {
 void RecentBattles::Open(const std::string& path) {
     if (window_.Session.Loading) return;
     if (fs::KindOf(path) != fs::FileKind::Regular) {
-        ui_.ShowMessage(Substitute(ui_.Translate("RecentBattles", "%1 is no longer there. It is taken off the list of recent battles."), {path}));
+        ui_.ShowMessage(Substitute(
+            ui_.Translate("RecentBattles", "%1 is no longer there. It is taken off the list of recent battles."),
+            {path}));
         paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
         Keep();
         return;

@@ -95,9 +95,7 @@ void Settings::Put(const char* key, const QVariant& value) { store_->Set(QLatin1
 
 bool Settings::TextLabels() const { return Text(kTextLabels) == QLatin1String("true"); }
 
-void Settings::SetTextLabels(bool on) {
-    Put(kTextLabels, on ? QStringLiteral("true") : QStringLiteral("false"));
-}
+void Settings::SetTextLabels(bool on) { Put(kTextLabels, on ? QStringLiteral("true") : QStringLiteral("false")); }
 
 int Settings::Side() const {
     const QString word = Text(kSide);
@@ -119,9 +117,7 @@ std::string Settings::Tool(const std::vector<std::string>& known) const {
     return known.empty() ? std::string() : known.front();
 }
 
-void Settings::SetTool(const std::string& name) {
-    Put(kTool, QString::fromStdString(name));
-}
+void Settings::SetTool(const std::string& name) { Put(kTool, QString::fromStdString(name)); }
 
 Symmetry Settings::PaintSymmetry() const {
     const QString word = Text(kSymmetry);
@@ -143,9 +139,7 @@ int Settings::Zoom(int maxZoom) const {
     return number && zoom >= 1 && zoom <= maxZoom ? zoom : 1;
 }
 
-void Settings::SetZoom(int zoom) {
-    Put(kZoom, QString::number(zoom));
-}
+void Settings::SetZoom(int zoom) { Put(kZoom, QString::number(zoom)); }
 
 int Settings::BrushSize() const {
     bool number = false;
@@ -153,9 +147,7 @@ int Settings::BrushSize() const {
     return number ? CheckedBrushSize(size) : 1;
 }
 
-void Settings::SetBrushSize(int size) {
-    Put(kBrushSize, QString::number(size));
-}
+void Settings::SetBrushSize(int size) { Put(kBrushSize, QString::number(size)); }
 
 bool Settings::GridShown() const { return Text(kGridShown) != QLatin1String("false"); }
 
@@ -185,17 +177,17 @@ QString Settings::Language() const {
     return QString();
 }
 
-void Settings::SetLanguage(const QString& code) {
-    Put(kLanguage, code.isEmpty() ? QVariant() : QVariant(code));
-}
+void Settings::SetLanguage(const QString& code) { Put(kLanguage, code.isEmpty() ? QVariant() : QVariant(code)); }
 
 std::vector<std::string> Settings::RecentBattles() const {
     std::vector<std::string> paths;
     const QVariant value = store_->Value(QLatin1String(kRecentBattles));
     QStringList texts;
     // QSettings gives a list of one as a plain text.
-    if (value.metaType().id() == QMetaType::QStringList) texts = value.toStringList();
-    else if (value.metaType().id() == QMetaType::QString) texts << value.toString();
+    if (value.metaType().id() == QMetaType::QStringList)
+        texts = value.toStringList();
+    else if (value.metaType().id() == QMetaType::QString)
+        texts << value.toString();
     for (const QString& text : texts) {
         if (static_cast<int>(paths.size()) == kMostRecentKept) break;
         if (text.isEmpty() || !QFileInfo(text).isAbsolute()) continue;

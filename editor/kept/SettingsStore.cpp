@@ -44,11 +44,12 @@ void SayLeftAlone(const QString& file) {
         const std::lock_guard<std::mutex> lock(mutex);
         if (!said.insert(file).second) return;
     }
-    const QString text = QCoreApplication::translate(
-        "Settings",
-        "veldra: %1 is not a regular file of your own: it is left alone, and the settings of this run are not "
-        "kept")
-                             .arg(QDir::toNativeSeparators(file));
+    const QString text =
+        QCoreApplication::translate(
+            "Settings",
+            "veldra: %1 is not a regular file of your own: it is left alone, and the settings of this run are not "
+            "kept")
+            .arg(QDir::toNativeSeparators(file));
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 

@@ -41,8 +41,10 @@ UnsavedWork::UnsavedWork(EditorSession& session, Ui& ui, LoadBattleFunction load
     folder_ = DefaultFolder().empty() ? PerUserWorkDirectory() : DefaultFolder();
     // This run's name: the process and the moment it started, so that no
     // two runs, even of one process number, share it.
-    const QString name = kPrefix + QString("%1-%2").arg(QCoreApplication::applicationPid())
-                                                   .arg(QDateTime::currentMSecsSinceEpoch()) + kSuffix;
+    const QString name =
+        kPrefix +
+        QString("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch()) +
+        kSuffix;
     path_ = folder_ + PathFromQt(name);
     holdPath_ = HoldOf(path_);
     timer_.setSingleShot(true);
@@ -122,7 +124,8 @@ void UnsavedWork::OfferLeftRecoveries() {
         RecoveryRecord record;
     };
     std::vector<Left> left;
-    const QStringList names = QDir(PathToQt(folder_)).entryList({kPrefix + '*' + kSuffix}, QDir::Files, QDir::Name);
+    const QStringList names =
+        QDir(PathToQt(folder_)).entryList({kPrefix + '*' + kSuffix}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const std::string path = folder_ + PathFromQt(name);
         if (path == path_ || IsHeld(HoldOf(path))) continue;  // a run that goes on
@@ -140,7 +143,8 @@ void UnsavedWork::OfferLeftRecoveries() {
     std::stable_sort(left.begin(), left.end(),
                      [](const Left& a, const Left& b) { return a.record.writtenAt > b.record.writtenAt; });
     for (const Left& one : left) {
-        const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(one.record.writtenAt), QLocale::ShortFormat);
+        const QString when =
+            QLocale().toString(QDateTime::fromSecsSinceEpoch(one.record.writtenAt), QLocale::ShortFormat);
         const RecoveryOutcome outcome = OfferRecovery(session_, ui_, one.record, when.toStdString(), load_);
         if (outcome == RecoveryOutcome::Kept) continue;
         fs::RemoveFile(one.path);

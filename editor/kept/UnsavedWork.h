@@ -66,8 +66,8 @@ private:
 
     QTimer timer_;
     QElapsedTimer clock_;
-    bool pending_ = false;      // a change not yet written
-    qint64 firstPending_ = 0;   // when the oldest unwritten change came
+    bool pending_ = false;     // a change not yet written
+    qint64 firstPending_ = 0;  // when the oldest unwritten change came
     qint64 lastChange_ = 0;
     qint64 lastWrite_ = -kIntervalMs;
 };

@@ -47,7 +47,8 @@ QRect BrushOutline::WidgetRect(const CellBox& box) const {
     const int pitch = kCellPitch * window_.Zoom();
     // On the cells' edges, over their grid lines, as the tools' previews lie.
     return QRect(QPoint(box.first.column * pitch, box.first.row * pitch),
-                 QPoint((box.last.column + 1) * pitch + window_.Zoom() - 1, (box.last.row + 1) * pitch + window_.Zoom() - 1));
+                 QPoint((box.last.column + 1) * pitch + window_.Zoom() - 1,
+                        (box.last.row + 1) * pitch + window_.Zoom() - 1));
 }
 
 void BrushOutline::Follow() {

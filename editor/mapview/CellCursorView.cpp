@@ -120,9 +120,7 @@ bool CellCursorView::eventFilter(QObject* watched, QEvent* event) {
         ReportErrors([this] { Redraw(); });
         return false;
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        ReportErrors([this] { Redraw(); });
-        return false;
+    case QEvent::FocusOut: ReportErrors([this] { Redraw(); }); return false;
     case QEvent::ShortcutOverride: {
         // Escape is the window's too (it cancels a drag, drops a selection):
         // while the cursor shows, the view's.
@@ -212,7 +210,8 @@ void CellCursorView::Follow() {
         window_.ViewScroller->ensureVisible(cell->column * kCellPitch * zoom + kCellPitch * zoom / 2,
                                             cell->row * kCellPitch * zoom + kCellPitch * zoom / 2,
                                             kCellPitch * zoom, kCellPitch * zoom);
-        window_.Status->PointerAt(cell->column * kCellPitch + kCellPitch / 2, cell->row * kCellPitch + kCellPitch / 2);
+        window_.Status->PointerAt(cell->column * kCellPitch + kCellPitch / 2,
+                                  cell->row * kCellPitch + kCellPitch / 2);
     }
     Tell();
 }

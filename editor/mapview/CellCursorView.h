@@ -49,8 +49,8 @@ private:
 
     TfrmMapEdit& window_;
     CellCursor cursor_;
-    QRect drawn_;          // the frame as last drawn
-    bool space_ = false;   // Space is down
+    QRect drawn_;             // the frame as last drawn
+    bool space_ = false;      // Space is down
     bool spaceUsed_ = false;  // a button was pressed over the view meanwhile (a pan)
     QString told_;
     std::optional<GridCell> clicked_;  // the cell last pressed on: where the cursor starts

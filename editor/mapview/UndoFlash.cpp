@@ -41,8 +41,10 @@ void UndoFlash::Show(std::vector<GridCell> cells) {
     cells_ = std::move(cells);
     changed += Region();
     update(changed);
-    if (cells_.empty()) timer_.stop();
-    else timer_.start();  // a second undo within the time starts it afresh
+    if (cells_.empty())
+        timer_.stop();
+    else
+        timer_.start();  // a second undo within the time starts it afresh
 }
 
 QRegion UndoFlash::Region() const {
@@ -72,7 +74,8 @@ void UndoFlash::paintEvent(QPaintEvent* event) {
         const int pitch = kCellPitch * zoom;
         const QColor tint = QColor::fromRgba(kTint);
         for (const GridCell cell : cells_)
-            painter.fillRect(QRect(cell.column * pitch + zoom, cell.row * pitch + zoom, pitch - zoom, pitch - zoom), tint);
+            painter.fillRect(
+                QRect(cell.column * pitch + zoom, cell.row * pitch + zoom, pitch - zoom, pitch - zoom), tint);
     });
 }
 

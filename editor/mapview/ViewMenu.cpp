@@ -24,14 +24,15 @@ int ZoomToFit(QSize viewSize, int toolbarHeight, QSize around, QSize available, 
 }
 
 ViewMenu::ViewMenu(TfrmMapEdit& window) : window_(window) {
-    ShowGrid = window.AddCommand({"MenuView"}, Text(QT_TRANSLATE_NOOP("ViewMenu", "Show &Grid")),
-                                 [this] { window_.SetGridShown(ShowGrid->isChecked()); },
-                                 QKeySequence(Qt::CTRL | Qt::Key_G));
+    ShowGrid = window.AddCommand(
+        {"MenuView"}, Text(QT_TRANSLATE_NOOP("ViewMenu", "Show &Grid")),
+        [this] { window_.SetGridShown(ShowGrid->isChecked()); }, QKeySequence(Qt::CTRL | Qt::Key_G));
     ShowGrid->setObjectName("MenuShowGrid");
     ShowGrid->setCheckable(true);
     ShowGrid->setChecked(window.GridShown());
-    ZoomToFitScreen = window.AddCommand({"MenuView"}, Text(QT_TRANSLATE_NOOP("ViewMenu", "Zoom to &Fit Screen")),
-                                        [this] { window_.SetZoom(FitZoom()); }, QKeySequence(Qt::CTRL | Qt::Key_Slash));
+    ZoomToFitScreen = window.AddCommand(
+        {"MenuView"}, Text(QT_TRANSLATE_NOOP("ViewMenu", "Zoom to &Fit Screen")),
+        [this] { window_.SetZoom(FitZoom()); }, QKeySequence(Qt::CTRL | Qt::Key_Slash));
     ZoomToFitScreen->setObjectName("MenuZoomToFitScreen");
     window.AddWindowListener(*this);
 }

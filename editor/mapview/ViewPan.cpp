@@ -23,9 +23,7 @@ ViewPan::~ViewPan() {
 bool ViewPan::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        KeyEvent(watched, event);
-        return false;
+    case QEvent::KeyRelease: KeyEvent(watched, event); return false;
     default: break;
     }
     if (watched != window_.PaintBox) return false;
@@ -92,12 +90,17 @@ bool ViewPan::ViewEvent(QEvent* event) {
 
 void ViewPan::ShowHand() {
     std::optional<Qt::CursorShape> hand;
-    if (Panning()) hand = Qt::ClosedHandCursor;
-    else if (space_ && window_.PaintBox->underMouse()) hand = Qt::OpenHandCursor;
+    if (Panning())
+        hand = Qt::ClosedHandCursor;
+    else if (space_ && window_.PaintBox->underMouse())
+        hand = Qt::OpenHandCursor;
     if (hand == hand_) return;
-    if (hand && hand_) QApplication::changeOverrideCursor(*hand);
-    else if (hand) QApplication::setOverrideCursor(*hand);
-    else QApplication::restoreOverrideCursor();
+    if (hand && hand_)
+        QApplication::changeOverrideCursor(*hand);
+    else if (hand)
+        QApplication::setOverrideCursor(*hand);
+    else
+        QApplication::restoreOverrideCursor();
     hand_ = hand;
 }
 

@@ -42,13 +42,15 @@ BrushSizeMenu::BrushSizeMenu(TfrmMapEdit& window) : window_(window) {
         sizes_.push_back(item);
     }
     window.AddCommand({"MenuBrushSize"}, QString(), [] {})->setSeparator(true);
-    Smaller = window.AddCommand({"MenuBrushSize"}, Text(QT_TRANSLATE_NOOP("BrushSizeMenu", "S&maller Brush")),
-                                [&session] { session.SetBrushSize(NextBrushSize(session.BrushSize(), -1)); },
-                                QKeySequence(Qt::Key_BracketLeft));
+    Smaller = window.AddCommand(
+        {"MenuBrushSize"}, Text(QT_TRANSLATE_NOOP("BrushSizeMenu", "S&maller Brush")),
+        [&session] { session.SetBrushSize(NextBrushSize(session.BrushSize(), -1)); },
+        QKeySequence(Qt::Key_BracketLeft));
     Smaller->setObjectName("MenuSmallerBrush");
-    Larger = window.AddCommand({"MenuBrushSize"}, Text(QT_TRANSLATE_NOOP("BrushSizeMenu", "&Larger Brush")),
-                               [&session] { session.SetBrushSize(NextBrushSize(session.BrushSize(), +1)); },
-                               QKeySequence(Qt::Key_BracketRight));
+    Larger = window.AddCommand(
+        {"MenuBrushSize"}, Text(QT_TRANSLATE_NOOP("BrushSizeMenu", "&Larger Brush")),
+        [&session] { session.SetBrushSize(NextBrushSize(session.BrushSize(), +1)); },
+        QKeySequence(Qt::Key_BracketRight));
     Larger->setObjectName("MenuLargerBrush");
     outline_ = new BrushOutline(window);
     session.AddListener(*this);

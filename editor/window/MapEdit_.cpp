@@ -49,10 +49,8 @@ void TImage::PictureChanged() { image_ = PictureImage(Picture); }
 
 TfrmMapEdit::TfrmMapEdit(Ui& ui, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint),
-      d_(std::make_unique<Private>()),
-      ui_(ui) {
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      d_(std::make_unique<Private>()), ui_(ui) {
     setObjectName("frmMapEdit");
     setWindowTitle(QCoreApplication::translate("TfrmMapEdit", "Kv3 Veldra Editor"));
     setFont(FormFont());

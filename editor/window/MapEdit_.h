@@ -81,7 +81,7 @@ public:
     TToolBar* ToolBar;
     QToolButton* ToolButton6;  // Load
     QToolButton* ButtonSave;
-    QWidget* ToolButton7;      // separator
+    QWidget* ToolButton7;  // separator
     QToolButton* ButtonFill;
     QWidget* ToolButton4;      // separator
     QToolButton* ToolButton1;  // German

@@ -15,11 +15,14 @@ void TfrmMapEdit::MenuBrowseBattlesClick() {
     QPointer<BattleBrowser>& browser = d_->browser;
     if (!browser) {
         // A window of its own, modeless; it goes with the main window.
-        browser = new BattleBrowser(InstallSetup(Background()), [this](const std::string& path) {
-            LoadBattle(path);
-            activateWindow();
-            return Session.BattlePath == path ? std::optional<std::string>(path) : std::nullopt;
-        }, this);
+        browser = new BattleBrowser(
+            InstallSetup(Background()),
+            [this](const std::string& path) {
+                LoadBattle(path);
+                activateWindow();
+                return Session.BattlePath == path ? std::optional<std::string>(path) : std::nullopt;
+            },
+            this);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         // It hears of the loads and saves from here on, as the session announces them.
         browser->MarkOpened(Session.BattlePath);

@@ -17,8 +17,7 @@ namespace veldra {
 // ---- LoadWindow
 
 void TfrmMapEdit::ShowProgressPanel(const std::string& caption) {
-    ProgressPanel->move((width() - ProgressPanel->width()) / 2,
-                        (height() - ProgressPanel->height()) / 2);
+    ProgressPanel->move((width() - ProgressPanel->width()) / 2, (height() - ProgressPanel->height()) / 2);
     FileCaption->setText(FromCoreText(caption));
     ProgressPanel->show();
     ProgressPanel->raise();

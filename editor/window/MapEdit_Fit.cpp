@@ -39,16 +39,19 @@ void TfrmMapEdit::SetZoom(int zoom) {
     zoom = std::clamp(zoom, 1, kMaxZoom);
     if (zoom == Zoom()) return;
     // The view's centre stays where it was on the map.
-    const QPointF centre((ViewScroller->horizontalScrollBar()->value() + ViewScroller->viewport()->width() / 2.0) / Zoom(),
-                         (ViewScroller->verticalScrollBar()->value() + ViewScroller->viewport()->height() / 2.0) / Zoom());
+    const QPointF centre(
+        (ViewScroller->horizontalScrollBar()->value() + ViewScroller->viewport()->width() / 2.0) / Zoom(),
+        (ViewScroller->verticalScrollBar()->value() + ViewScroller->viewport()->height() / 2.0) / Zoom());
     PaintBox->SetView(PaintBox->ViewSize(), zoom);
     FitToScreen();
     KeepOnScreen();
     // The scroll bars come and go with the new size through posted events;
     // the view's centre is placed in the viewport they leave.
     QCoreApplication::sendPostedEvents(ViewScroller, QEvent::LayoutRequest);
-    ViewScroller->horizontalScrollBar()->setValue(static_cast<int>(centre.x() * zoom - ViewScroller->viewport()->width() / 2.0));
-    ViewScroller->verticalScrollBar()->setValue(static_cast<int>(centre.y() * zoom - ViewScroller->viewport()->height() / 2.0));
+    ViewScroller->horizontalScrollBar()->setValue(
+        static_cast<int>(centre.x() * zoom - ViewScroller->viewport()->width() / 2.0));
+    ViewScroller->verticalScrollBar()->setValue(
+        static_cast<int>(centre.y() * zoom - ViewScroller->viewport()->height() / 2.0));
     UpdateZoomCommands();
     UpdatePointerCursor();
     d_->TellListeners([zoom](WindowListener& l) { l.ZoomChanged(zoom); });

@@ -143,8 +143,7 @@ void TfrmMapEdit::BuildMenus() {
     MenuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     MenuRedo = MenuEdit->addAction(QString());
     MenuRedo->setObjectName("MenuRedo");
-    MenuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                            QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    MenuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     MenuEdit->addSeparator();
     BuildToolMenus(MenuEdit);
 
@@ -213,7 +212,8 @@ void TfrmMapEdit::BuildToolMenus(QMenu* edit) {
     MenuZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     MenuZoomOut = view->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "Zoom &Out")));
     MenuZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* actualSize = d_->MenuActualSize = view->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
+    QAction* actualSize = d_->MenuActualSize =
+        view->addAction(Text(QT_TRANSLATE_NOOP("TfrmMapEdit", "&Actual Size")));
     actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(MenuZoomIn, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() + 1); }));
     connect(MenuZoomOut, &QAction::triggered, this, Guarded([this] { SetZoom(Zoom() - 1); }));
@@ -249,7 +249,8 @@ QAction* TfrmMapEdit::Insert(MenuPlace place, const std::function<QAction*(QMenu
         return named(a, place.before) || named(QMenu::menuInAction(a), place.before);
     });
     if (at == items.end())
-        throw std::invalid_argument("the menu " + std::string(place.menu) + " has no item " + std::string(place.before));
+        throw std::invalid_argument("the menu " + std::string(place.menu) + " has no item " +
+                                    std::string(place.before));
     return add(*menu, *at);
 }
 
@@ -286,12 +287,13 @@ void TfrmMapEdit::UpdateCommands() {
     const EditStep* redo = Session.History.NextRedo();
     // A step's name is one of the session's step names, translated here.
     const auto named = [](const EditStep* step, const char* withName, const char* without) {
-        return step ? Text(withName).arg(QCoreApplication::translate("EditStep", step->name.c_str())) : Text(without);
+        return step ? Text(withName).arg(QCoreApplication::translate("EditStep", step->name.c_str()))
+                    : Text(without);
     };
-    MenuUndo->setText(named(undo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo %1"),
-                            QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo")));
-    MenuRedo->setText(named(redo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo %1"),
-                            QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo")));
+    MenuUndo->setText(
+        named(undo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo %1"), QT_TRANSLATE_NOOP("TfrmMapEdit", "&Undo")));
+    MenuRedo->setText(
+        named(redo, QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo %1"), QT_TRANSLATE_NOOP("TfrmMapEdit", "&Redo")));
     MenuUndo->setEnabled(undo && free);
     MenuRedo->setEnabled(redo && free);
 

@@ -92,8 +92,8 @@ void TfrmMapEdit::FollowDrag(int x, int y) {
     // view pixel under the pointer is a block of Zoom() pixels, all of it
     // brought into sight (without a margin the scroll area stops with the
     // block just outside its far edge).
-    const bool scrolls = ViewScroller->horizontalScrollBar()->maximum() > 0 ||
-                         ViewScroller->verticalScrollBar()->maximum() > 0;
+    const bool scrolls =
+        ViewScroller->horizontalScrollBar()->maximum() > 0 || ViewScroller->verticalScrollBar()->maximum() > 0;
     if (scrolls) ViewScroller->ensureVisible(x * Zoom(), y * Zoom(), Zoom(), Zoom());
 }
 
@@ -133,7 +133,8 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
     } else {
         for (const CellEdit& e : edits) {
             const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
-            if (entry < Session.DeployCells.size()) d_->shownCells.markers[entry] = MarkerFor(Session.DeployCells[entry]);
+            if (entry < Session.DeployCells.size())
+                d_->shownCells.markers[entry] = MarkerFor(Session.DeployCells[entry]);
         }
     }
     // A full redraw that is due draws the changed cells anyway.

@@ -11,7 +11,8 @@ void OncePerPass::Ask() {
     due_ = true;
     // A posted call is delivered with the other posted events of this pass
     // (the repaint requests among them), and dropped if this object goes first.
-    QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Flush(); }, Qt::QueuedConnection);
 }
 
 void OncePerPass::Flush() {

@@ -180,9 +180,10 @@ void TPaintBox::wheelEvent(QWheelEvent* event) {
     const int notches = wheelAngle_ / 120;
     wheelAngle_ -= notches * 120;
     event->accept();
-    if (notches != 0) ReportErrors([&] {
-        if (OnZoomWheel) OnZoomWheel(notches > 0 ? 1 : -1);
-    });
+    if (notches != 0)
+        ReportErrors([&] {
+            if (OnZoomWheel) OnZoomWheel(notches > 0 ? 1 : -1);
+        });
 }
 
 }  // namespace veldra

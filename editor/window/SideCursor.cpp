@@ -16,8 +16,8 @@ QCursor SideCursor(int side, int zoom, qreal devicePixelRatio) {
     const int device = std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
     const int factor = std::max(1, zoom) * device;
     // Whole factors with no smoothing: the marker's own pixels, enlarged.
-    QPixmap pixmap = QPixmap::fromImage(marker.scaled(marker.size() * factor, Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation));
+    QPixmap pixmap =
+        QPixmap::fromImage(marker.scaled(marker.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmap.setDevicePixelRatio(device);
     const QSize logical = marker.size() * std::max(1, zoom);
     return QCursor(pixmap, logical.width() / 2, logical.height() / 2);

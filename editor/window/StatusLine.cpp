@@ -43,7 +43,8 @@ QString CellText(int column, int row, Marker side) {
 
 QString StatusCountsText(const CellCounts& counts) {
     if (counts.ShowsOther())
-        return QCoreApplication::translate("TStatusLine", "German %1 \u00b7 Russian %2 \u00b7 neutral %3 \u00b7 other %4")
+        return QCoreApplication::translate("TStatusLine",
+                                           "German %1 \u00b7 Russian %2 \u00b7 neutral %3 \u00b7 other %4")
             .arg(counts.german)
             .arg(counts.russian)
             .arg(counts.neutral)
@@ -123,8 +124,9 @@ TStatusLine::Room TStatusLine::WidestTexts() const {
     room.modified = metrics.horizontalAdvance(ModifiedText());
     for (const SymmetryRow& row : SymmetryRows())
         if (row.statusText)
-            room.symmetry = std::max(
-                room.symmetry, metrics.horizontalAdvance(QCoreApplication::translate("TStatusLine", row.statusText)));
+            room.symmetry =
+                std::max(room.symmetry,
+                         metrics.horizontalAdvance(QCoreApplication::translate("TStatusLine", row.statusText)));
     room.spacing = std::max(0, grid_->horizontalSpacing());
     return room;
 }
@@ -198,8 +200,7 @@ void TStatusLine::ShowSymmetry(const char* text) {
 }
 
 void TStatusLine::ShowSaved(const std::string& path) {
-    bar_.showMessage(QCoreApplication::translate("TStatusLine", "Saved to %1").arg(PathToQt(path)),
-                     kSavedShownMs);
+    bar_.showMessage(QCoreApplication::translate("TStatusLine", "Saved to %1").arg(PathToQt(path)), kSavedShownMs);
 }
 
 void TStatusLine::ShowPictureNotMade(const std::string& mapName) {

@@ -75,10 +75,10 @@ private:
     QGridLayout* grid_;
     bool threeLines_ = false;
     QPoint pointer_{-1, -1};
-    std::string shownBattle_, shownMap_;  // what the battle text was made from
+    std::string shownBattle_, shownMap_;     // what the battle text was made from
     std::optional<CellCounts> shownCounts_;  // and the counts text
-    int shownEntry_ = -1;       // the entry whose cell text is shown, -1 for none
-    Marker shownMarker_ = Marker::None;  // and the side it showed
+    int shownEntry_ = -1;                    // the entry whose cell text is shown, -1 for none
+    Marker shownMarker_ = Marker::None;      // and the side it showed
     OncePerPass update_;
 };
 

@@ -106,10 +106,10 @@ QImage FloppyDisk() {
     QPainter p(&image);
     const QColor body(30, 40, 110);
     p.fillRect(QRect(4, 1, 14, 14), body);
-    p.fillRect(QRect(4, 1, 1, 1), Qt::transparent);  // the cut corner stays open
+    p.fillRect(QRect(4, 1, 1, 1), Qt::transparent);        // the cut corner stays open
     p.fillRect(QRect(7, 1, 8, 5), QColor(200, 200, 205));  // metal shutter
-    p.fillRect(QRect(12, 2, 2, 3), body);                   // its window
-    p.fillRect(QRect(6, 8, 10, 7), Qt::white);              // label
+    p.fillRect(QRect(12, 2, 2, 3), body);                  // its window
+    p.fillRect(QRect(6, 8, 10, 7), Qt::white);             // label
     p.fillRect(QRect(7, 10, 8, 1), QColor(150, 150, 150));
     p.fillRect(QRect(7, 12, 8, 1), QColor(150, 150, 150));
     return image;

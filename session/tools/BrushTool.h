@@ -34,10 +34,10 @@ public:
 
 private:
     ToolStroke stroke_;
-    bool pressed_ = false;  // a press was seen and no drag position yet
-    bool dragging_ = false; // a drag position was seen since the press
-    PaintPoint last_;       // the press, then the last drag position
-    bool cancelled_ = false; // since the press: the drag and its click paint no more
+    bool pressed_ = false;    // a press was seen and no drag position yet
+    bool dragging_ = false;   // a drag position was seen since the press
+    PaintPoint last_;         // the press, then the last drag position
+    bool cancelled_ = false;  // since the press: the drag and its click paint no more
 };
 
 }  // namespace veldra

@@ -20,7 +20,8 @@ std::optional<int> ToolContext::EntryAt(PaintPoint point) const {
     // The point itself is tested, not its quotient: integer division would
     // put x = -5 on column 0.
     const GridExtent extent = Extent();
-    if (point.X < 0 || point.Y < 0 || point.X >= extent.columns * kCellPitch || point.Y >= extent.rows * kCellPitch)
+    if (point.X < 0 || point.Y < 0 || point.X >= extent.columns * kCellPitch ||
+        point.Y >= extent.rows * kCellPitch)
         return std::nullopt;
     const int entry = CellIndex(point.X / kCellPitch, point.Y / kCellPitch);
     if (entry >= static_cast<int>(Cells().size())) return std::nullopt;

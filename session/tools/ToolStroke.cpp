@@ -6,12 +6,10 @@
 
 namespace veldra {
 
-CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
-                     const std::vector<GridCell>& painted, int side, Symmetry symmetry,
-                     StrokeCells& stroke, const CellMask* touchable) {
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent, const std::vector<GridCell>& painted, int side,
+                     Symmetry symmetry, StrokeCells& stroke, const CellMask* touchable) {
     CellEdits edits;
-    if (cells.size() < static_cast<std::size_t>(kCellCount) || side < kRussian || side > kNeutral)
-        return edits;
+    if (cells.size() < static_cast<std::size_t>(kCellCount) || side < kRussian || side > kNeutral) return edits;
     // The side each entry takes, -1 for none; the order in which entries
     // were first given one is the order of the changes.
     std::array<int, kCellCount> target;
@@ -49,8 +47,8 @@ CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
     return edits;
 }
 
-CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
-                     const std::vector<GridCell>& painted, int side, Symmetry symmetry) {
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent, const std::vector<GridCell>& painted, int side,
+                     Symmetry symmetry) {
     StrokeCells stroke;
     return PaintCells(cells, extent, painted, side, symmetry, stroke);
 }

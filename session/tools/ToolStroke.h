@@ -24,12 +24,11 @@ using StrokeCells = CellMask;
 // appears once; cells that already hold their new text are left out. With
 // touchable, cells outside it are neither painted nor mirrored onto. The
 // cells themselves are not changed.
-CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
-                     const std::vector<GridCell>& painted, int side, Symmetry symmetry,
-                     StrokeCells& stroke, const CellMask* touchable = nullptr);
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent, const std::vector<GridCell>& painted, int side,
+                     Symmetry symmetry, StrokeCells& stroke, const CellMask* touchable = nullptr);
 // The same for a stroke of one call: a rectangle, a flood fill, a click.
-CellEdits PaintCells(const DeployCells& cells, GridExtent extent,
-                     const std::vector<GridCell>& painted, int side, Symmetry symmetry);
+CellEdits PaintCells(const DeployCells& cells, GridExtent extent, const std::vector<GridCell>& painted, int side,
+                     Symmetry symmetry);
 
 // One tool's stroke in progress.
 class ToolStroke {

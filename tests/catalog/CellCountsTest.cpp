@@ -21,8 +21,8 @@ struct Paint {
 
 struct CountCase {
     const char* name;
-    int columns, rows;           // the extent as the map gives it
-    std::vector<Paint> cells;    // on a grid otherwise neutral
+    int columns, rows;         // the extent as the map gives it
+    std::vector<Paint> cells;  // on a grid otherwise neutral
     CellCounts expected;
     const char* text;
 };
@@ -30,13 +30,26 @@ struct CountCase {
 const CountCase kCases[] = {
     {"all neutral", 10, 8, {}, {0, 0, 80, 0}, "German 0, Russian 0, neutral 80"},
     {"both sides", 3, 2, {{0, 0, "1"}, {2, 1, "0"}, {1, 1, "1"}}, {2, 1, 3, 0}, "German 2, Russian 1, neutral 3"},
-    {"other values count apart", 4, 4, {{0, 0, "3"}, {1, 0, "255"}, {2, 2, "1"}}, {1, 0, 13, 2},
+    {"other values count apart",
+     4,
+     4,
+     {{0, 0, "3"}, {1, 0, "255"}, {2, 2, "1"}},
+     {1, 0, 13, 2},
      "German 1, Russian 0, neutral 13, other 2"},
-    {"cells outside the extent are left out", 2, 2, {{2, 0, "1"}, {0, 2, "0"}, {24, 24, "7"}}, {0, 0, 4, 0},
+    {"cells outside the extent are left out",
+     2,
+     2,
+     {{2, 0, "1"}, {0, 2, "0"}, {24, 24, "7"}},
+     {0, 0, 4, 0},
      "German 0, Russian 0, neutral 4"},
     {"the extent's last cell counts", 25, 25, {{24, 24, "0"}}, {0, 1, 624, 0}, "German 0, Russian 1, neutral 624"},
     {"an extent past the grid is clamped to it", 40, 30, {}, {0, 0, 625, 0}, "German 0, Russian 0, neutral 625"},
-    {"an empty or negative extent counts nothing", -3, 5, {{0, 0, "1"}}, {0, 0, 0, 0}, "German 0, Russian 0, neutral 0"},
+    {"an empty or negative extent counts nothing",
+     -3,
+     5,
+     {{0, 0, "1"}},
+     {0, 0, 0, 0},
+     "German 0, Russian 0, neutral 0"},
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
@@ -49,7 +62,8 @@ TEST_P(CellCountsTable, BytesAndTextsCountAlikeAndAddUpToTheExtent) {
     bytes.fill(kNeutral);
     DeployCells texts(kCellCount, "2");
     for (const Paint& p : c.cells) {
-        bytes[static_cast<std::size_t>(CellIndex(p.column, p.row))] = static_cast<std::uint8_t>(std::stoi(p.value));
+        bytes[static_cast<std::size_t>(CellIndex(p.column, p.row))] =
+            static_cast<std::uint8_t>(std::stoi(p.value));
         texts[static_cast<std::size_t>(CellIndex(p.column, p.row))] = p.value;
     }
     const CellCounts fromBytes = CountCells(bytes, c.columns, c.rows);

@@ -29,8 +29,8 @@ protected:
         const CliRun show = RunCli({"show", battle.path});
         std::string counts = show.out.substr(show.out.rfind("inside the extent: ") + 19);
         counts.pop_back();  // the line's end
-        return Name(battle.path) + ": map " + battle.mapName + ", " +
-               std::to_string(battle.columns) + " x " + std::to_string(battle.rows) + " cells, " + counts;
+        return Name(battle.path) + ": map " + battle.mapName + ", " + std::to_string(battle.columns) + " x " +
+               std::to_string(battle.rows) + " cells, " + counts;
     }
 
     std::vector<std::string> Lines(const std::string& text) {
@@ -63,20 +63,20 @@ TEST_F(List, GoodBattlesGiveMapExtentAndShowsCountsTheOthersTheirReasons) {
         {"Broken", "Broken: error: Unable to load " + game.battlesDir +
                        "Broken; The file is not a battle file of the expected size"},
         {"Gone", "Gone: error: Cannot find the map Gone: there is no Gone.bgm in " + game.mapsDir},
-        {"Sneaky", "Sneaky: error: The battle's map name \"..\" is not a plain file name: the map "
-                   "cannot be loaded"},
+        {"Sneaky",
+         "Sneaky: error: The battle's map name \"..\" is not a plain file name: the map "
+         "cannot be loaded"},
         {"Unpictured", "Unpictured: error: Cant find " + game.mapsDir + "Bare.ovm"},
     };
-    for (const sample::SampleBattle& battle : game.battles)
-        expected[Name(battle.path)] = GoodLine(battle);
+    for (const sample::SampleBattle& battle : game.battles) expected[Name(battle.path)] = GoodLine(battle);
     std::vector<std::string> lines;
     for (const auto& [name, line] : expected) lines.push_back(line);
     EXPECT_EQ(Lines(run.out), lines);
 
     const CliRun json = RunCli({"list", battles, "--json"});
     EXPECT_EQ(json.status, 1);
-    const QJsonArray listed = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
-                                  .object()["battles"].toArray();
+    const QJsonArray listed =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object()["battles"].toArray();
     ASSERT_EQ(listed.size(), static_cast<int>(expected.size())) << json.out;
     for (const QJsonValue value : listed) {
         const QJsonObject entry = value.toObject();
@@ -124,7 +124,8 @@ TEST_F(List, GameAndMapDirAreTakenAsShowTakesThem) {
     // Battles named, maps elsewhere: the map folder alone.
     run = RunCli({"list", battles, "--map-dir", work});
     EXPECT_EQ(run.status, 1);
-    for (const std::string& line : Lines(run.out)) EXPECT_NE(line.find(": error: Cannot find the map"), std::string::npos) << line;
+    for (const std::string& line : Lines(run.out))
+        EXPECT_NE(line.find(": error: Cannot find the map"), std::string::npos) << line;
 }
 
 TEST_F(List, ASecondListConvertsNothingAndADamagedEntryIsMadeAgain) {
@@ -167,7 +168,8 @@ TEST_F(List, ASecondListConvertsNothingAndADamagedEntryIsMadeAgain) {
 
     // A changed overview is a new picture, made by the converter.
     const std::string overview = game.mapsDir + game.battles.front().mapName + ".ovm";
-    std::filesystem::last_write_time(overview, std::filesystem::last_write_time(overview) + std::chrono::seconds(5));
+    std::filesystem::last_write_time(overview,
+                                     std::filesystem::last_write_time(overview) + std::chrono::seconds(5));
     const CliRun changed = RunCli({"list", battles});
     EXPECT_EQ(changed.status, 1);
     EXPECT_NE(changed.out.find("Cannot Locate The Following Files"), std::string::npos) << changed.out;

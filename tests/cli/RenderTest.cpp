@@ -170,8 +170,7 @@ TEST_F(Render, NoPictureIsWrittenWhenTheMapCannotBeDrawn) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Cannot Locate The Following Files :"), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(png), (Bytes{'k', 'e', 'p', 't'}));
-    EXPECT_EQ(cli.Listing(cli.root.path().string()),
-              (std::vector<std::string>{"Veldra Cli", "kept.png"}));
+    EXPECT_EQ(cli.Listing(cli.root.path().string()), (std::vector<std::string>{"Veldra Cli", "kept.png"}));
 }
 
 TEST_F(Render, ATerminalSeesAProgressLineThatIsClearedAtTheEnd) {

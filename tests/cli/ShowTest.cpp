@@ -35,37 +35,37 @@ TEST_F(Show, TextGivesMapExtentGridAndCountsInsideTheExtent) {
     const CliRun run = RunCli({"show", "--map-dir", maps, hillPath});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "file: " + hillPath + "\n"
-              "map: Hill\n"
-              "extent: 4 columns x 3 rows\n"
-              // the deployment text's own rows, so that the grid pastes into one
-              "G R . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . 7 . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . G . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . R . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
-              ". . . . . . . . . . . . . . . . . . . . . . . . 255\n"
-              "inside the extent: German 2, Russian 1, neutral 8, other 1\n");
+    EXPECT_EQ(run.out, "file: " + hillPath +
+                           "\n"
+                           "map: Hill\n"
+                           "extent: 4 columns x 3 rows\n"
+                           // the deployment text's own rows, so that the grid pastes into one
+                           "G R . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . 7 . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . G . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . R . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . .\n"
+                           ". . . . . . . . . . . . . . . . . . . . . . . . 255\n"
+                           "inside the extent: German 2, Russian 1, neutral 8, other 1\n");
 }
 
 TEST_F(Show, MapNotFoundCountsTheWholeGridAndAnUnreadableBattleFailsAlone) {
@@ -112,7 +112,7 @@ TEST_F(Show, JsonHoldsEveryCellAsItsNumber) {
     const QJsonArray rows = hill["cells"].toArray();
     ASSERT_EQ(rows.size(), 25);
     for (const QJsonValue row : rows) EXPECT_EQ(row.toArray().size(), 25);
-    EXPECT_EQ(rows[0].toArray()[0].toInt(), 1);   // cells[row][column]
+    EXPECT_EQ(rows[0].toArray()[0].toInt(), 1);  // cells[row][column]
     EXPECT_EQ(rows[0].toArray()[1].toInt(), 0);
     EXPECT_EQ(rows[1].toArray()[2].toInt(), 7);
     EXPECT_EQ(rows[10].toArray()[10].toInt(), 0);

@@ -97,8 +97,8 @@ TEST_F(Transfer, AMapNameStartingWithTheCommentSignSurvivesExportAndImport) {
 
 TEST_F(Transfer, HandEditedCellsReachExactlyTheirBytes) {
     std::string text = kHead + Rows(kRow, 25);
-    text.replace(text.find(". ."), 3, "G R");   // row 0: columns 0 and 1
-    text.replace(text.rfind('.'), 1, "7");      // row 24, column 24
+    text.replace(text.find(". ."), 3, "G R");  // row 0: columns 0 and 1
+    text.replace(text.rfind('.'), 1, "7");     // row 24, column 24
     WriteText(textPath, text);
     const CliRun run = RunCli({"import", targetPath, textPath});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -129,8 +129,7 @@ TEST_F(Transfer, MalformedDeploymentFilesFailAtTheirFirstFaultAndWriteNothing) {
         {"unknown character", kHead + "G G X" + kRow.substr(5) + "\n", 3, 5, "unknown cell \"X\""},
         {"lower case side", kHead + Rows(kRow, 3) + "g" + kRow.substr(1) + "\n", 6, 1, "unknown cell \"g\""},
         {"value past a byte", kHead + "256" + kRow.substr(1) + "\n", 3, 1, "unknown cell \"256\""},
-        {"control byte", kHead + std::string("G\0G", 3) + kRow.substr(1) + "\n", 3, 1,
-         "unknown cell \"G\\x00G\""},
+        {"control byte", kHead + std::string("G\0G", 3) + kRow.substr(1) + "\n", 3, 1, "unknown cell \"G\\x00G\""},
         {"too many cells", kHead + kRow + " G\n", 3, 51, "more than 25 cells in this row"},
         {"too many rows", kHead + Rows(kRow, 26), 28, 1, "more than 25 rows"},
         {"too few rows", kHead + Rows(kRow, 24), 27, 1, "the file ends after 24 of the 25 rows"},
@@ -180,10 +179,12 @@ TEST_F(Transfer, AFailureLeavesEveryFileAsItWas) {
     } cases[] = {
         {{"export", missing, "-o", textPath}, "Unable to load " + missing},
         {{"export", shortPath, "-o", textPath}, "not a battle file of the expected size"},
-        {{"export", sourcePath, "-o", work + "/no folder/x.txt"}, "veldra-cli: export: cannot write " + work + "/no folder/x.txt: Not found\n"},
+        {{"export", sourcePath, "-o", work + "/no folder/x.txt"},
+         "veldra-cli: export: cannot write " + work + "/no folder/x.txt: Not found\n"},
         {{"copy", missing, targetPath}, "Unable to load " + missing},
         {{"copy", sourcePath, shortPath}, "not a battle file"},
-        {{"copy", sourcePath, targetPath, "-o", work}, "veldra-cli: copy: cannot write " + work + ": Is a folder\n"},
+        {{"copy", sourcePath, targetPath, "-o", work},
+         "veldra-cli: copy: cannot write " + work + ": Is a folder\n"},
         {{"import", targetPath, missing}, "veldra-cli: import: cannot read " + missing + ": Not found\n"},
         {{"import", targetPath, work}, "veldra-cli: import: cannot read " + work + ": Is a folder\n"},
     };

@@ -76,9 +76,7 @@ inline Bytes Ovm(std::int32_t width, std::int32_t height, const std::vector<std:
 }
 
 // A 5-bit channel widened to 8 bits, as a reader of the ".ovm" format must.
-inline std::uint8_t Widen(unsigned c) {
-    return static_cast<std::uint8_t>(c << 3 | c >> 2);
-}
+inline std::uint8_t Widen(unsigned c) { return static_cast<std::uint8_t>(c << 3 | c >> 2); }
 
 inline bool Exists(const std::string& path) {
     struct stat info;
@@ -122,9 +120,7 @@ inline bool HaveFullDevice() {
 }
 const char* const kFullDevice = "/dev/full";
 
-inline std::string Str(const Bytes& bytes) {
-    return std::string(bytes.begin(), bytes.end());
-}
+inline std::string Str(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // Every test leaves the allocator as it found it.
 class ConverterTest : public ::testing::Test {

@@ -17,13 +17,9 @@ Bytes Pattern(size_t n) {
     return bytes;
 }
 
-int32_t Buffered(const GFile* f) {
-    return static_cast<int32_t>(f->end - f->buf);
-}
+int32_t Buffered(const GFile* f) { return static_cast<int32_t>(f->end - f->buf); }
 
-int32_t Cursor(const GFile* f) {
-    return static_cast<int32_t>(f->cur - f->buf);
-}
+int32_t Cursor(const GFile* f) { return static_cast<int32_t>(f->cur - f->buf); }
 
 class GFileTest : public ConverterTest {
 protected:
@@ -233,7 +229,8 @@ TEST_F(GFileTest, RefusesToWriteReadOnlyFilesAndDirectories) {
     // The read-only test comes first, wherever a directory can be read-only
     // at all (Wine keeps no read-only mark on a directory).
     if (!IsWritable(lockedFolder)) {
-        cases.push_back({lockedFolder, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + lockedFolder + ")\n"});
+        cases.push_back(
+            {lockedFolder, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (" + lockedFolder + ")\n"});
     }
     for (const Case& c : cases) {
         GFile* f = reinterpret_cast<GFile*>(1);

@@ -144,7 +144,8 @@ TEST_F(GMemTest, ReportsARefusedHeapAndCallersReleaseWhatTheyTook) {
         void* block = galloc(INT32_MAX);
         // An image of 2,040,000,000 pixel bytes: record and header are given back.
         RgbImage* image = rgbcreate(30000, 17000, 16);
-        std::printf("%s %s %d\n", block ? "block" : "null", image ? "image" : "null", static_cast<int>(gmemlive() - before));
+        std::printf("%s %s %d\n", block ? "block" : "null", image ? "image" : "null",
+                    static_cast<int>(gmemlive() - before));
         std::fflush(stdout);
         _exit(0);
     }

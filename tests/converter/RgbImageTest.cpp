@@ -72,9 +72,9 @@ TEST_F(RgbImageTest, WidensEachChannelByBitReplication) {
         uint8_t blue, green, red;
     };
     const Case cases[] = {
-        {0x7C00, 0, 0, 255}, {0x03E0, 0, 255, 0},     {0x001F, 255, 0, 0},   {0xFFFF, 255, 255, 255},
-        {0x7FFF, 255, 255, 255}, {0x8000, 0, 0, 0},  {0x4210, 132, 132, 132}, {0x0001, 8, 0, 0},
-        {0x001E, 247, 0, 0}, {0x0020, 0, 8, 0},       {0x0400, 0, 0, 8},
+        {0x7C00, 0, 0, 255},     {0x03E0, 0, 255, 0}, {0x001F, 255, 0, 0},     {0xFFFF, 255, 255, 255},
+        {0x7FFF, 255, 255, 255}, {0x8000, 0, 0, 0},   {0x4210, 132, 132, 132}, {0x0001, 8, 0, 0},
+        {0x001E, 247, 0, 0},     {0x0020, 0, 8, 0},   {0x0400, 0, 0, 8},
     };
     std::vector<uint16_t> words;
     for (const Case& c : cases) words.push_back(c.word);
@@ -102,8 +102,8 @@ TEST_F(RgbImageTest, ReadsRowsTopFirstIntoAnImageOfDepth16) {
     EXPECT_EQ(image->header->depth, 16);
     EXPECT_EQ(image->header->bits, 32);
     EXPECT_EQ(image->stride, 12);
-    const unsigned char expected[24] = {255, 0,   0,   255, 0,   255, 0,   255, 0,   0,   255, 255,
-                                        0,   0,   0,   255, 255, 255, 255, 255, 132, 132, 132, 255};
+    const unsigned char expected[24] = {255, 0, 0, 255, 0,   255, 0,   255, 0,   0,   255, 255,
+                                        0,   0, 0, 255, 255, 255, 255, 255, 132, 132, 132, 255};
     EXPECT_EQ(std::memcmp(image->pixels, expected, 24), 0);
 
     // Other bytes 0-7 and bytes behind the pixels change nothing.

@@ -26,9 +26,7 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-Bytes RunPacket(int count, int id) {
-    return Cat({{static_cast<uint8_t>(0x80 + count - 1)}, Out24(id)});
-}
+Bytes RunPacket(int count, int id) { return Cat({{static_cast<uint8_t>(0x80 + count - 1)}, Out24(id)}); }
 
 Bytes RawPacket(const std::vector<int>& ids) {
     Bytes all = {static_cast<uint8_t>(ids.size() - 1)};
@@ -36,9 +34,7 @@ Bytes RawPacket(const std::vector<int>& ids) {
     return all;
 }
 
-std::vector<int> Repeat(int count, int id) {
-    return std::vector<int>(static_cast<size_t>(count), id);
-}
+std::vector<int> Repeat(int count, int id) { return std::vector<int>(static_cast<size_t>(count), id); }
 
 std::vector<int> Distinct(int from, int count) {
     std::vector<int> ids;
@@ -124,8 +120,8 @@ protected:
         return image;
     }
 
-    static RgbImage* Mapped(int32_t width, int32_t height, const Bytes& indices,
-                            const std::vector<Bytes>& palette, int32_t cmfirst) {
+    static RgbImage* Mapped(int32_t width, int32_t height, const Bytes& indices, const std::vector<Bytes>& palette,
+                            int32_t cmfirst) {
         RgbImage* image = rgbcreate(width, height, 8);
         std::memcpy(image->pixels, indices.data(), indices.size());
         for (size_t i = 0; i < palette.size(); ++i) std::memcpy(image->header->palette[i], palette[i].data(), 4);

@@ -126,7 +126,10 @@ TEST_F(BattleFile, MapNameIsTheSelectedRecordUpToNineCharacters) {
         {0, 678, "ABCDEFGHIJ", "ABCDEFGHI"},  // nine taken whole, the tenth not examined
         {0, 678, std::string("\0XYZ", 4), ""},
         {0, 678, "\xCDXYZ", ""},
-        {0, 678, "AB\xCD" "CD", "AB"},
+        {0, 678,
+         "AB\xCD"
+         "CD",
+         "AB"},
         {0, 678, std::string("AB\0CD", 5), "AB"},
         {3, 2094, std::string("Kharkov\0", 8), "Kharkov"},
         {5, 3038, std::string(" a b\xE9 \0", 7), " a b\xE9 "},  // nothing trimmed or changed
@@ -170,11 +173,10 @@ TEST_F(BattleFile, ShortFileFailsWithoutTouchingCellsOrName) {
         std::string name;  // at the selected record, as far as the file reaches
     };
     const Case cases[] = {
-        {0, 0, ""},
-        {300, 0, ""},   // not even the map index
-        {3304, 0, ""},  // one byte short of the deployment block
-        {3305, 6, ""},  // record 6 begins at 3510
-        {3512, 6, "AB"},  // the name runs into the end of the file
+        {0, 0, ""},      {300, 0, ""},  // not even the map index
+        {3304, 0, ""},                  // one byte short of the deployment block
+        {3305, 6, ""},                  // record 6 begins at 3510
+        {3512, 6, "AB"},                // the name runs into the end of the file
     };
     for (const Case& c : cases) {
         Bytes b = MakeBattle(c.size);
@@ -273,12 +275,13 @@ TEST_F(BattleFile, EntriesThatAreNoByteRepeatTheLastByteHeld) {
     };
     // Source bytes: cell k holds k % 3, with 7 at 10 and 205 at 11.
     const Case cases[] = {
-        {{{0, "x"}}, {{0, 0}}, "x"},                                // entry 0 keeps the first byte read
-        {{{5, "256"}}, {{5, 1}}, "256"},                            // the previous entry's byte
-        {{{5, "-1"}, {6, ""}}, {{5, 1}, {6, 1}}, ""},               // a run repeats the same byte
-        {{{4, "7"}, {5, "1.5"}}, {{4, 7}, {5, 7}}, "1.5"},          // the previous entry as painted
+        {{{0, "x"}}, {{0, 0}}, "x"},                        // entry 0 keeps the first byte read
+        {{{5, "256"}}, {{5, 1}}, "256"},                    // the previous entry's byte
+        {{{5, "-1"}, {6, ""}}, {{5, 1}, {6, 1}}, ""},       // a run repeats the same byte
+        {{{4, "7"}, {5, "1.5"}}, {{4, 7}, {5, 7}}, "1.5"},  // the previous entry as painted
         {{{12, "205"}, {13, " 7"}, {14, "$FF"}, {15, "+2"}},
-         {{12, 205}, {13, 7}, {14, 255}, {15, 2}}, std::nullopt},  // every form that converts
+         {{12, 205}, {13, 7}, {14, 255}, {15, 2}},
+         std::nullopt},  // every form that converts
     };
     for (const Case& c : cases) {
         Bytes expected = MakeBattle();

@@ -29,7 +29,7 @@ TEST(DeploymentText, WrittenTextReadsBackExactly) {
     // characters (also at the start, where "#" would begin a comment),
     // control and high bytes, none at all.
     for (const std::string& name : {std::string("Kursk2"), std::string(" a\\b#c "), std::string("#Kursk"),
-                                   std::string("#"), std::string("\x01\x7F\xE9\xFF", 4), std::string()}) {
+                                    std::string("#"), std::string("\x01\x7F\xE9\xFF", 4), std::string()}) {
         const DeploymentText written = EveryByte(name);
         DeploymentText read;
         TextFault fault;
@@ -48,8 +48,7 @@ TEST(DeploymentText, RowsRunAcrossColumnsFromTheTopRow) {
     d.cells[CellIndex(0, 2)] = kRussian;  // third row, first cell
     d.cells[CellIndex(24, 24)] = 205;
     const std::string text = WriteDeploymentText(d);
-    EXPECT_NE(text.find("\nmap M\n. G . . . . . . . . . . . . . . . . . . . . . . .\n" + kNeutralRow +
-                        "\nR . . "),
+    EXPECT_NE(text.find("\nmap M\n. G . . . . . . . . . . . . . . . . . . . . . . .\n" + kNeutralRow + "\nR . . "),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(". . 205\n"), std::string::npos);
@@ -64,7 +63,8 @@ TEST(DeploymentText, HandEditedFormsRead) {
     text += "# between rows\n" + Rows(kNeutralRow, 24) + "\n# end\n";
     DeploymentText read;
     TextFault fault;
-    ASSERT_TRUE(ReadDeploymentText(text, read, fault)) << fault.line << ":" << fault.column << " " << fault.message;
+    ASSERT_TRUE(ReadDeploymentText(text, read, fault))
+        << fault.line << ":" << fault.column << " " << fault.message;
     EXPECT_EQ(read.mapName, "Steppe");
     const std::uint8_t first[] = {1, 0, 2, 1, 0, 2, 255};
     for (int column = 0; column < 7; ++column)
@@ -96,7 +96,8 @@ TEST(DeploymentText, EverySystemsLineEndsRead) {
         for (const char c : faulty) bad += c == '\n' ? end : std::string(1, c);
         DeploymentText read;
         TextFault fault;
-        ASSERT_TRUE(ReadDeploymentText(text, read, fault)) << fault.line << ":" << fault.column << " " << fault.message;
+        ASSERT_TRUE(ReadDeploymentText(text, read, fault))
+            << fault.line << ":" << fault.column << " " << fault.message;
         EXPECT_EQ(read.cells, EveryByte("Steppe").cells);
         EXPECT_EQ(read.mapName, "Steppe");
         ASSERT_FALSE(ReadDeploymentText(bad, read, fault));

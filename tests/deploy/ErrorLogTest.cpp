@@ -71,8 +71,8 @@ TEST_F(ErrorLog, EntryBeginsWithTheLocalTimeOfWriting) {
     const std::string text = FileText(ErrorLogPath());
     int day, month, year, hour, minute, second;
     char d1, d2, t1, t2;
-    ASSERT_EQ(std::sscanf(text.c_str(), "%2d%c%2d%c%4d %2d%c%2d%c%2d", &day, &d1, &month, &d2, &year,
-                          &hour, &t1, &minute, &t2, &second),
+    ASSERT_EQ(std::sscanf(text.c_str(), "%2d%c%2d%c%4d %2d%c%2d%c%2d", &day, &d1, &month, &d2, &year, &hour, &t1,
+                          &minute, &t2, &second),
               10)
         << text;
     EXPECT_EQ(d1, d2);
@@ -80,9 +80,8 @@ TEST_F(ErrorLog, EntryBeginsWithTheLocalTimeOfWriting) {
     bool matched = false;
     for (std::time_t t = before; t <= after && !matched; ++t) {
         const std::tm local = *std::localtime(&t);
-        matched = local.tm_mday == day && local.tm_mon + 1 == month &&
-                  local.tm_year + 1900 == year && local.tm_hour == hour &&
-                  local.tm_min == minute && local.tm_sec == second;
+        matched = local.tm_mday == day && local.tm_mon + 1 == month && local.tm_year + 1900 == year &&
+                  local.tm_hour == hour && local.tm_min == minute && local.tm_sec == second;
     }
     EXPECT_TRUE(matched) << text;
 }
@@ -155,11 +154,10 @@ TEST(LogTime, SeparatorIsTheFirstLiteralOfTheRegionalPattern) {
         char expected;
     };
     const Case cases[] = {
-        {"%m/%d/%y", '/'},     {"%d.%m.%Y", '.'},   {"%Y-%m-%d", '-'},
-        {"%H:%M:%S", ':'},     {"%OH.%OM", '.'},    {"%Ey/%m", '/'},
-        {"%r", '#'},           {"%D", '#'},         {"", '#'},
-        {"%Y\xE5\xB9\xB4%m", '#'},  // a multi-byte character is no separator
-        {"%dd%m", '#'},        // nor is a letter
+        {"%m/%d/%y", '/'}, {"%d.%m.%Y", '.'},         {"%Y-%m-%d", '-'}, {"%H:%M:%S", ':'},
+        {"%OH.%OM", '.'},  {"%Ey/%m", '/'},           {"%r", '#'},       {"%D", '#'},
+        {"", '#'},         {"%Y\xE5\xB9\xB4%m", '#'},  // a multi-byte character is no separator
+        {"%dd%m", '#'},                                // nor is a letter
     };
     for (const Case& c : cases) EXPECT_EQ(SeparatorOfPattern(c.pattern, '#'), c.expected) << c.pattern;
 }

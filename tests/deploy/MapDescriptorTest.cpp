@@ -38,14 +38,13 @@ TEST_F(MapDescriptor, ReadsTheFirstTwoCharactersOfLinesThreeAndFour) {
     };
     // Extents beyond the 25 x 25 grid are bounded to it.
     const Case cases[] = {
-        {"75", "60", 25, 20}, {"7", "74", 2, 24},  {"3", "3", 1, 1},     {"120", "77", 4, 25},
-        {" 9", "+9", 3, 3},   {"$F", "$a", 5, 3},  {"75 wide", "60x", 25, 20},
-        {"99", "78", 25, 25},
+        {"75", "60", 25, 20}, {"7", "74", 2, 24}, {"3", "3", 1, 1},           {"120", "77", 4, 25},
+        {" 9", "+9", 3, 3},   {"$F", "$a", 5, 3}, {"75 wide", "60x", 25, 20}, {"99", "78", 25, 25},
     };
     for (const Case& c : cases) {
         for (const char* eol : {"\r\n", "\n"}) {
-            const std::string text = std::string("Kursk2") + eol + "line two" + eol + c.width + eol +
-                                     c.height + eol + "$$ not a number" + eol + "more" + eol;
+            const std::string text = std::string("Kursk2") + eol + "line two" + eol + c.width + eol + c.height +
+                                     eol + "$$ not a number" + eol + "more" + eol;
             ASSERT_TRUE(Read(text)) << c.width << " / " << c.height;
             EXPECT_EQ(columns, c.columns) << c.width;
             EXPECT_EQ(rows, c.rows) << c.height;
@@ -56,23 +55,24 @@ TEST_F(MapDescriptor, ReadsTheFirstTwoCharactersOfLinesThreeAndFour) {
 
 TEST_F(MapDescriptor, UnreadableFieldsFailAndLeaveTheExtent) {
     const char* cases[] = {
-        "a\r\nb\r\n7 \r\n60\r\n",    // trailing blank after the digit
-        "a\r\nb\r\n75\r\n",          // three lines only
-        "a\r\nb\r\n75",              // ... without a line end
-        "a\r\nb\r\n75\r\n\r\n",      // empty line 4
-        "a\r\nb\r\n\r\n60\r\n",      // empty line 3
-        "a\r\nb\r\n75\r\nxx\r\n",    // line 4 not a number
-        "a\r\nb\r\n$\r\n60\r\n",     // "$" with no digit
+        "a\r\nb\r\n7 \r\n60\r\n",  // trailing blank after the digit
+        "a\r\nb\r\n75\r\n",        // three lines only
+        "a\r\nb\r\n75",            // ... without a line end
+        "a\r\nb\r\n75\r\n\r\n",    // empty line 4
+        "a\r\nb\r\n\r\n60\r\n",    // empty line 3
+        "a\r\nb\r\n75\r\nxx\r\n",  // line 4 not a number
+        "a\r\nb\r\n$\r\n60\r\n",   // "$" with no digit
         "",
         // Extents that cover no cell: under 3, or negative.
-        "a\r\nb\r\n2\r\n60\r\n", "a\r\nb\r\n75\r\n0\r\n", "a\r\nb\r\n-9\r\n-1\r\n",
+        "a\r\nb\r\n2\r\n60\r\n",
+        "a\r\nb\r\n75\r\n0\r\n",
+        "a\r\nb\r\n-9\r\n-1\r\n",
         "a\r\nb\r\n-3\r\n60\r\n",
     };
     for (const char* text : cases) {
         ui.messages.clear();
         EXPECT_FALSE(Read(text)) << text;
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"Unable to obtain deployment size from " + path})
-            << text;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"Unable to obtain deployment size from " + path}) << text;
         EXPECT_EQ(columns, 11) << text;
         EXPECT_EQ(rows, 12) << text;
     }

@@ -42,7 +42,8 @@ class Held {
 public:
     explicit Held(const std::string& path) {
 #ifdef _WIN32
-        handle_ = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_ =
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
 #else
         fd_ = open(path.c_str(), O_RDWR);
@@ -66,8 +67,8 @@ private:
 };
 
 TEST(SafeSave, ScratchNamesAreTheProgramsOwnOnly) {
-    for (const char* name : {"~veldra-save.tmp", "~veldra-save-1.tmp", "~veldra-save-99.tmp",
-                             "~veldra-save-0123456789abcdef.tmp"})
+    for (const char* name :
+         {"~veldra-save.tmp", "~veldra-save-1.tmp", "~veldra-save-99.tmp", "~veldra-save-0123456789abcdef.tmp"})
         EXPECT_TRUE(IsScratchFileName(name)) << name;
     for (const char* name : {"~veldra-save", "~veldra-save-.tmp", "~veldra-saved.tmp", "~veldra-save-xyz.tmp",
                              "~veldra-save-0123456789abcdef0.tmp", "~veldra-save-1.tmp.keep", "veldra-save.tmp",
@@ -93,9 +94,10 @@ TEST(SafeSave, NoNumberOfLeftoversBlocksASaveAndEachSaveLeavesNone) {
 
 TEST(SafeSave, TheFirstSaveIntoAFolderSweepsDayOldUnheldScratchFilesAndNothingElse) {
     TempDir dir;
-    const std::vector<std::string> stale = {"~veldra-save.tmp", "~veldra-save-7.tmp", "~veldra-save-00ff00ff00ff00ff.tmp"};
-    const std::vector<std::string> kept = {"~veldra-save-1.tmp",        // fresh: a save may be writing it
-                                           "~veldra-save-2.tmp",        // a day old, but held
+    const std::vector<std::string> stale = {"~veldra-save.tmp", "~veldra-save-7.tmp",
+                                            "~veldra-save-00ff00ff00ff00ff.tmp"};
+    const std::vector<std::string> kept = {"~veldra-save-1.tmp",  // fresh: a save may be writing it
+                                           "~veldra-save-2.tmp",  // a day old, but held
                                            "~veldra-saved.tmp", "notes.tmp", "~veldra-save-xyz.tmp"};
     for (const std::string& name : stale) WriteBytes(dir.file(name), {1});
     for (const std::string& name : kept) WriteBytes(dir.file(name), {2});
@@ -127,7 +129,8 @@ TEST(SafeSave, AFailedSaveNamesItsReason) {
     EXPECT_EQ(error.reason, FileReason::NotFound);
     // A producer that gives up fails the save with no reason of the system's.
     error = {};
-    EXPECT_FALSE(WriteFileSafely(dir.file("target"), [](const WriteChunk&) { return false; }, &error));
+    EXPECT_FALSE(WriteFileSafely(
+        dir.file("target"), [](const WriteChunk&) { return false; }, &error));
     EXPECT_FALSE(error.Failed());
     EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"folder"});
 }

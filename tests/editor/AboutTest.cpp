@@ -25,8 +25,7 @@ protected:
     UrlCatcher catcher;
     void SetUp() override {
         EditorTest::SetUp();
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+        for (const char* scheme : {"https", "mailto"}) QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
     }
     void TearDown() override {
         for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);

@@ -138,7 +138,8 @@ TEST_F(BattleBrowserTest, EveryFileGetsATileWithItsSummaryOrItsReason) {
     EXPECT_EQ(lost.reason, "Cannot find the map Gone: there is no Gone.bgm in " + GameDirViaDrive() + "Maps/");
     const BattleTile& broken = TileOf(game.battlesDir + "Broken");
     EXPECT_EQ(broken.result.summary.fault, SummaryFault::Unreadable);
-    EXPECT_NE(broken.result.summary.reason.find("The file is not a battle file of the expected size"), std::string::npos);
+    EXPECT_NE(broken.result.summary.reason.find("The file is not a battle file of the expected size"),
+              std::string::npos);
     EXPECT_TRUE(broken.result.thumbnail.isNull());
     EXPECT_TRUE(ui.messages.empty()) << "no message box per file";
     EXPECT_EQ(browser->ProgressLine->text().toStdString(), "Battles: " + std::to_string(game.battles.size() + 2));
@@ -169,7 +170,9 @@ TEST_F(BattleBrowserTest, AThumbnailIsTheEditorsViewShrunkAndTellsTheSidesApart)
             ASSERT_EQ(thumbnail.pixel(tx, ty) & 0xffffff, expected & 0xffffff) << tx << ", " << ty;
         }
     // At a marker's heart: a cross is grey to black, a star red.
-    const auto heart = [&](int column, int row) { return thumbnail.pixel((column * 22 + 9) / 4, (row * 22 + 9) / 4); };
+    const auto heart = [&](int column, int row) {
+        return thumbnail.pixel((column * 22 + 9) / 4, (row * 22 + 9) / 4);
+    };
     int crossSeen = 0, starSeen = 0;
     for (int column = 0; column < battle.columns; ++column)
         for (int row = 0; row < battle.rows; ++row) {
@@ -191,20 +194,21 @@ TEST_F(BattleBrowserTest, FilterByBattleOrMapAndSortByNameMapOrCount) {
     Open();
     ASSERT_TRUE(Filled());
     EXPECT_EQ(ShownFiles(), (std::vector<std::string>{"Broken", "Lost Battle", "Night March", "River Crossing",
-                                                     "Steppe Assault", "Village Raid"}));
+                                                      "Steppe Assault", "Village Raid"}));
     // Typed into the tiles, the text goes to the filter; a map name matches too.
     browser->TileView->setFocus();
     QTest::keyClicks(browser->TileView, "stEP");
     EXPECT_EQ(browser->FilterBox->text(), "stEP");
     EXPECT_EQ(ShownFiles(), (std::vector<std::string>{"Night March", "Steppe Assault"}));
-    EXPECT_NE(browser->ProgressLine->text().indexOf("shown: 2"), -1) << browser->ProgressLine->text().toStdString();
+    EXPECT_NE(browser->ProgressLine->text().indexOf("shown: 2"), -1)
+        << browser->ProgressLine->text().toStdString();
     browser->FilterBox->setText("kursk");
     EXPECT_EQ(ShownFiles(), (std::vector<std::string>{"River Crossing"}));
     browser->FilterBox->clear();
 
     browser->SortBox->setCurrentIndex(browser->SortBox->findData(static_cast<int>(TileOrder::Map)));
-    EXPECT_EQ(ShownFiles(), (std::vector<std::string>{"Lost Battle", "Village Raid", "River Crossing", "Night March",
-                                                     "Steppe Assault", "Broken"}));
+    EXPECT_EQ(ShownFiles(), (std::vector<std::string>{"Lost Battle", "Village Raid", "River Crossing",
+                                                      "Night March", "Steppe Assault", "Broken"}));
     browser->SortBox->setCurrentIndex(browser->SortBox->findData(static_cast<int>(TileOrder::Russian)));
     std::vector<int> counts;
     for (const std::string& file : ShownFiles()) {
@@ -388,8 +392,10 @@ TEST_F(BattleBrowserTest, TenThousandFilesMostlyNoBattlesEachGetTheirReasonAndTh
     for (int i = 0; i < 10000; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "file%05d", i);
-        if (i % 100 == 0) WriteBytes(folder + "/" + name, raid);
-        else WriteText(folder + "/" + name, "not a battle " + std::to_string(i));
+        if (i % 100 == 0)
+            WriteBytes(folder + "/" + name, raid);
+        else
+            WriteText(folder + "/" + name, "not a battle " + std::to_string(i));
     }
     // A named pipe would hold a reader forever: it is no file to show.
     ASSERT_EQ(mkfifo((folder + "/file10000").c_str(), 0600), 0);

@@ -79,9 +79,9 @@ protected:
                                 {ring.right(), ring.center().y()}};
         for (const QPoint& at : sides)
             if (ViewPixel(view, at.x(), at.y()) != style.colour)
-                return ::testing::AssertionFailure() << "(" << cell.column << ", " << cell.row << ") at " << at.x()
-                                                     << ", " << at.y() << " is " << std::hex
-                                                     << ViewPixel(view, at.x(), at.y());
+                return ::testing::AssertionFailure()
+                       << "(" << cell.column << ", " << cell.row << ") at " << at.x() << ", " << at.y() << " is "
+                       << std::hex << ViewPixel(view, at.x(), at.y());
         return ::testing::AssertionSuccess();
     }
     std::string Value(GridCell cell) const {
@@ -245,8 +245,9 @@ TEST_F(CompareTest, StepsOfTheDifferenceWalk) {
         std::optional<GridCell> to;
     };
     const Case cases[] = {
-        {std::nullopt, 1, GridCell{4, 0}}, {std::nullopt, -1, GridCell{9, 2}}, {GridCell{4, 0}, 1, GridCell{1, 2}},
-        {GridCell{9, 2}, 1, GridCell{4, 0}}, {GridCell{4, 0}, -1, GridCell{9, 2}}, {GridCell{5, 1}, 1, GridCell{1, 2}},
+        {std::nullopt, 1, GridCell{4, 0}},    {std::nullopt, -1, GridCell{9, 2}},
+        {GridCell{4, 0}, 1, GridCell{1, 2}},  {GridCell{9, 2}, 1, GridCell{4, 0}},
+        {GridCell{4, 0}, -1, GridCell{9, 2}}, {GridCell{5, 1}, 1, GridCell{1, 2}},
         {GridCell{5, 1}, -1, GridCell{4, 0}}, {GridCell{0, 3}, -1, GridCell{9, 2}},
     };
     for (const Case& c : cases) EXPECT_EQ(StepThroughCells(cells, c.from, c.step), c.to);
@@ -262,19 +263,18 @@ TEST_F(CompareTest, OtherExtentsAreComparedWholeAndAnUnreadableBattleChangesNoth
     const auto& shown = compare->Shown();
     ASSERT_FALSE(shown.empty());
     for (const GridCell cell : shown) EXPECT_TRUE(w.Session.Extent().Contains(cell));
-    const std::size_t outside = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const CellDifference& d) {
-        return d.column >= 10 || d.row >= 8;
-    }));
+    const std::size_t outside = static_cast<std::size_t>(std::count_if(
+        all.begin(), all.end(), [](const CellDifference& d) { return d.column >= 10 || d.row >= 8; }));
     ASSERT_GT(outside, 0u) << "the cells beyond the small map differ too";
     EXPECT_EQ(shown.size() + outside, all.size());
-    EXPECT_EQ(Shown(compare->Status), QString("%1 cells differ \u00b7 %2 outside the map")
-                                          .arg(all.size())
-                                          .arg(outside));
+    EXPECT_EQ(Shown(compare->Status),
+              QString("%1 cells differ \u00b7 %2 outside the map").arg(all.size()).arg(outside));
     // In this narrow window the note keeps to a quarter of the bar, cut at
     // its end, and the window's own texts keep the rest.
     QCoreApplication::sendPostedEvents();
     EXPECT_LE(compare->Status->width(), w.StatusBar->width() / 4);
-    EXPECT_TRUE(compare->Status->text().endsWith(QString::fromUtf8("\u2026"))) << compare->Status->text().toStdString();
+    EXPECT_TRUE(compare->Status->text().endsWith(QString::fromUtf8("\u2026")))
+        << compare->Status->text().toStdString();
     EXPECT_GE(w.Status->Battle->width(), w.StatusBar->width() / 2);
 
     // A file too short to be a battle: told, and the comparison stays.
@@ -310,7 +310,8 @@ TEST_F(CompareTest, UnfairCellsFollowTheSymmetryAndEdits) {
     // that swaps the sides, unfair top to bottom, where German faces German.
     std::vector<std::pair<GridCell, std::uint8_t>> cells;
     for (int c = 0; c < 25; ++c)
-        for (int r = 0; r < 25; ++r) cells.push_back({{c, r}, static_cast<std::uint8_t>(c < 4 ? kGerman : c > 20 ? kRussian : kNeutral)});
+        for (int r = 0; r < 25; ++r)
+            cells.push_back({{c, r}, static_cast<std::uint8_t>(c < 4 ? kGerman : c > 20 ? kRussian : kNeutral)});
     Load(BattleWith("Steppe Assault", "Bands.btl", cells));
     ASSERT_TRUE(ui.messages.empty());
     EXPECT_FALSE(unfair->ShowUnfairCells->isEnabled()) << "no symmetry chosen";
@@ -349,7 +350,8 @@ TEST_F(CompareTest, UnfairCellsFollowTheSymmetryAndEdits) {
     w.SetSymmetry(Symmetry::MirrorLeftRight);
     EXPECT_EQ(Shown(unfair->Status), "3 cells unfair");
     const QImage view = Grab();
-    for (const GridCell cell : {GridCell{5, 2}, GridCell{19, 2}, GridCell{12, 9}}) EXPECT_TRUE(Ringed(view, cell, kUnfairOutline));
+    for (const GridCell cell : {GridCell{5, 2}, GridCell{19, 2}, GridCell{12, 9}})
+        EXPECT_TRUE(Ringed(view, cell, kUnfairOutline));
     EXPECT_FALSE(Ringed(view, {0, 0}, kUnfairOutline));
     w.MenuUndo->trigger();
     EXPECT_EQ(unfair->Unfair().size(), 2u);
@@ -421,17 +423,32 @@ TEST_P(DeployFromEdgesTest, TheDialogsBandsAreWrittenAsOneStepOrRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Bands, DeployFromEdgesTest,
     ::testing::Values(
-        EdgeCase{"WestAndEast", EdgeBand{MapEdge::West, 4}, EdgeBand{MapEdge::East, 3},
-                 {{{3, 0}, "1"}, {{3, 7}, "1"}, {{4, 0}, "2"}, {{6, 3}, "2"}, {{7, 3}, "0"}, {{9, 7}, "0"}}, nullptr},
-        EdgeCase{"NorthAndSouth", EdgeBand{MapEdge::North, 2}, EdgeBand{MapEdge::South, 3},
-                 {{{9, 1}, "1"}, {{0, 2}, "2"}, {{0, 4}, "2"}, {{0, 5}, "0"}, {{9, 7}, "0"}}, nullptr},
+        EdgeCase{"WestAndEast",
+                 EdgeBand{MapEdge::West, 4},
+                 EdgeBand{MapEdge::East, 3},
+                 {{{3, 0}, "1"}, {{3, 7}, "1"}, {{4, 0}, "2"}, {{6, 3}, "2"}, {{7, 3}, "0"}, {{9, 7}, "0"}},
+                 nullptr},
+        EdgeCase{"NorthAndSouth",
+                 EdgeBand{MapEdge::North, 2},
+                 EdgeBand{MapEdge::South, 3},
+                 {{{9, 1}, "1"}, {{0, 2}, "2"}, {{0, 4}, "2"}, {{0, 5}, "0"}, {{9, 7}, "0"}},
+                 nullptr},
         // A band as deep as the map: the whole map the one side's.
-        EdgeCase{"OneSideOnly", std::nullopt, EdgeBand{MapEdge::South, 8},
-                 {{{0, 0}, "0"}, {{9, 7}, "0"}, {{5, 4}, "0"}}, nullptr},
+        EdgeCase{"OneSideOnly",
+                 std::nullopt,
+                 EdgeBand{MapEdge::South, 8},
+                 {{{0, 0}, "0"}, {{9, 7}, "0"}, {{5, 4}, "0"}},
+                 nullptr},
         EdgeCase{"NoBandsAllNeutral", std::nullopt, std::nullopt, {{{0, 0}, "2"}, {{9, 7}, "2"}}, nullptr},
-        EdgeCase{"Crossing", EdgeBand{MapEdge::West, 2}, EdgeBand{MapEdge::North, 1}, {},
+        EdgeCase{"Crossing",
+                 EdgeBand{MapEdge::West, 2},
+                 EdgeBand{MapEdge::North, 1},
+                 {},
                  "The German and Russian bands overlap at cell 1, 1"},
-        EdgeCase{"TooDeep", EdgeBand{MapEdge::West, 6}, EdgeBand{MapEdge::East, 5}, {},
+        EdgeCase{"TooDeep",
+                 EdgeBand{MapEdge::West, 6},
+                 EdgeBand{MapEdge::East, 5},
+                 {},
                  "The German and Russian bands overlap at cell 6, 1"}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 

@@ -18,8 +18,8 @@ namespace {
 
 // The four figures a display shows, read back from its text.
 CellCounts FiguresIn(const QString& text) {
-    static const QRegularExpression figures(QStringLiteral(
-        "German (\\d+)\\D+Russian (\\d+)\\D+neutral (\\d+)(?:\\D+other (\\d+))?"));
+    static const QRegularExpression figures(
+        QStringLiteral("German (\\d+)\\D+Russian (\\d+)\\D+neutral (\\d+)(?:\\D+other (\\d+))?"));
     const QRegularExpressionMatch match = figures.match(text);
     EXPECT_TRUE(match.hasMatch()) << text.toStdString();
     return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
@@ -58,8 +58,7 @@ protected:
         battle = game.battlesDir + "Odd Values";
         WriteBytes(battle, bytes);
         for (int column = 0; column < source.columns; ++column)
-            for (int row = 0; row < source.rows; ++row)
-                switch (cell(column, row)) {
+            for (int row = 0; row < source.rows; ++row) switch (cell(column, row)) {
                 case 1: ++expected.german; break;
                 case 0: ++expected.russian; break;
                 case 2: ++expected.neutral; break;

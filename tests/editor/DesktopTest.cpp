@@ -182,10 +182,13 @@ protected:
 
     void StartWorking() {
         Start();
-        unsaved = std::make_unique<UnsavedWork>(window->Session, ui, [this](const std::optional<std::string>& battle) {
-            if (battle) window->LoadBattle(*battle);
-            else window->MenuLoadBMClick();
-        });
+        unsaved =
+            std::make_unique<UnsavedWork>(window->Session, ui, [this](const std::optional<std::string>& battle) {
+                if (battle)
+                    window->LoadBattle(*battle);
+                else
+                    window->MenuLoadBMClick();
+            });
     }
     void TearDown() override {
         unsaved.reset();
@@ -209,7 +212,8 @@ TEST_F(UnsavedWorkTest, UnsavedCellsAreWrittenAfterAQuietMomentAndGoWithTheSave)
     ASSERT_EQ(ReadRecoveryFile(unsaved->FilePath(), record), RecoveryFileState::Read);
     EXPECT_EQ(record.battlePath, Battle("Steppe Assault").path);
     EXPECT_EQ(record.cells, window->Session.DeployCells);
-    EXPECT_NE(stdfs::path(unsaved->FilePath()).parent_path(), stdfs::path(Battle("Steppe Assault").path).parent_path())
+    EXPECT_NE(stdfs::path(unsaved->FilePath()).parent_path(),
+              stdfs::path(Battle("Steppe Assault").path).parent_path())
         << "never beside the battle";
     EXPECT_EQ(ReadBytes(Battle("Steppe Assault").path), battleBytes);
 
@@ -247,7 +251,8 @@ TEST_F(UnsavedWorkTest, AKilledEditorsWorkIsOfferedAtTheNextStart) {
     QProcess atWork;
     atWork.start(VELDRA_EDITOR_AT_WORK, {QString::fromStdString(program), QString::fromStdString(folder),
                                          QString::fromStdString(battle)});
-    ASSERT_TRUE(atWork.waitForReadyRead(UnsavedWork::kQuietMs + 20000)) << atWork.readAllStandardError().toStdString();
+    ASSERT_TRUE(atWork.waitForReadyRead(UnsavedWork::kQuietMs + 20000))
+        << atWork.readAllStandardError().toStdString();
     EXPECT_EQ(atWork.readAllStandardOutput().trimmed().toStdString(), "written");
     atWork.kill();  // SIGKILL: no handler runs, nothing is tidied
     atWork.waitForFinished();
@@ -255,7 +260,8 @@ TEST_F(UnsavedWorkTest, AKilledEditorsWorkIsOfferedAtTheNextStart) {
     ui.recoverAnswers = {RecoverAnswer::Recover};
     unsaved->OfferLeftRecoveries();
     ASSERT_FALSE(ui.events.empty());
-    EXPECT_EQ(ui.events[0].rfind("recover?:Recover unsaved changes to Steppe Assault from ", 0), 0u) << ui.events[0];
+    EXPECT_EQ(ui.events[0].rfind("recover?:Recover unsaved changes to Steppe Assault from ", 0), 0u)
+        << ui.events[0];
     EXPECT_EQ(window->Session.BattlePath, battle);
     for (int column = 10; column < 14; ++column) EXPECT_EQ(Entry(column, 5), "0") << column;
     EXPECT_TRUE(window->Session.Modified());
@@ -284,8 +290,8 @@ TEST_F(UnsavedWorkTest, ADamagedRecoveryIsSaidSoAndSetAsideAndARunningEditorsIsL
     ui.recoverAnswers = {RecoverAnswer::Recover};
     unsaved->OfferLeftRecoveries();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], "The unsaved changes in " + damaged +
-                                  " cannot be recovered: the file is damaged. It is set aside.");
+    EXPECT_EQ(ui.messages[0],
+              "The unsaved changes in " + damaged + " cannot be recovered: the file is damaged. It is set aside.");
     EXPECT_FALSE(fs::FileExists(damaged));
     EXPECT_TRUE(fs::FileExists(folder + "Damaged recovery.txt"));
     EXPECT_EQ(ui.recoverAnswers.size(), 1u) << "the running editor's was not offered";

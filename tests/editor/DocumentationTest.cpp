@@ -110,8 +110,8 @@ TEST_F(DocumentationTest, TheGuideAndTheManPageListTheWindowsKeysAndNoOthers) {
     const CompareWithBattle compare(*window, ui);
     const QSet<QString> keys = WindowKeys(*window);
     ASSERT_GT(keys.size(), 10);
-    for (const auto& [name, entries] : {std::pair{"docs/guide.md", GuideKeys()},
-                                        std::pair{"packaging/man/veldra.1", ManKeys()}}) {
+    for (const auto& [name, entries] :
+         {std::pair{"docs/guide.md", GuideKeys()}, std::pair{"packaging/man/veldra.1", ManKeys()}}) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(entries.empty());
         QSet<QString> listed;
@@ -127,8 +127,8 @@ TEST_F(DocumentationTest, TheGuideAndTheManPageListTheWindowsKeysAndNoOthers) {
 // Each tool's key is listed with the tool's name, in both lists.
 TEST_F(DocumentationTest, EveryToolIsListedWithItsKey) {
     ASSERT_FALSE(ToolRows().empty());
-    for (const auto& [name, entries] : {std::pair{"docs/guide.md", GuideKeys()},
-                                        std::pair{"packaging/man/veldra.1", ManKeys()}}) {
+    for (const auto& [name, entries] :
+         {std::pair{"docs/guide.md", GuideKeys()}, std::pair{"packaging/man/veldra.1", ManKeys()}}) {
         SCOPED_TRACE(name);
         for (const ToolRow& row : ToolRows()) {
             const QString key = QKeySequence(row.key).toString(QKeySequence::PortableText);
@@ -145,9 +145,9 @@ TEST(Documentation, TheGuideTellsOfEveryTool) {
     const QString guide = Document("docs/guide.md");
     for (const ToolRow& row : ToolRows()) {
         const QString key = QKeySequence(row.key).toString(QKeySequence::PortableText);
-        const QRegularExpression paragraph(QStringLiteral("\\n- \\*\\*%1\\*\\* \\(%2[,)]")
-                                               .arg(QRegularExpression::escape(MenuName(row)), key),
-                                           QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression paragraph(
+            QStringLiteral("\\n- \\*\\*%1\\*\\* \\(%2[,)]").arg(QRegularExpression::escape(MenuName(row)), key),
+            QRegularExpression::CaseInsensitiveOption);
         EXPECT_TRUE(paragraph.match(guide).hasMatch()) << MenuName(row).toStdString();
     }
 }

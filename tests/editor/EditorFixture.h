@@ -159,9 +159,7 @@ protected:
         return QRect(window->PaintBox->mapTo(window->ClientArea(), QPoint(0, 0)), window->PaintBox->size());
     }
 
-    QImage Grab() const {
-        return window->PaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Grab() const { return window->PaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The error log's message, without its time stamp and line end.
     std::string LoggedMessage() const { return LogEntryMessage(ErrorLogPath()).value_or(""); }
@@ -181,8 +179,7 @@ protected:
         if ((x % 22 == 0 && x / 22 <= s.GridColumns) || (y % 22 == 0 && y / 22 <= s.GridRows))
             return qRgb(0, 0, 0);
         const int column = x / 22, row = y / 22, mx = x % 22 - 5, my = y % 22 - 5;
-        if (column < 25 && row < 25 && mx >= 0 && mx < 11 && my >= 0 && my < 11 &&
-            !s.DeployCells.empty()) {
+        if (column < 25 && row < 25 && mx >= 0 && mx < 11 && my >= 0 && my < 11 && !s.DeployCells.empty()) {
             const std::string& entry = s.DeployCells[static_cast<std::size_t>(column * 25 + row)];
             const char* const* rows = entry == "0" ? kStarRows : entry == "1" ? kCrossRows : nullptr;
             QRgb colour;

@@ -28,10 +28,13 @@ protected:
 
     void StartWorking() {
         Start();
-        unsaved = std::make_unique<UnsavedWork>(window->Session, ui, [this](const std::optional<std::string>& battle) {
-            if (battle) window->LoadBattle(*battle);
-            else window->MenuLoadBMClick();
-        });
+        unsaved =
+            std::make_unique<UnsavedWork>(window->Session, ui, [this](const std::optional<std::string>& battle) {
+                if (battle)
+                    window->LoadBattle(*battle);
+                else
+                    window->MenuLoadBMClick();
+            });
     }
     void TearDown() override {
         unsaved.reset();
@@ -85,7 +88,8 @@ TEST_F(GuardedBehaviours, AfterASaveAndMoreEditsTheRecoveryDoesNotClaimTheBattle
     window->MenuSaveBMClick();
     ASSERT_FALSE(window->Session.Modified());
     QTest::mouseClick(window->PaintBox, Qt::LeftButton, {}, CellCentre(14, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::FileExists(unsaved->FilePath()); }, UnsavedWork::kQuietMs + 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return fs::FileExists(unsaved->FilePath()); }, UnsavedWork::kQuietMs + 5000));
     RecoveryRecord record;
     ASSERT_EQ(ReadRecoveryFile(unsaved->FilePath(), record), RecoveryFileState::Read);
     EXPECT_EQ(record.battlePath, copy);

@@ -54,7 +54,11 @@ TEST(ChooseLanguage, OptionThenVariablesThenTheSystemDecide) {
         {"LANG alone", {}, Environment({{"LANG", "de_DE.UTF-8"}}), {}, "de"},
         {"C locale", {}, Environment({{"LANG", "C"}}), german, "en"},
         {"POSIX locale", {}, Environment({{"LC_ALL", "POSIX"}}), german, "en"},
-        {"empty variables count as unset", {}, Environment({{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "ru_RU"}}), {}, "ru"},
+        {"empty variables count as unset",
+         {},
+         Environment({{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "ru_RU"}}),
+         {},
+         "ru"},
         {"untranslated locale", {}, Environment({{"LANG", "fr_FR.UTF-8"}}), german, "en"},
         {"no variables: the system", {}, {}, german, "de"},
         {"system untranslated", {}, {}, {"fr-FR", "ru-RU"}, "ru"},
@@ -105,12 +109,18 @@ struct Expected {
     const char* usage;         // the first line of --help
 };
 const Expected kLanguages[] = {
-    {"de", "%1 kann nicht geladen werden\n\rDie Datei ist möglicherweise von einer anderen Anwendung "
-           "gesperrt\n\rNicht gefunden",
-     "Abbrechen", {"&Datei", "&Bearbeiten", "&Werkzeuge", "&Ansicht", "&Hilfe"}, "&Rückgängig: Malen",
+    {"de",
+     "%1 kann nicht geladen werden\n\rDie Datei ist möglicherweise von einer anderen Anwendung "
+     "gesperrt\n\rNicht gefunden",
+     "Abbrechen",
+     {"&Datei", "&Bearbeiten", "&Werkzeuge", "&Ansicht", "&Hilfe"},
+     "&Rückgängig: Malen",
      "Aufruf: veldra [Optionen] [GEFECHT]"},
-    {"ru", "Не удалось загрузить %1\n\rВозможно, файл заблокирован другим приложением\n\rНе найдено", "Отмена",
-     {"&Файл", "&Правка", "&Инструменты", "&Вид", "&Справка"}, "&Отменить: Рисование",
+    {"ru",
+     "Не удалось загрузить %1\n\rВозможно, файл заблокирован другим приложением\n\rНе найдено",
+     "Отмена",
+     {"&Файл", "&Правка", "&Инструменты", "&Вид", "&Справка"},
+     "&Отменить: Рисование",
      "Использование: veldra [параметры] [СРАЖЕНИЕ]"},
 };
 
@@ -171,14 +181,20 @@ TEST_F(LanguageTest, EveryMenusAccessKeysAreDistinctInEveryLanguage) {
     const auto accessKey = [](const QString& text) -> QChar {
         for (int i = 0; i + 1 < text.size(); ++i) {
             if (text[i] != u'&') continue;
-            if (text[i + 1] == u'&') { ++i; continue; }
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
             return text[i + 1].toLower();
         }
         return {};
     };
     for (const QString& language : EveryLanguage()) {
         SCOPED_TRACE(language.toStdString());
-        if (language == "en") translations.reset(); else translations.emplace(language);
+        if (language == "en")
+            translations.reset();
+        else
+            translations.emplace(language);
         ui.translate = TranslatedText;
         Start();
         Load(Battle("Village Raid").path);  // entries that a Load fills in, with their final texts
@@ -193,8 +209,9 @@ TEST_F(LanguageTest, EveryMenusAccessKeysAreDistinctInEveryLanguage) {
             for (const QAction* entry : menu->actions()) {
                 const QChar key = accessKey(entry->text());
                 if (key.isNull() || !entry->isVisible()) continue;
-                EXPECT_FALSE(taken.contains(key)) << menu->title().toStdString() << ": "
-                    << entry->text().toStdString() << " and " << taken.value(key).toStdString();
+                EXPECT_FALSE(taken.contains(key))
+                    << menu->title().toStdString() << ": " << entry->text().toStdString() << " and "
+                    << taken.value(key).toStdString();
                 taken.insert(key, entry->text());
             }
         }
@@ -214,7 +231,8 @@ TEST(LanguageProgram, HelpIsInTheLanguageTheLineOrTheEnvironmentChose) {
         {{"--help"}, {{"LANG", "ru_RU.UTF-8"}}, kLanguages[1].usage},
         {{"--help"}, {{"LANGUAGE", "fr:de"}, {"LANG", "ru_RU.UTF-8"}}, kLanguages[0].usage},
         {{"--help"}, {{"LANG", "C"}}, "Usage: veldra [options] [BATTLE]"},
-        {{"--lang", "fr", "--version"}, {{"LANG", "de_DE.UTF-8"}},
+        {{"--lang", "fr", "--version"},
+         {{"LANG", "de_DE.UTF-8"}},
          "veldra: no translation for the language fr; the texts stay English\nVeldra " VELDRA_VERSION},
     };
     for (const Case& c : cases) {
@@ -309,8 +327,7 @@ TEST_F(LanguageTest, ProgressCaptionsFitTheirLabelInEveryLanguage) {
              {std::tuple{"SessionCommands", "Executing Kv2Tga with %1", "Kursk2"},
               std::tuple{"MapConv", "Loading %1", "Kursk2.tga"}}) {
             const QString shown = QString::fromStdString(ui.Translate(context, source)).arg(value);
-            EXPECT_LE(caption.fontMetrics().horizontalAdvance(shown), caption.width())
-                << shown.toStdString();
+            EXPECT_LE(caption.fontMetrics().horizontalAdvance(shown), caption.width()) << shown.toStdString();
         }
     }
 }

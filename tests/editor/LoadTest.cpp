@@ -63,11 +63,9 @@ TEST_F(LoadTest, ProgressPanelIsCentredAndNamesTheMapWhileTheConverterRuns) {
         if (c != Cursor::Hourglass || !w.ProgressPanel->isVisible() || seen) return;
         seen = true;
         EXPECT_EQ(w.FileCaption->text(), "Executing Kv2Tga with Kursk2");
-        EXPECT_LE(w.FileCaption->fontMetrics().horizontalAdvance(w.FileCaption->text()),
-                  w.FileCaption->width())
+        EXPECT_LE(w.FileCaption->fontMetrics().horizontalAdvance(w.FileCaption->text()), w.FileCaption->width())
             << "the caption fits its label";
-        EXPECT_EQ(w.ProgressPanel->pos(),
-                  QPoint((w.width() - 185) / 2, (w.height() - 57) / 2));
+        EXPECT_EQ(w.ProgressPanel->pos(), QPoint((w.width() - 185) / 2, (w.height() - 57) / 2));
     };
     Load(Battle("River Crossing").path);
     EXPECT_TRUE(seen);
@@ -106,7 +104,7 @@ TEST_F(LoadTest, ViewShowsTheOverviewTheGridAndEveryMarkerExactly) {
 
     // Both markers appear: the battle holds German, Russian and neutral cells.
     const QImage view = Grab();
-    EXPECT_EQ(view.pixel(CellCentre(0, 0) - QPoint(1, 2)), qRgb(0, 0, 0));      // cross arm
+    EXPECT_EQ(view.pixel(CellCentre(0, 0) - QPoint(1, 2)), qRgb(0, 0, 0));         // cross arm
     EXPECT_EQ(view.pixel(CellCentre(24, 0) + QPoint(-1, -6)), qRgb(251, 206, 1));  // star tip
 }
 
@@ -247,7 +245,8 @@ TEST_F(LoadTest, AFileLargerThanAnyBattleIsRefusedUnread) {
     std::filesystem::resize_file(video, std::uintmax_t{1} << 30);  // sparse: it takes no room
     w.LoadBattle(video);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], "Unable to load " + video + "\n\rThe file is larger than any battle file can be (16 MiB)");
+    EXPECT_EQ(ui.messages[0],
+              "Unable to load " + video + "\n\rThe file is larger than any battle file can be (16 MiB)");
     ExpectPreviousBattleKept(w, previous);
 }
 
@@ -302,7 +301,8 @@ TEST_F(LoadTest, OpenMapCancelledGoesOnWithTheDefaultFolder) {
             EXPECT_EQ(w.MapImage->Picture.width, 551);
         } else {
             ASSERT_EQ(ui.messages.size(), 3u);
-            EXPECT_EQ(ui.messages[2], "Unable to find " + DefaultMapDirectory(w.Session.InstallInfo) + "Steppe.txt");
+            EXPECT_EQ(ui.messages[2],
+                      "Unable to find " + DefaultMapDirectory(w.Session.InstallInfo) + "Steppe.txt");
             EXPECT_EQ(w.Session.BattlePath, "");
             EXPECT_EQ(w.Session.MapName, "");
             EXPECT_TRUE(w.Session.DeployCells.empty());
@@ -323,7 +323,7 @@ TEST_F(LoadTest, MapFolderComesFromTheInstallRecordReadAtTheLoad) {
     const auto bytes = ReadBytes(game.prefix + "system.reg");
     std::string record(bytes.begin(), bytes.end());
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"InstalledFrom\"=\"D:\\\\\"",
-                                                                      "\"InstalledFrom\"=\"C:\\\\Disc\\\\\""},
+                                                                       "\"InstalledFrom\"=\"C:\\\\Disc\\\\\""},
                                    {"\"IType\"=hex:01,00,00,00", "\"IType\"=hex:00,00,00,00"}}) {
         const std::size_t at = record.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -378,7 +378,8 @@ TEST_F(LoadTest, UnwritableLogEscapesToTheGeneralErrorReport) {
     w.MenuLoadBM->trigger();  // through its binding, as a user's click runs it
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].rfind("Unable to find ", 0), 0u);
-    EXPECT_EQ(ui.messages[1], std::system_error(std::make_error_code(std::errc::no_such_file_or_directory)).what());
+    EXPECT_EQ(ui.messages[1],
+              std::system_error(std::make_error_code(std::errc::no_such_file_or_directory)).what());
     EXPECT_FALSE(w.Session.EditEnabled) << "the command did not end normally";
     EXPECT_FALSE(w.Session.Loading);
     EXPECT_TRUE(w.MenuLoadBM->isEnabled());

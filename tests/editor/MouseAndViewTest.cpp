@@ -79,7 +79,8 @@ TEST_F(MouseAndViewTest, EitherButtonCancelsTheOthersDrag) {
     Key(Qt::Key_R);
     const DeployCells before = w.Session.DeployCells;
     const QImage unmarked = Grab();
-    for (const auto& [working, other] : {std::pair{Qt::RightButton, Qt::LeftButton}, std::pair{Qt::LeftButton, Qt::RightButton}}) {
+    for (const auto& [working, other] :
+         {std::pair{Qt::RightButton, Qt::LeftButton}, std::pair{Qt::LeftButton, Qt::RightButton}}) {
         QTest::mousePress(w.PaintBox, working, {}, CellCentre(1, 1));
         QTest::mouseMove(w.PaintBox, CellCentre(3, 3));
         ASSERT_FALSE(w.PaintBox->Preview().empty());
@@ -232,7 +233,8 @@ TEST_F(MouseAndViewTest, TheMiddleButtonOrSpaceWithTheLeftPansAViewLargerThanThe
         Qt::MouseButton button;
         bool space;
     };
-    for (const Road road : {Road{"middle", Qt::MiddleButton, false}, Road{"Space and left", Qt::LeftButton, true}}) {
+    for (const Road road :
+         {Road{"middle", Qt::MiddleButton, false}, Road{"Space and left", Qt::LeftButton, true}}) {
         const QPoint start = w.PaintBox->mapToGlobal(QPoint(across->value() + 150, down->value() + 150));
         const QPoint scrolled(across->value(), down->value());
         if (road.space) QTest::keyPress(&w, Qt::Key_Space);
@@ -329,12 +331,10 @@ TEST(ZoomToFit, TheLargestWholeZoomAtWhichTheWindowFits) {
     };
     // A toolbar of 40 and 60 around: the window is view x zoom + (0, 40) + (10, 60).
     const Case cases[] = {
-        {{222, 178}, {1920, 1040}, 4},  // 898 x 812
-        {{222, 178}, {898, 812}, 4},    // just
-        {{222, 178}, {897, 812}, 3},
-        {{552, 552}, {1920, 1040}, 1},  // 2 would be 1114 high
-        {{552, 552}, {1920, 1300}, 2},
-        {{552, 552}, {400, 300}, 1},    // not even 1 fits: 1 all the same
+        {{222, 178}, {1920, 1040}, 4},                                 // 898 x 812
+        {{222, 178}, {898, 812}, 4},                                   // just
+        {{222, 178}, {897, 812}, 3},   {{552, 552}, {1920, 1040}, 1},  // 2 would be 1114 high
+        {{552, 552}, {1920, 1300}, 2}, {{552, 552}, {400, 300}, 1},    // not even 1 fits: 1 all the same
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZoomToFit(c.view, 40, QSize(10, 60), c.available, 4), c.zoom)
@@ -346,7 +346,8 @@ TEST_F(MouseAndViewTest, ZoomToFitScreenTakesTheLargestZoomThatNeedsNoScrolling)
     ViewMenu view(w);
     const auto scrolls = [&] {
         QCoreApplication::sendPostedEvents();
-        return w.ViewScroller->horizontalScrollBar()->maximum() > 0 || w.ViewScroller->verticalScrollBar()->maximum() > 0;
+        return w.ViewScroller->horizontalScrollBar()->maximum() > 0 ||
+               w.ViewScroller->verticalScrollBar()->maximum() > 0;
     };
     Key(Qt::Key_Slash, Qt::ControlModifier);
     const int zoom = w.Zoom();
@@ -386,7 +387,8 @@ TEST_F(MouseAndViewTest, AfterUndoOrRedoTheCellsItChangedFlashForHalfASecond) {
         Qt::KeyboardModifiers keys;
         Qt::Key key;
     };
-    for (const Road& road : {Road{"Undo", Qt::ControlModifier, Qt::Key_Z}, Road{"Redo", Qt::ControlModifier, Qt::Key_Y}}) {
+    for (const Road& road :
+         {Road{"Undo", Qt::ControlModifier, Qt::Key_Z}, Road{"Redo", Qt::ControlModifier, Qt::Key_Y}}) {
         QElapsedTimer since;
         since.start();
         Key(road.key, road.keys);
@@ -395,9 +397,11 @@ TEST_F(MouseAndViewTest, AfterUndoOrRedoTheCellsItChangedFlashForHalfASecond) {
         const QPoint inside = CellCentre(3, 2) * 2 + QPoint(14, 14);  // beside the marker
         const QImage& after = road.key == Qt::Key_Z ? unpainted : painted;
         EXPECT_NE(flashing.pixel(inside), after.pixel(inside)) << road.name << ": tinted";
-        EXPECT_EQ(flashing.pixel(CellCentre(3, 2) * 2 - QPoint(22, 22)), painted.pixel(CellCentre(3, 2) * 2 - QPoint(22, 22)))
+        EXPECT_EQ(flashing.pixel(CellCentre(3, 2) * 2 - QPoint(22, 22)),
+                  painted.pixel(CellCentre(3, 2) * 2 - QPoint(22, 22)))
             << road.name << ": the grid line around stays";
-        EXPECT_EQ(flashing.pixel(CellCentre(6, 6) * 2), painted.pixel(CellCentre(6, 6) * 2)) << road.name << ": other cells";
+        EXPECT_EQ(flashing.pixel(CellCentre(6, 6) * 2), painted.pixel(CellCentre(6, 6) * 2))
+            << road.name << ": other cells";
         QTest::qWait(UndoFlash::kMilliseconds / 2);
         if (since.elapsed() < UndoFlash::kMilliseconds - 50) {
             EXPECT_FALSE(flash.Flashed().empty()) << road.name;
@@ -453,10 +457,9 @@ TEST_F(CellCursorTest, TheArrowsMoveACursorThatTheStatusBarAndTheScreenReaderNam
     };
     const Case cases[] = {
         {Qt::Key_Down, {9, 0}},  // the first key shows it on the cell clicked
-        {Qt::Key_Left, {8, 0}},  {Qt::Key_Left, {7, 0}},  {Qt::Key_Down, {7, 1}},
-        {Qt::Key_End, {9, 1}},   {Qt::Key_Right, {9, 1}}, {Qt::Key_PageDown, {9, 7}},
-        {Qt::Key_Home, {0, 7}},  {Qt::Key_PageUp, {0, 0}}, {Qt::Key_Up, {0, 0}},
-        {Qt::Key_Right, {1, 0}},
+        {Qt::Key_Left, {8, 0}},  {Qt::Key_Left, {7, 0}},     {Qt::Key_Down, {7, 1}}, {Qt::Key_End, {9, 1}},
+        {Qt::Key_Right, {9, 1}}, {Qt::Key_PageDown, {9, 7}}, {Qt::Key_Home, {0, 7}}, {Qt::Key_PageUp, {0, 0}},
+        {Qt::Key_Up, {0, 0}},    {Qt::Key_Right, {1, 0}},
     };
     for (const Case& c : cases) {
         ViewKey(c.key);
@@ -502,7 +505,8 @@ TEST_F(CellCursorTest, SpacePaintsTheCellOrTheStretchedRectangleWithSymmetryAsOn
     ViewKey(Qt::Key_Right, Qt::ShiftModifier);
     ViewKey(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(*cursor.Cursor().Frame(), (CellBox{{1, 2}, {2, 3}}));
-    EXPECT_EQ(AccessibleValue(), "Column 3, row 4, " + QString::fromStdString(Entry(2, 3) == "1" ? "German" : "neutral") +
+    EXPECT_EQ(AccessibleValue(), "Column 3, row 4, " +
+                                     QString::fromStdString(Entry(2, 3) == "1" ? "German" : "neutral") +
                                      "; 2 by 2 cells framed");
     Space();
     for (const auto& [column, row] : {std::pair{1, 2}, {2, 2}, {1, 3}, {2, 3}}) EXPECT_EQ(Entry(column, row), "0");
@@ -553,7 +557,8 @@ TEST_F(CellCursorTest, SpaceHeldForAPanPaintsNothing) {
     w.Session.CurrentSide = kRussian;
     QTest::keyPress(w.PaintBox, Qt::Key_Space);
     ASSERT_TRUE(pan.SpaceHeld());
-    const QPoint at(w.ViewScroller->horizontalScrollBar()->value() + 100, w.ViewScroller->verticalScrollBar()->value() + 100);
+    const QPoint at(w.ViewScroller->horizontalScrollBar()->value() + 100,
+                    w.ViewScroller->verticalScrollBar()->value() + 100);
     QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, at);
     QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, at);
     QTest::keyRelease(w.PaintBox, Qt::Key_Space);

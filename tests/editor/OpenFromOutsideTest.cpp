@@ -85,7 +85,8 @@ TEST(CommandLine, TheProgramPrintsAndEndsWithItsStatus) {
         ASSERT_TRUE(program.waitForFinished(10000)) << c.printed;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.status) << c.printed;
-        const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+        const QString printed =
+            QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
         EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
     }
 }

@@ -117,11 +117,12 @@ TEST_F(PaintingTest, PointsOutsideTheGridChangeNothingAndRaiseNothing) {
     ASSERT_EQ(w.PaintBox->size(), QSize(222, 178));
     const auto cells = w.Session.DeployCells;
     const QImage before = Grab();
-    const QPoint outside[] = {{-5, 10}, {10, -5}, {220, 10}, {10, 176}, {221, 177},
-                              {600, 40}, {40, 900}, {-300, -300}};
+    const QPoint outside[] = {{-5, 10},   {10, -5},  {220, 10}, {10, 176},
+                              {221, 177}, {600, 40}, {40, 900}, {-300, -300}};
     for (const QPoint& p : outside) {
         QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, QPoint(11, 11));
-        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, QPoint(11, 11));  // a click on a German cell, side German
+        QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {},
+                            QPoint(11, 11));  // a click on a German cell, side German
         // Drags that stay outside the grid (one that leaves it paints its
         // path inside).
         SelectSide(w.ToolButton2);

@@ -26,8 +26,8 @@ protected:
     ::testing::AssertionResult WhollyOn(QScreen* screen) {
         const QRect frame = window->frameGeometry();
         if (screen->availableGeometry().contains(frame)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
-                                             << "x" << frame.height();
+        return ::testing::AssertionFailure()
+               << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
     // A click at a point of the scroll area's visible part.
     void ClickVisible(QPoint inViewport) {
@@ -41,7 +41,7 @@ TEST_F(ScreenTest, AWindowTooTallForTheScreenScrollsAndLiesWhollyOnIt) {
     QScreen* small = Screen("Small");
     ASSERT_EQ(small->availableGeometry().size(), QSize(1024, 540));
     w.setScreen(small);
-    w.move(700, 300);  // partly off the screen already
+    w.move(700, 300);                     // partly off the screen already
     Load(Battle("Steppe Assault").path);  // 25 x 25: 585 pixels of client area wanted
     ASSERT_TRUE(ui.messages.empty());
     Settle();
@@ -66,7 +66,8 @@ TEST_F(ScreenTest, AWindowTooTallForTheScreenScrollsAndLiesWhollyOnIt) {
     QTest::mouseMove(w.PaintBox, to);
     QTest::mouseRelease(w.PaintBox, Qt::LeftButton, {}, to);
     for (int c = 9; c <= 11; ++c)
-        for (int r = 22; r <= 24; ++r) EXPECT_EQ(w.Session.DeployCells[static_cast<std::size_t>(c * 25 + r)], "0") << c << ", " << r;
+        for (int r = 22; r <= 24; ++r)
+            EXPECT_EQ(w.Session.DeployCells[static_cast<std::size_t>(c * 25 + r)], "0") << c << ", " << r;
     EXPECT_TRUE(ViewIsExact());
 
     // A drag that goes past the visible part's edge scrolls the map along.

@@ -111,7 +111,8 @@ TEST_F(SettingsTest, ADamagedFileOrNonsenseValuesGiveTheDefaults) {
          "[toolbar]\ntextLabels=@Variant(\\0\\0\\0\\x1\\x1)\n[view]\nzoom=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)\n"
          "[recent]\nbattles=@Variant(\\0\\0\\0\\f\\xff\\xff\\xff\\xff)\n"},
         {"a serialised value that claims gigabytes",
-         "[painting]\nside=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xf0)\n[recent]\nbattles=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"},
+         "[painting]\nside=@Variant(\\0\\0\\0\\n\\x7f\\xff\\xff\\xf0)\n[recent]\nbattles=@Variant("
+         "\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"},
         {"folders that are not folders",
          "[folders]\nload=relative/path\nsave=/no/such/folder\nopenMap=\ntakeDeployment=" + huge + "\n"},
         {"a language without a translation", "language=fr\n"},

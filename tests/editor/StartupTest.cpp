@@ -133,11 +133,11 @@ TEST_F(StartupTest, MenusWithTheirCaptionsAndStates) {
     EXPECT_TRUE(w.MenuExit->isEnabled());
     EXPECT_EQ(w.TextLabels->text(), "Text Labels");
     EXPECT_FALSE(w.TextLabels->isChecked());
-    for (const char* name : {"PaintBox", "MapImage", "ProgressPanel", "FileCaption", "ProgressBar",
-                             "ToolBar", "popTextLabels", "Main", "ImageList", "DeployList",
-                             "ImageList1", "MenuLoadBM", "MenuSaveBM", "N1", "MenuExit",
-                             "MenuAbout", "Files1", "MenuHelp", "TextLabels", "MenuEdit", "MenuUndo",
-                             "MenuRedo", "StatusBar"})
+    for (const char* name :
+         {"PaintBox",      "MapImage", "ProgressPanel", "FileCaption", "ProgressBar", "ToolBar",
+          "popTextLabels", "Main",     "ImageList",     "DeployList",  "ImageList1",  "MenuLoadBM",
+          "MenuSaveBM",    "N1",       "MenuExit",      "MenuAbout",   "Files1",      "MenuHelp",
+          "TextLabels",    "MenuEdit", "MenuUndo",      "MenuRedo",    "StatusBar"})
         EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
 }
 
@@ -146,8 +146,7 @@ TEST_F(StartupTest, ViewShowsOnlyTheBackgroundAndRefusesPaintingBeforeALoad) {
     const QImage view = Grab();
     const QRgb background = w.palette().color(QPalette::Window).rgb();
     for (int y = 0; y < view.height(); ++y)
-        for (int x = 0; x < view.width(); ++x)
-            ASSERT_EQ(view.pixel(x, y), background) << x << ", " << y;
+        for (int x = 0; x < view.width(); ++x) ASSERT_EQ(view.pixel(x, y), background) << x << ", " << y;
 
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(3, 3));
     QTest::mousePress(w.PaintBox, Qt::LeftButton, {}, CellCentre(1, 1));

@@ -17,8 +17,8 @@ namespace {
 using StatusBarTest = EditorTest;
 
 void Move(QWidget* view, QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
-                     buttons, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                     Qt::NoModifier);
     QApplication::sendEvent(view, &move);
 }
 
@@ -38,7 +38,8 @@ CellCounts Expected(const DeployCells& cells, int columns, int rows) {
 }
 
 QString BarCounts(const CellCounts& c) {
-    QString text = QString("German %1 \u00b7 Russian %2 \u00b7 neutral %3").arg(c.german).arg(c.russian).arg(c.neutral);
+    QString text =
+        QString("German %1 \u00b7 Russian %2 \u00b7 neutral %3").arg(c.german).arg(c.russian).arg(c.neutral);
     if (c.other != 0) text += QString(" \u00b7 other %1").arg(c.other);
     return text;
 }
@@ -62,7 +63,8 @@ TEST_F(StatusBarTest, TextsFollowLoadPointerPaintFillAndSave) {
     EXPECT_EQ(w.PaintBox->geometry().topLeft(), view.topLeft()) << "the view does not move";
     // Every text can be read whole, also in this narrow window (three lines).
     for (const TStatusText* label : {w.Status->Battle, w.Status->Counts})
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->objectName().toStdString();
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->objectName().toStdString();
     EXPECT_GT(w.Status->Counts->y(), w.Status->Battle->y());
 
     // Pointer moves: 1-based column and row with the side; nothing outside.
@@ -144,7 +146,8 @@ TEST_F(StatusBarTest, TheBarKeepsItsHeightAndTheWindowFitsItFromTheStart) {
     PassEnds();
     ASSERT_EQ(w.Status->Modified->text(), "modified");
     EXPECT_GE(w.Status->Modified->width(), w.Status->Modified->fontMetrics().horizontalAdvance("modified"));
-    EXPECT_GE(w.Status->Counts->width(), w.Status->Counts->fontMetrics().horizontalAdvance(w.Status->Counts->text()));
+    EXPECT_GE(w.Status->Counts->width(),
+              w.Status->Counts->fontMetrics().horizontalAdvance(w.Status->Counts->text()));
 }
 
 // A pass of the event loop that handles many pointer moves and painted
@@ -179,7 +182,8 @@ TEST_F(StatusBarTest, TextsAreBroughtUpToDateOnceWhenThePassEnds) {
 // whether its script is laid out glyph by glyph or shaped.
 TEST(StatusText, DrawsAsALabelWould) {
     const char* texts[] = {"German 123 \u00b7 Russian 45 \u00b7 neutral 457", "Cell 7, 4: Russian",
-                           "\u041d\u0435\u043c\u0446\u044b 12 \u00b7 \u043d\u0435\u0439\u0442\u0440\u0430\u043b\u044c\u043d\u044b\u0435 3",
+                           "\u041d\u0435\u043c\u0446\u044b 12 \u00b7 "
+                           "\u043d\u0435\u0439\u0442\u0440\u0430\u043b\u044c\u043d\u044b\u0435 3",
                            "Cafe\u0301 \u05e9\u05dc\u05d5\u05dd", ""};
     for (const char* text : texts)
         for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight}) {
@@ -228,7 +232,8 @@ TEST(StatusLineFit, EveryTextIsWholeWhereItsLineHoldsItAndElseCutAtItsEnd) {
     const auto advance = [](const TStatusText* label, const QString& text) {
         return label->fontMetrics().horizontalAdvance(text);
     };
-    const int widest = std::max(advance(line.Cell, "Cell 25, 25: Russian"), advance(line.Counts, line.Counts->text()));
+    const int widest =
+        std::max(advance(line.Cell, "Cell 25, 25: Russian"), advance(line.Counts, line.Counts->text()));
     for (int width = 120; width <= 700; ++width) {  // every width: where the row splits depends on the fonts
         SCOPED_TRACE(width);
         line.FitWidth(width);

@@ -32,8 +32,8 @@ TEST_F(ToolbarTest, TextLabelsSwitchCaptionsAndSizesAndMoveTheView) {
         w.TextLabels->trigger();
         EXPECT_EQ(w.TextLabels->isChecked(), step.checked);
         EXPECT_EQ(w.ToolBar->height(), step.toolbarHeight);
-        for (QToolButton* b : {w.ToolButton6, w.ButtonSave, w.ButtonFill, w.ToolButton1, w.ToolButton2,
-                               w.ToolButton3}) {
+        for (QToolButton* b :
+             {w.ToolButton6, w.ButtonSave, w.ButtonFill, w.ToolButton1, w.ToolButton2, w.ToolButton3}) {
             EXPECT_EQ(b->size(), QSize(step.buttonWidth, step.buttonHeight));
             EXPECT_EQ(b->toolButtonStyle(), step.style);
             // A caption wider than the button's inside is cut short ("Tool...ton6").
@@ -44,8 +44,8 @@ TEST_F(ToolbarTest, TextLabelsSwitchCaptionsAndSizesAndMoveTheView) {
             }
         }
         EXPECT_EQ(w.ClientArea()->size(), client) << "the window keeps its size";
-        EXPECT_EQ(ViewGeometry(), QRect(0, step.toolbarHeight, client.width(),
-                                                client.height() - step.toolbarHeight));
+        EXPECT_EQ(ViewGeometry(),
+                  QRect(0, step.toolbarHeight, client.width(), client.height() - step.toolbarHeight));
         EXPECT_TRUE(ViewIsExact());
     }
 }
@@ -90,9 +90,8 @@ TEST_F(ToolbarTest, EveryButtonIsOnTheToolbarOrInTheExtensionMenu) {
         for (QToolButton* b : w.ToolBar->findChildren<QToolButton*>()) {
             if (b == extension) continue;
             SCOPED_TRACE(b->objectName().toStdString());
-            const auto item = std::find_if(items.begin(), items.end(), [&](QAction* a) {
-                return a->objectName() == b->objectName();
-            });
+            const auto item = std::find_if(items.begin(), items.end(),
+                                           [&](QAction* a) { return a->objectName() == b->objectName(); });
             if (b->isVisible()) {
                 ++shown;
                 EXPECT_TRUE(room.contains(b->geometry())) << "whole on the toolbar";
@@ -140,7 +139,7 @@ TEST_F(ToolbarTest, RightClickOnTheToolbarOpensTheTextLabelsMenu) {
 
 TEST(Markers, BothImagesMatchTheirPixelTables) {
     const std::pair<QImage, const char* const*> markers[] = {{CrossMarker(), kCrossRows},
-                                                            {StarMarker(), kStarRows}};
+                                                             {StarMarker(), kStarRows}};
     for (const auto& [image, rows] : markers) {
         ASSERT_EQ(image.size(), QSize(11, 11));
         for (int y = 0; y < 11; ++y)

@@ -141,7 +141,8 @@ TEST_F(ToolsTest, ToolCaptionsFitTheirButtonsWithTextLabelsOn) {
         ASSERT_NE(b, nullptr) << tool->Name();
         EXPECT_EQ(b->size(), QSize(54, 40));
         const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame) << b->text().toStdString();
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 2 * frame)
+            << b->text().toStdString();
     }
 }
 
@@ -186,7 +187,8 @@ TEST_F(ToolsTest, ASymmetricRectangleOutlinesItsCounterpartToo) {
     QTest::mouseMove(w.PaintBox, CellCentre(2, 4));
     const QImage dragged = Grab();
     // Columns 1-2 and their counterparts 7-8, rows 2-4.
-    for (const QRect frame : {QRect(1 * 22, 2 * 22, 2 * 22 + 1, 3 * 22 + 1), QRect(7 * 22, 2 * 22, 2 * 22 + 1, 3 * 22 + 1)}) {
+    for (const QRect frame :
+         {QRect(1 * 22, 2 * 22, 2 * 22 + 1, 3 * 22 + 1), QRect(7 * 22, 2 * 22, 2 * 22 + 1, 3 * 22 + 1)}) {
         EXPECT_EQ(dragged.pixel(frame.topLeft()), TPaintBox::kOutlineColour) << frame.x();
         EXPECT_EQ(dragged.pixel(frame.bottomRight()), TPaintBox::kOutlineColour) << frame.x();
         EXPECT_EQ(dragged.pixel(frame.center()), unmarked.pixel(frame.center())) << frame.x();
@@ -292,7 +294,9 @@ TEST_F(ToolsTest, FloodFillPaintsTheConnectedCellsOfTheClickedKind) {
     // The neutral band between the zones is one region.
     QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(12, 12));
     for (int i = 0; i < 625; ++i)
-        EXPECT_EQ(w.Session.DeployCells[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)] == "2" ? "0" : before[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(w.Session.DeployCells[static_cast<std::size_t>(i)],
+                  before[static_cast<std::size_t>(i)] == "2" ? "0" : before[static_cast<std::size_t>(i)])
+            << i;
     EXPECT_TRUE(ViewIsExact());
     // Clicking it again changes nothing: the region holds the side.
     const DeployCells filled = w.Session.DeployCells;
@@ -310,9 +314,15 @@ TEST_F(ToolsTest, SymmetrySetsEachCounterpartToTheOtherSide) {
         std::vector<std::pair<GridCell, const char*>> after;
     };
     const Case cases[] = {
-        {w.SymmetryAction(Symmetry::MirrorLeftRight), "Mirrored left–right", {3, 5}, {{{3, 5}, "1"}, {{6, 5}, "0"}}},
+        {w.SymmetryAction(Symmetry::MirrorLeftRight),
+         "Mirrored left–right",
+         {3, 5},
+         {{{3, 5}, "1"}, {{6, 5}, "0"}}},
         {w.SymmetryAction(Symmetry::None), "", {4, 4}, {{{4, 4}, "1"}, {{5, 4}, "2"}}},
-        {w.SymmetryAction(Symmetry::MirrorTopBottom), "Mirrored top–bottom", {6, 1}, {{{6, 1}, "1"}, {{6, 6}, "0"}}},
+        {w.SymmetryAction(Symmetry::MirrorTopBottom),
+         "Mirrored top–bottom",
+         {6, 1},
+         {{{6, 1}, "1"}, {{6, 6}, "0"}}},
         {w.SymmetryAction(Symmetry::Rotate180), "Rotated 180°", {2, 3}, {{{2, 3}, "1"}, {{7, 4}, "0"}}},
     };
     EXPECT_TRUE(w.Status->Symmetry->text().isEmpty()) << "none at start";
@@ -322,7 +332,8 @@ TEST_F(ToolsTest, SymmetrySetsEachCounterpartToTheOtherSide) {
         EXPECT_EQ(w.Status->Symmetry->text(), QString::fromUtf8(c.status));
         QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(c.clicked.column, c.clicked.row));
         for (const auto& [cell, value] : c.after)
-            EXPECT_EQ(Entry(cell.column, cell.row), value) << c.mode->text().toStdString() << " " << cell.column << ", " << cell.row;
+            EXPECT_EQ(Entry(cell.column, cell.row), value)
+                << c.mode->text().toStdString() << " " << cell.column << ", " << cell.row;
         EXPECT_TRUE(ViewIsExact());
     }
     // A drag with the rotation: both ends of the map at once.
@@ -406,7 +417,9 @@ TEST_F(ToolsTest, CtrlWheelZoomsAndPaintingFollowsTheZoomedPointer) {
 
 TEST_F(ToolsTest, PointerOverTheViewShowsTheCurrentSidesMarker) {
     TfrmMapEdit& w = StartLoaded("Village Raid");
-    const auto pointer = [&] { return w.PaintBox->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
+    const auto pointer = [&] {
+        return w.PaintBox->cursor().pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
     EXPECT_EQ(pointer(), CrossMarker().convertToFormat(QImage::Format_ARGB32));
     QTest::mouseClick(w.ToolButton2, Qt::LeftButton);
     EXPECT_EQ(pointer(), StarMarker().convertToFormat(QImage::Format_ARGB32));
@@ -433,7 +446,9 @@ TEST_F(ToolsTest, TakeDeploymentFromBattleBringsItsCellsOverTheLoadedMap) {
     ui.fileAnswers.push_back(Battle("Night March").path);
     w.MenuTakeDeployment->trigger();
     for (int i = 0; i < 625; ++i)
-        ASSERT_EQ(w.Session.DeployCells[static_cast<std::size_t>(i)], std::to_string(fromFile[static_cast<std::size_t>(i)])) << i;
+        ASSERT_EQ(w.Session.DeployCells[static_cast<std::size_t>(i)],
+                  std::to_string(fromFile[static_cast<std::size_t>(i)]))
+            << i;
     EXPECT_EQ(w.Session.BattlePath, Battle("Steppe Assault").path);
     EXPECT_EQ(w.MapImage->Picture.bgr, picture);
     EXPECT_EQ(w.ClientArea()->size(), client);
@@ -470,7 +485,8 @@ TEST_F(ToolsTest, AFeatureInAFileOfItsOwnAddsACommandAndHearsTheDocument) {
 TEST_F(ToolsTest, AFeaturesMenuItemsGoWhereTheyAreNamed) {
     TfrmMapEdit& w = Start();
     // Before an item, before a submenu (by its menu's name), in a submenu.
-    QAction* beforeExit = w.AddCommand({"Files1", "N1"}, "Above Exit", [] {}, QKeySequence(Qt::CTRL | Qt::Key_K));
+    QAction* beforeExit = w.AddCommand(
+        {"Files1", "N1"}, "Above Exit", [] {}, QKeySequence(Qt::CTRL | Qt::Key_K));
     QAction* beforeSymmetry = w.AddCommand({"MenuEdit", "MenuSymmetry"}, "Above Symmetry", [] {});
     QAction* inSymmetry = w.AddCommand({"MenuSymmetry"}, "Last Symmetry", [] {});
     auto* own = new QMenu("Own");

@@ -21,8 +21,8 @@ protected:
         QTest::mousePress(window->PaintBox, Qt::LeftButton, {}, CellCentre(cells[0].x(), cells[0].y()));
         for (const QPoint& cell : cells) {
             QMouseEvent move(QEvent::MouseMove, QPointF(CellCentre(cell.x(), cell.y())),
-                             window->PaintBox->mapToGlobal(QPointF(CellCentre(cell.x(), cell.y()))),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                             window->PaintBox->mapToGlobal(QPointF(CellCentre(cell.x(), cell.y()))), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window->PaintBox, &move);
         }
         const QPoint last = cells.back();
@@ -178,7 +178,6 @@ TEST_F(UndoTest, ShortcutsRunTheirCommands) {
     guard.start(5000);
     ui.saveAnswers = {SaveAnswer::Discard};
     EXPECT_EQ(QCoreApplication::exec(), 0) << "Ctrl+Q";
-
 }
 
 }  // namespace

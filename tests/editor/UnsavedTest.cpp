@@ -35,9 +35,7 @@ protected:
     }
 };
 
-const char* Name(Leave leave) {
-    return leave == Leave::Exit ? "Exit" : leave == Leave::Close ? "close" : "Load";
-}
+const char* Name(Leave leave) { return leave == Leave::Exit ? "Exit" : leave == Leave::Close ? "close" : "Load"; }
 
 TEST_F(UnsavedTest, EachWayOutAsksAndFollowsTheAnswer) {
     struct Case {

@@ -32,9 +32,9 @@ struct Entry {
     const char* text;
     int byte;
 };
-inline constexpr Entry kEntries[] = {{"0", 0},   {"1", 1},   {"2", 2},    {"7", 7},   {"255", 255}, {"256", -1},
-                                     {"-1", -1}, {"x", -1},  {"", -1},    {" 9", 9},  {"$FF", 255}, {"+2", 2},
-                                     {"9 ", -1}, {"$", -1},  {"$100", -1}, {"-0", 0}};
+inline constexpr Entry kEntries[] = {{"0", 0},   {"1", 1},  {"2", 2},     {"7", 7},  {"255", 255}, {"256", -1},
+                                     {"-1", -1}, {"x", -1}, {"", -1},     {" 9", 9}, {"$FF", 255}, {"+2", 2},
+                                     {"9 ", -1}, {"$", -1}, {"$100", -1}, {"-0", 0}};
 constexpr std::size_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
 
 }  // namespace veldra::fuzz

@@ -18,13 +18,12 @@
 namespace veldra::fuzz {
 
 // The property must hold for every input; when it does not, the input is a finding.
-#define FUZZ_CHECK(condition, what)                                                  \
-    do {                                                                             \
-        if (!(condition)) {                                                          \
-            std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__,       \
-                         __LINE__, what);                                            \
-            std::abort();                                                            \
-        }                                                                            \
+#define FUZZ_CHECK(condition, what)                                                             \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
+            std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__, __LINE__, what); \
+            std::abort();                                                                       \
+        }                                                                                       \
     } while (0)
 
 inline const std::filesystem::path& ScratchDir();
@@ -77,7 +76,8 @@ inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
     struct stat st {};
     if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[65536];
-    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) bytes.insert(bytes.end(), buffer, buffer + got);
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.insert(bytes.end(), buffer, buffer + got);
     close(fd);
     return bytes;
 }

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool parsed = veldra::ParseBattleFile(data, size, mapName, cells);
 
     std::string expectedName;
-    FUZZ_CHECK(parsed == MapNameOf(data, size, expectedName), "the reader's verdict differs from the file's shape");
+    FUZZ_CHECK(parsed == MapNameOf(data, size, expectedName),
+               "the reader's verdict differs from the file's shape");
     // One copy of the input is all the writer works on: copies and whole
     // comparisons of inputs of tens of KiB would take most of the time.
     std::vector<std::uint8_t> bytes(data, data + size);
@@ -51,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int byte = 0; byte < 256; ++byte) texts.push_back(std::to_string(byte));
             return texts;
         }();
-        for (std::size_t k = 0; k < kCells; ++k)
-            FUZZ_CHECK(cells[k] == kTexts[data[kBlock + k]], "a cell's text");
+        for (std::size_t k = 0; k < kCells; ++k) FUZZ_CHECK(cells[k] == kTexts[data[kBlock + k]], "a cell's text");
         FUZZ_CHECK(veldra::FillDeploymentBlock(bytes.data(), size, cells, invalid) && invalid.empty(),
                    "the cells just read do not fill the block");
-        FUZZ_CHECK(std::memcmp(bytes.data(), data, size) == 0, "filling the block with the cells read changed the file");
+        FUZZ_CHECK(std::memcmp(bytes.data(), data, size) == 0,
+                   "filling the block with the cells read changed the file");
     }
 
     // Cells made from the input, good and bad entries mixed.

@@ -22,18 +22,17 @@
 namespace {
 
 using veldra::DeployCells;
-using veldra::fuzz::Exists;
-using veldra::fuzz::ReadFile;
-using veldra::fuzz::ScratchDir;
-using veldra::fuzz::ScratchFile;
 using veldra::fuzz::Entry;
+using veldra::fuzz::Exists;
 using veldra::fuzz::kBlock;
 using veldra::fuzz::kCells;
 using veldra::fuzz::kEntries;
 using veldra::fuzz::kEntryCount;
 using veldra::fuzz::kMinSize;
 using veldra::fuzz::MapNameOf;
-
+using veldra::fuzz::ReadFile;
+using veldra::fuzz::ScratchDir;
+using veldra::fuzz::ScratchFile;
 
 class Scene {
 public:
@@ -80,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = veldra::LoadDeployment(ui, source, mapName, cells);
 
     std::string expectedName;
-    FUZZ_CHECK(loaded == MapNameOf(data, size, expectedName), "the reader's verdict differs from the file's shape");
+    FUZZ_CHECK(loaded == MapNameOf(data, size, expectedName),
+               "the reader's verdict differs from the file's shape");
     if (!loaded) {
         FUZZ_CHECK(mapName == "previous" && cells == DeployCells{"previous"}, "a failed load changed the session");
         FUZZ_CHECK(ui.messages.size() == 1, "a failed load shows one message");

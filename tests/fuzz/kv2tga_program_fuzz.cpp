@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = kv2tga(3, argv);
     FUZZ_CHECK(gmemlive() == 0, "the converter left a block behind");
     if (!picture || !FitsTga(width, height)) {
-        FUZZ_CHECK(status == kKv2TgaFailed && !Exists(destination), "a source that makes no TGA made a destination");
+        FUZZ_CHECK(status == kKv2TgaFailed && !Exists(destination),
+                   "a source that makes no TGA made a destination");
         return 0;
     }
     FUZZ_CHECK(status == kKv2TgaDone, "a picture was not converted");

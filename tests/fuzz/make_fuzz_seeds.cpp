@@ -45,15 +45,14 @@ void OvmSeeds(Corpus& corpus) {
     auto runs = [](int x, int) { return static_cast<std::uint16_t>(x < 5 ? 0x7C00 : x < 7 ? 0x03E0 : 0x001F); };
     auto flat = [](int, int) { return static_cast<std::uint16_t>(0x4210); };
     // Each depth the encoder knows, uncoded and run-length coded.
-    for (std::uint8_t depth = 0; depth < 6; ++depth)
-        corpus.Add(Ovm(9, 3, {depth, 1, 0, 0, 0, 4, 1, 0}, runs));
+    for (std::uint8_t depth = 0; depth < 6; ++depth) corpus.Add(Ovm(9, 3, {depth, 1, 0, 0, 0, 4, 1, 0}, runs));
     corpus.Add(Ovm(3, 2, {}, gradient));
     corpus.Add(Ovm(1, 1, {}, flat));
-    corpus.Add(Ovm(200, 1, {4, 1}, flat));      // runs longer than one packet
-    corpus.Add(Ovm(130, 1, {4, 1}, gradient));  // raw packets longer than one packet
-    corpus.Add(Ovm(3000, 2, {5, 0}, gradient));  // rows longer than the file layer's block
+    corpus.Add(Ovm(200, 1, {4, 1}, flat));                          // runs longer than one packet
+    corpus.Add(Ovm(130, 1, {4, 1}, gradient));                      // raw packets longer than one packet
+    corpus.Add(Ovm(3000, 2, {5, 0}, gradient));                     // rows longer than the file layer's block
     corpus.Add(Ovm(5, 4, {0, 0, 3, 250, 10, 20, 0, 7}, gradient));  // a colour map, origins
-    corpus.Add(Ovm(16, 16, {0x85, 1, 0, 0, 250, 10}, gradient));     // a map past the palette's end
+    corpus.Add(Ovm(16, 16, {0x85, 1, 0, 0, 250, 10}, gradient));    // a map past the palette's end
     // Dimensions that lie or overflow.
     corpus.Add(Ovm(-1, 1, {}, flat));
     Bytes huge = Ovm(1, 1, {}, flat);
@@ -86,8 +85,8 @@ Bytes Tga(int w, int h, int pictureW, int pictureH, std::uint8_t oldW, std::uint
 }
 
 void TgaSeeds(Corpus& corpus) {
-    corpus.Add(Tga(3, 2, 221, 111, 0, 0));   // enlarged into a 10 x 5 grid
-    corpus.Add(Tga(20, 12, 7, 5, 30, 2));    // reduced, over an older picture
+    corpus.Add(Tga(3, 2, 221, 111, 0, 0));  // enlarged into a 10 x 5 grid
+    corpus.Add(Tga(20, 12, 7, 5, 30, 2));   // reduced, over an older picture
     corpus.Add(Tga(1, 1, 1, 1, 0, 0));
     corpus.Add(Tga(4, 4, 0, -3, 0, 0));
     Bytes lying = Tga(2, 2, 23, 23, 0, 0);
@@ -99,7 +98,8 @@ Bytes Battle(std::uint8_t index, const std::string& name, std::size_t size = 340
     Bytes out(size, 0x11);
     out[316] = index;
     const std::size_t record = 678 + 472 * static_cast<std::size_t>(index);
-    for (std::size_t i = 0; i < name.size() && record + i < size; ++i) out[record + i] = static_cast<std::uint8_t>(name[i]);
+    for (std::size_t i = 0; i < name.size() && record + i < size; ++i)
+        out[record + i] = static_cast<std::uint8_t>(name[i]);
     if (record + name.size() < size) out[record + name.size()] = 205;
     for (std::size_t k = 0; k < 625 && 2680 + k < size; ++k) out[2680 + k] = static_cast<std::uint8_t>(k % 3);
     return out;
@@ -126,24 +126,25 @@ void RegistrySeeds(Corpus& corpus) {
         "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win32\n\n"
         "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00] 1797599191\n#time=1dd8ef099cfaf2e\n"
         "\"InstalledFrom\"=\"D:\\\\\"\n\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\\\\\"\n\"IType\"=hex:01,00,00,00\n"));
-    corpus.Add(std::string(
-        "WINE REGISTRY Version 2\r\n\r\n#arch=win64\r\n"
-        "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00] 1797599174\r\n"
-        "\"InstalledTo\"=hex(2):43,00,3a,00,5c,00,67,00,61,00,6d,00,65,00,73,00,5c,00,\\\r\n  6b,00,76,00,33,00\r\n"
-        "\"InstalledFrom\"=str(2):\"E:\\\\..\\\\..\\\\x\"\r\n\"IType\"=dword:00000001\r\n"));
-    corpus.Add(std::string(
-        "WINE REGISTRY Version 2\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
-        "\"InstalledTo\"=\"d:\\\\loop\"\n\"InstalledFrom\"=\"Caf\\xe9 \\x65e5\\\\\\\"q\\\"\"\n"
-        "\"IType\"=hex:01,00,00,00,00\n@=\"default\"\n\"Multi\"=str(7):\"a\\0b\\0\"\n"));
+    corpus.Add(
+        std::string("WINE REGISTRY Version 2\r\n\r\n#arch=win64\r\n"
+                    "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00] 1797599174\r\n"
+                    "\"InstalledTo\"=hex(2):43,00,3a,00,5c,00,67,00,61,00,6d,00,65,00,73,00,5c,00,\\\r\n  "
+                    "6b,00,76,00,33,00\r\n"
+                    "\"InstalledFrom\"=str(2):\"E:\\\\..\\\\..\\\\x\"\r\n\"IType\"=dword:00000001\r\n"));
+    corpus.Add(
+        std::string("WINE REGISTRY Version 2\n[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
+                    "\"InstalledTo\"=\"d:\\\\loop\"\n\"InstalledFrom\"=\"Caf\\xe9 \\x65e5\\\\\\\"q\\\"\"\n"
+                    "\"IType\"=hex:01,00,00,00,00\n@=\"default\"\n\"Multi\"=str(7):\"a\\0b\\0\"\n"));
     // Continued hex lists in other keys: one swallows a section line, one
     // fails before it can.
-    corpus.Add(std::string(
-        "WINE REGISTRY Version 2\n[Other\\\\A]\n\"Blob\"=hex:01,02,\\\n  03,\\\n"
-        "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
-        "\"InstalledTo\"=\"C:\\\\Swallowed\"\n[Other\\\\B]\n\"Bad\"=hex:zz,\\\n"
-        "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
-        "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n\"IType\"=hex:01\n[Other\\\\C]\n"
-        "\"Tail\"=hex(7):41,00,\\\n  42,00\n"));
+    corpus.Add(
+        std::string("WINE REGISTRY Version 2\n[Other\\\\A]\n\"Blob\"=hex:01,02,\\\n  03,\\\n"
+                    "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
+                    "\"InstalledTo\"=\"C:\\\\Swallowed\"\n[Other\\\\B]\n\"Bad\"=hex:zz,\\\n"
+                    "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00]\n"
+                    "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n\"IType\"=hex:01\n[Other\\\\C]\n"
+                    "\"Tail\"=hex(7):41,00,\\\n  42,00\n"));
 }
 
 void CommandLineSeeds(Corpus& corpus) {
@@ -157,7 +158,8 @@ void CommandLineSeeds(Corpus& corpus) {
 // escaped path, and one cut short.
 void RecoverySeeds(Corpus& corpus) {
     const auto record = [](const std::string& path, int seed) {
-        std::string text = "veldra-recovery 1\nbattle " + path + "\nfingerprint 9ae16a3b2f90c9d7\nwritten 1797636000\ncells\n";
+        std::string text =
+            "veldra-recovery 1\nbattle " + path + "\nfingerprint 9ae16a3b2f90c9d7\nwritten 1797636000\ncells\n";
         for (int row = 0; row < 25; ++row)
             for (int column = 0; column < 25; ++column)
                 text += std::to_string((row * 25 + column) * seed % 256) + (column == 24 ? "\n" : " ");
@@ -183,12 +185,12 @@ void DeploymentTextSeeds(Corpus& corpus) {
 // The first byte chooses: even, the entry file as it follows; odd, a sound
 // entry of w x h x c (the next three bytes), changed at a position by a byte.
 void PictureCacheSeeds(Corpus& corpus) {
-    corpus.Add(Bytes{1, 3, 2, 2, 0, 0, 0, 10, 20, 30, 40});         // sound, unchanged
-    corpus.Add(Bytes{1, 8, 8, 3, 0, 40, 0x55, 1, 2, 3});             // a pixel changed
-    corpus.Add(Bytes{1, 2, 2, 4, 0, 9, 1, 7});                       // the header changed
-    corpus.Add(Bytes{1, 0, 0, 1, 0, 0, 0});                          // no pixels
-    corpus.Add(std::string("\x02VLDRPIC1"));                         // the magic alone
-    corpus.Add(std::string("\x00"));                                 // an empty entry
+    corpus.Add(Bytes{1, 3, 2, 2, 0, 0, 0, 10, 20, 30, 40});  // sound, unchanged
+    corpus.Add(Bytes{1, 8, 8, 3, 0, 40, 0x55, 1, 2, 3});     // a pixel changed
+    corpus.Add(Bytes{1, 2, 2, 4, 0, 9, 1, 7});               // the header changed
+    corpus.Add(Bytes{1, 0, 0, 1, 0, 0, 0});                  // no pixels
+    corpus.Add(std::string("\x02VLDRPIC1"));                 // the magic alone
+    corpus.Add(std::string("\x00"));                         // an empty entry
 }
 
 }  // namespace

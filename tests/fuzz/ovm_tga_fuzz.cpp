@@ -66,7 +66,8 @@ void CheckPicture(const RgbImage* image, const std::uint8_t* data, std::int32_t 
         for (std::int32_t x = 0; x < width; ++x) {
             const unsigned word = Le16(words + 2 * (static_cast<std::int64_t>(y) * width + x));
             const std::uint8_t* pixel = pixels + y * stride + 4 * x;
-            const std::uint8_t expected[4] = {Widen(word & 31), Widen(word >> 5 & 31), Widen(word >> 10 & 31), 255};
+            const std::uint8_t expected[4] = {Widen(word & 31), Widen(word >> 5 & 31), Widen(word >> 10 & 31),
+                                              255};
             FUZZ_CHECK(SameBytes(pixel, expected, 4), "a pixel word was widened wrongly");
         }
     }
@@ -136,8 +137,8 @@ private:
 };
 
 // Decodes the run-length coded pixel area and compares it with the uncoded one.
-void CheckRunLengthFile(const EncodedFile& raw, const EncodedFile& coded,
-                        std::size_t start, std::int32_t width, std::int32_t height, std::int32_t bytesPerPixel) {
+void CheckRunLengthFile(const EncodedFile& raw, const EncodedFile& coded, std::size_t start, std::int32_t width,
+                        std::int32_t height, std::int32_t bytesPerPixel) {
     FUZZ_CHECK(coded.size() >= start, "the coded file is shorter than its header");
     FUZZ_CHECK(coded[2] == raw[2] + 8, "the coded file's image type is not the uncoded one's plus 8");
     FUZZ_CHECK(std::equal(raw.begin() + 3, raw.begin() + static_cast<std::ptrdiff_t>(start), coded.begin() + 3),
@@ -193,7 +194,8 @@ void CheckEncodings(RgbImage* image) {
     const bool encodable = FitsTga(header->width, header->height) && header->cmcount <= 256 - header->cmfirst;
     FUZZ_CHECK(tgaencodable(header) == encodable, "the encoder refuses a sound header or takes a broken one");
     if (!encodable) {
-        FUZZ_CHECK(!rawWritten && !codedWritten && raw.empty() && coded.empty(), "a refused image was still written");
+        FUZZ_CHECK(!rawWritten && !codedWritten && raw.empty() && coded.empty(),
+                   "a refused image was still written");
         return;
     }
     FUZZ_CHECK(rawWritten && codedWritten, "a sound image was not written");
@@ -208,8 +210,9 @@ void CheckEncodings(RgbImage* image) {
     FUZZ_CHECK(Le16(&raw[3]) == static_cast<unsigned>(header->cmfirst) &&
                    Le16(&raw[5]) == static_cast<unsigned>(header->cmcount),
                "the colour map fields");
-    FUZZ_CHECK(raw[1] == 0 || (raw[1] == 1 && header->cmcount != 0 && (raw[7] == 16 || raw[7] == 24 || raw[7] == 32)),
-               "the colour map type and entry size");
+    FUZZ_CHECK(
+        raw[1] == 0 || (raw[1] == 1 && header->cmcount != 0 && (raw[7] == 16 || raw[7] == 24 || raw[7] == 32)),
+        "the colour map type and entry size");
     const std::size_t mapBytes = raw[1] == 1 ? static_cast<std::size_t>(raw[7]) / 8 * header->cmcount : 0;
     const std::size_t start = 18 + mapBytes;
     const std::int32_t bytesPerPixel = depth / 8;

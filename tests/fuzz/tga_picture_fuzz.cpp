@@ -100,9 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // however few of the file's rows and columns that takes.
     for (int y = 1; y < height; ++y)
         for (int x = 1; x < width; ++x) {
-            const std::size_t sx = (2 * static_cast<std::size_t>(x - 1) + 1) * w / (2 * static_cast<std::size_t>(targetW));
-            const std::size_t sy = (2 * static_cast<std::size_t>(y - 1) + 1) * h / (2 * static_cast<std::size_t>(targetH));
-            FUZZ_CHECK(Same(picture.Pixel(x, y), pixels + ((h - 1 - sy) * w + sx) * 3), "a pixel is not its nearest");
+            const std::size_t sx =
+                (2 * static_cast<std::size_t>(x - 1) + 1) * w / (2 * static_cast<std::size_t>(targetW));
+            const std::size_t sy =
+                (2 * static_cast<std::size_t>(y - 1) + 1) * h / (2 * static_cast<std::size_t>(targetH));
+            FUZZ_CHECK(Same(picture.Pixel(x, y), pixels + ((h - 1 - sy) * w + sx) * 3),
+                       "a pixel is not its nearest");
         }
     return 0;
 }

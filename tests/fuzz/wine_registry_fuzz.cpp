@@ -25,7 +25,7 @@ namespace {
 namespace stdfs = std::filesystem;
 using namespace veldra::registry;
 
-constexpr int kLargestTranslations = 16;  // each walks the disk; keep an input fast
+constexpr int kLargestTranslations = 16;    // each walks the disk; keep an input fast
 constexpr std::size_t kLargestWanted = 16;  // keys read alone, beside the whole reading
 
 // A prefix with a drive C:, a drive link that loops, one that leads nowhere,
@@ -158,7 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t looked = 0;
     for (const auto& [path, values] : hive.keys) {
         // Each lookup folds the whole path again: the first keys suffice.
-        if (looked++ < kLargestWanted) FUZZ_CHECK(hive.Find(path) == &values, "a key is not found by its own name");
+        if (looked++ < kLargestWanted)
+            FUZZ_CHECK(hive.Find(path) == &values, "a key is not found by its own name");
         for (const auto& [name, value] : values) {
             FUZZ_CHECK(wine::FoldName(name) == name, "a value name is not in its folded form");
             if (!IsText(value.type) || translations >= kLargestTranslations) continue;
@@ -177,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(IsSeparatorTerminated(prefix, info.InstalledFrom), "the source directory");
     } catch (const veldra::RegistryError& error) {
         const std::string message = error.what();
-        FUZZ_CHECK(message == "Invalid data type for 'InstalledTo'" || message == "Invalid data type for 'InstalledFrom'" ||
+        FUZZ_CHECK(message == "Invalid data type for 'InstalledTo'" ||
+                       message == "Invalid data type for 'InstalledFrom'" ||
                        message == "Invalid data type for 'IType'",
                    "a registry error that names no value of the record");
     }

@@ -191,7 +191,8 @@ std::string WithSource(std::string text, const std::string& source) {
 
 std::vector<ChangeCase> ChangeCases() {
     const std::string locked = "File maybe locked by another application";
-    const std::string shrunk = "Unable to save a copy of <source>" + kBreak + "The file is not a battle file of the expected size";
+    const std::string shrunk =
+        "Unable to save a copy of <source>" + kBreak + "The file is not a battle file of the expected size";
     return {
         {"it vanishes", [](const std::string& s) { stdfs::remove(s); }, locked + kBreak + "Not found"},
         {"it shrinks to 100 bytes", [](const std::string& s) { stdfs::resize_file(s, 100); }, shrunk},
@@ -259,8 +260,8 @@ struct TargetCase {
     const char* what;
     // Makes the target's surroundings and answers the path to save to; "" skips the case.
     std::function<std::string(const testing::TempDir& root)> target;
-    bool diskFillsUp;   // the write itself fails
-    bool replaceFails;  // the disk is full when the new file is to replace the old
+    bool diskFillsUp;    // the write itself fails
+    bool replaceFails;   // the disk is full when the new file is to replace the old
     std::string reason;  // the system's reason, on the message's last line ("" for none)
 };
 
@@ -273,8 +274,9 @@ std::string Device(const testing::TempDir& root) {
 
 std::vector<TargetCase> TargetCases() {
     return {
-        {"a folder that is not there", [](const testing::TempDir& r) { return r.file("no such folder") + "/copy.btl"; },
-         false, false, "Not found"},
+        {"a folder that is not there",
+         [](const testing::TempDir& r) { return r.file("no such folder") + "/copy.btl"; }, false, false,
+         "Not found"},
         {"a folder in the way",
          [](const testing::TempDir& r) {
              stdfs::create_directories(r.path() / "copy.btl" / "inside");

@@ -74,8 +74,10 @@ const Case kCases[] = {
      },
      1, "Unable to load "},
     {"a folder as the battle",
-     [](const std::string& w, std::string&) { return std::vector<std::string>{"export", w + "/maps"}; }, 1,
-     "Unable to load "},
+     [](const std::string& w, std::string&) {
+         return std::vector<std::string>{"export", w + "/maps"};
+     },
+     1, "Unable to load "},
     {"an empty battle file",
      [](const std::string& w, std::string&) {
          testing::WriteBytes(w + "/empty", {});
@@ -160,8 +162,10 @@ const Case kCases[] = {
      },
      1, "veldra-cli: render: cannot write <w>/pipe.png: Not a regular file\n"},
     {"a missing battle",
-     [](const std::string& w, std::string&) { return std::vector<std::string>{"show", w + "/missing"}; }, 1,
-     "veldra-cli: Unable to load <w>/missing\n  File may be locked by another application\n  Not found\n"},
+     [](const std::string& w, std::string&) {
+         return std::vector<std::string>{"show", w + "/missing"};
+     },
+     1, "veldra-cli: Unable to load <w>/missing\n  File may be locked by another application\n  Not found\n"},
     {"a battle file larger than any can be",
      [](const std::string& w, std::string&) {
          Battle(w + "/big");
@@ -206,8 +210,9 @@ const Case kCases[] = {
          stdfs::create_hard_link(w + "/d.txt", w + "/d-link");
          return std::vector<std::string>{"import", w + "/b", w + "/d.txt", "-o", w + "/d-link"};
      },
-     2, "veldra-cli: import: the output <w>/d-link is the same file as the deployment file <w>/d.txt; nothing "
-        "was written\n"},
+     2,
+     "veldra-cli: import: the output <w>/d-link is the same file as the deployment file <w>/d.txt; nothing "
+     "was written\n"},
     {"copy's output that is the battle copied from",
      [](const std::string& w, std::string&) {
          Battle(w + "/a");
@@ -240,7 +245,8 @@ TEST(CliHostileConverter, APictureThatDoesNotLoadFailsTheBattle) {
     Battle(cli.work + "/b");
     const Tree before = Picture(cli.work);
 
-    const CliRun run = cli.RunCli({"render", cli.work + "/b", "-o", cli.work + "/b.png", "--map-dir", cli.work + "/maps"});
+    const CliRun run =
+        cli.RunCli({"render", cli.work + "/b", "-o", cli.work + "/b.png", "--map-dir", cli.work + "/maps"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Error in Tga loading process"), std::string::npos) << run.err;
     EXPECT_EQ(Picture(cli.work), before);
@@ -274,7 +280,8 @@ Shown ShowWithPeak(const CliFolder& cli, const std::string& battle) {
     shown.peakKiB = usage.ru_maxrss;
     lseek(err, 0, SEEK_SET);
     char buffer[4096];
-    for (ssize_t got; (got = read(err, buffer, sizeof buffer)) > 0;) shown.err.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(err, buffer, sizeof buffer)) > 0;)
+        shown.err.append(buffer, static_cast<std::size_t>(got));
     close(err);
     return shown;
 }

@@ -56,9 +56,10 @@ public:
     void RealConverter() { stdfs::create_symlink(VELDRA_HOSTILE_KV2TGA, Converter()); }
 
     std::string Expand(std::string text) const {
-        for (const auto& [tag, value] :
-             {std::pair<std::string, std::string>{"<exe>", Converter()}, {"<exe dir>", Exe()}, {"<temp>", Temp()},
-              {"<maps>", maps}}) {
+        for (const auto& [tag, value] : {std::pair<std::string, std::string>{"<exe>", Converter()},
+                                         {"<exe dir>", Exe()},
+                                         {"<temp>", Temp()},
+                                         {"<maps>", maps}}) {
             for (std::size_t at; (at = text.find(tag)) != std::string::npos;) text.replace(at, tag.size(), value);
         }
         return text;
@@ -93,7 +94,8 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 const std::string kDirectories = "Cannot Locate The Following Directories :" + kBreak + kBreak;
 const std::string kFiles = "Cannot Locate The Following Files :" + kBreak + kBreak;
-const std::string kNoOutput = "Cannot convert <maps>Kursk.ovm: the converter ended without writing <temp>Kursk.tga";
+const std::string kNoOutput =
+    "Cannot convert <maps>Kursk.ovm: the converter ended without writing <temp>Kursk.tga";
 
 std::vector<RunCase> RunCases() {
     return {
@@ -105,8 +107,8 @@ std::vector<RunCase> RunCases() {
              WriteText(r.program + "/Temp", "not a folder");
          },
          kDirectories + Lines({"<temp>"}), false, false},
-        {"Exe missing", [](ConversionRun& r) { stdfs::remove_all(r.Exe()); }, kDirectories + Lines({"<exe dir>"}), false,
-         false},
+        {"Exe missing", [](ConversionRun& r) { stdfs::remove_all(r.Exe()); }, kDirectories + Lines({"<exe dir>"}),
+         false, false},
         {"the converter missing", [](ConversionRun&) {}, kFiles + Lines({"<exe>"}), false, false},
         {"the converter a folder", [](ConversionRun& r) { stdfs::create_directory(r.Converter()); },
          kFiles + Lines({"<exe>"}), false, false},
@@ -126,12 +128,16 @@ std::vector<RunCase> RunCases() {
         {"the converter exiting without output", [](ConversionRun& r) { r.Script("exit 0\n"); }, kNoOutput, false,
          true},
         {"the converter hanging past the time limit",
-         [](ConversionRun& r) { r.Script("sleep 600 &\necho $! > \"" + r.pids + "\"\necho $$ >> \"" + r.pids + "\"\nwait\n"); },
+         [](ConversionRun& r) {
+             r.Script("sleep 600 &\necho $! > \"" + r.pids + "\"\necho $$ >> \"" + r.pids + "\"\nwait\n");
+         },
          "The converter did not end within 300 ms and has been stopped:" + kBreak + "<exe>", false, true},
         {"the converter crashing half way through its output",
          [](ConversionRun& r) {
-             r.Script("printf '\\000\\000\\002\\000\\000\\000\\000\\040\\000\\000\\000\\000\\003\\000\\002\\000\\030\\000"
-                      "abcdef' > Kursk.tga\nkill -SEGV $$\n");
+             r.Script(
+                 "printf "
+                 "'\\000\\000\\002\\000\\000\\000\\000\\040\\000\\000\\000\\000\\003\\000\\002\\000\\030\\000"
+                 "abcdef' > Kursk.tga\nkill -SEGV $$\n");
          },
          "Error in Tga loading process", true, true},
         {"a TGA left over from an earlier run",
@@ -164,8 +170,8 @@ std::vector<RunCase> RunCases() {
          kNoOutput + kBreak + "ERROR - no map here", false, true},
         {"the converter printing a flood and no error line",
          [](ConversionRun& r) { r.Script("yes 'no news' | head -c 2000000\n"); }, kNoOutput, false, true},
-        {"the overview missing", [](ConversionRun& r) { stdfs::remove(r.Overview()); }, "Cant find <maps>Kursk.ovm",
-         false, false},
+        {"the overview missing", [](ConversionRun& r) { stdfs::remove(r.Overview()); },
+         "Cant find <maps>Kursk.ovm", false, false},
         {"the overview a folder",
          [](ConversionRun& r) {
              stdfs::remove(r.Overview());
@@ -193,7 +199,8 @@ std::vector<RunCase> RunCases() {
              stdfs::create_directories(r.maps);
              WriteBytes(r.Overview(), Ovm(3, 2));
          },
-         "Cannot start the converter: its command line is longer than 512 characters:" + kBreak, false, false, true},
+         "Cannot start the converter: its command line is longer than 512 characters:" + kBreak, false, false,
+         true},
     };
 }
 

@@ -113,11 +113,10 @@ TEST_P(ConverterSource, EndsWithItsLineAndTouchesNoDestinationItCannotWrite) {
                                                             c.bytes[at + 2] << 16 |
                                                             static_cast<unsigned>(c.bytes[at + 3]) << 24));
         };
-        const std::string last =
-            c.outcome == Outcome::CouldNotRead
-                ? "ERROR - could not read " + source + "\n"
-                : progress + destination + "\nERROR - " + source + " is " + field(8) + " x " +
-                      field(12) + " pixels, a TGA holds at most 65535 a side\n";
+        const std::string last = c.outcome == Outcome::CouldNotRead
+                                     ? "ERROR - could not read " + source + "\n"
+                                     : progress + destination + "\nERROR - " + source + " is " + field(8) + " x " +
+                                           field(12) + " pixels, a TGA holds at most 65535 a side\n";
         ASSERT_GE(run.out.size(), last.size());
         EXPECT_EQ(run.out.substr(run.out.size() - last.size()), last) << run.out;
     }
@@ -147,8 +146,10 @@ std::vector<DestinationCase> DestinationCases() {
         {"a disk that fills up part way", "", "big.tga", "/dev/null", 600, "OUT OF DISK SPACE\n", false},
         {"a folder that is not there", "", "no such folder/map.tga", "/dev/null", -1, "", true},
         {"a directory", "", "folder", "/dev/null", -1, "gwopen - ATTEMPT TO OPEN DIRECTORY FOR WRITING (", true},
-        {"a read-only file", "", "locked.tga", "/dev/null", -1, "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (", true},
-        {"the console as an empty source", "con:", "map.tga", "/dev/null", -1, "ERROR - could not read con:\n", false},
+        {"a read-only file", "", "locked.tga", "/dev/null", -1,
+         "gwopen - ATTEMPT TO OPEN READONLY FILE FOR WRITING (", true},
+        {"the console as an empty source", "con:", "map.tga", "/dev/null", -1, "ERROR - could not read con:\n",
+         false},
         {"a directory as the source", "folder", "map.tga", "/dev/null", -1, "ERROR - could not read ", true},
     };
 }

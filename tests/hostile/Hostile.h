@@ -73,7 +73,8 @@ inline Bytes Battle(std::uint8_t index, const std::string& name, std::size_t siz
     if (size > 316) out[316] = index;
     const std::size_t record = 678 + 472 * static_cast<std::size_t>(index);
     for (std::size_t k = 0; k < 625 && 2680 + k < size; ++k) out[2680 + k] = static_cast<std::uint8_t>(k % 3);
-    for (std::size_t i = 0; i < name.size() && record + i < size; ++i) out[record + i] = static_cast<std::uint8_t>(name[i]);
+    for (std::size_t i = 0; i < name.size() && record + i < size; ++i)
+        out[record + i] = static_cast<std::uint8_t>(name[i]);
     if (name.size() < 9 && record + name.size() < size) out[record + name.size()] = 205;
     return out;
 }
@@ -92,8 +93,8 @@ inline std::string Digest(const Bytes& bytes) {
 inline Tree Picture(const stdfs::path& root) {
     Tree tree;
     std::error_code ec;
-    for (auto it = stdfs::recursive_directory_iterator(root, ec); !ec && it != stdfs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = stdfs::recursive_directory_iterator(root, ec);
+         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().lexically_relative(root).string();
         if (it->is_symlink(ec)) {
             tree[name] = "<link> " + stdfs::read_symlink(it->path(), ec).string();

@@ -166,7 +166,8 @@ std::vector<InterruptedCase> Cases() {
                                    std::vector<std::string>{"import", cli.work + "/b", cli.work + "/d.txt", "-o",
                                                             out + "/imported"});
          },
-         {"imported"}, IsBattle},
+         {"imported"},
+         IsBattle},
         {"render of eight battles",
          [](const CliFolder& cli, const std::string& out, bool) {
              std::vector<std::string> args{"render"};
@@ -187,7 +188,8 @@ std::vector<InterruptedCase> Cases() {
              if (once) args.push_back("1");
              return std::make_pair(std::string(VELDRA_SAVE_FOREVER), args);
          },
-         {"saved"}, IsBattle},
+         {"saved"},
+         IsBattle},
     };
 }
 

@@ -30,7 +30,10 @@ const Name kNames[] = {
     {"a tab", "tab\tbed", "tab\\x09bed"},
     {"an escape sequence that clears the screen", "\x1b[2Jclear", "\\x1B[2Jclear"},
     {"DEL", "del\x7f", "del\\x7F"},
-    {"the C1 control CSI in UTF-8", "csi\xc2\x9b" "2J", "csi\\xC2\\x9B2J"},
+    {"the C1 control CSI in UTF-8",
+     "csi\xc2\x9b"
+     "2J",
+     "csi\\xC2\\x9B2J"},
     {"a stray byte 0xFF", "stray\xff", "stray\\xFF"},
     {"a y with diaeresis in UTF-8", "stray\xc3\xbf", "stray\xc3\xbf"},
     {"a cut UTF-8 sequence", "cut\xe2\x82", "cut\\xE2\\x82"},

@@ -78,7 +78,8 @@ struct PipeCase {
 
 std::vector<PipeCase> PipeCases() {
     return {
-        {"a battle file to load", "battle.btl",
+        {"a battle file to load",
+         "battle.btl",
          [](FakeUi& ui, const std::string& pipe, const std::string&) {
              std::string name = "Previous";
              DeployCells cells;
@@ -86,33 +87,39 @@ std::vector<PipeCase> PipeCases() {
              EXPECT_EQ(name, "Previous");
          },
          {"Unable to load <pipe>\n\rFile may be locked by another application\n\rNot a regular file"}},
-        {"a battle file to save from", "battle.btl",
+        {"a battle file to save from",
+         "battle.btl",
          [](FakeUi& ui, const std::string& pipe, const std::string& folder) {
              SaveDeployment(ui, folder + "copy.btl", pipe, DeployCells(625, "1"));
              EXPECT_FALSE(stdfs::exists(folder + "copy.btl"));
          },
          {"File maybe locked by another application\n\rNot a regular file"}},
-        {"a map descriptor", "Kursk.txt",
+        {"a map descriptor",
+         "Kursk.txt",
          [](FakeUi& ui, const std::string& pipe, const std::string&) {
              int columns = 11, rows = 12;
              EXPECT_FALSE(GetDepSize(ui, pipe, columns, rows));
              EXPECT_EQ(columns, 11);
          },
          {"Unable to obtain deployment size from <pipe>"}},
-        {"a TGA", "Kursk.tga",
+        {"a TGA",
+         "Kursk.tga",
          [](FakeUi& ui, const std::string& pipe, const std::string&) {
              MapPicture picture;
              EXPECT_FALSE(LoadTgaPicture(ui, picture, pipe, 67, 45));
          },
          {"Error in Tga loading process"}},
-        {"an overview to convert", "Kursk.ovm",
+        {"an overview to convert",
+         "Kursk.ovm",
          [](FakeUi& ui, const std::string&, const std::string& folder) {
              testing::FakeProgress progress;
              MapPicture picture;
-             EXPECT_FALSE(ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), folder), 67, 45));
+             EXPECT_FALSE(
+                 ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk"), folder), 67, 45));
          },
          {"Cannot convert <pipe>: it is not a regular file"}},
-        {"the prefix's system.reg", "system.reg",
+        {"the prefix's system.reg",
+         "system.reg",
          [](FakeUi&, const std::string&, const std::string& folder) {
              const char* saved = std::getenv("WINEPREFIX");
              const std::string previous = saved ? saved : "";
@@ -120,8 +127,10 @@ std::vector<PipeCase> PipeCases() {
              InstallInfo info;
              EXPECT_NO_THROW(ReadInstallInfo(info));
              EXPECT_EQ(info.InstalledTo, "/");
-             if (saved) setenv("WINEPREFIX", previous.c_str(), 1);
-             else unsetenv("WINEPREFIX");
+             if (saved)
+                 setenv("WINEPREFIX", previous.c_str(), 1);
+             else
+                 unsetenv("WINEPREFIX");
          },
          {}},
     };

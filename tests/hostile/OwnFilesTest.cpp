@@ -200,7 +200,8 @@ TEST(OwnFiles, ARecoveryIsNeverWrittenThroughALinkOrOverAPipe) {
     ASSERT_EQ(symlink(elsewhere.c_str(), link.c_str()), 0);
     EXPECT_FALSE(WriteRecoveryFile(link, record));
     EXPECT_TRUE(stdfs::is_symlink(link));
-    EXPECT_EQ(testing::ReadBytes(elsewhere), Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's', ' ', 'f', 'i', 'l', 'e'}));
+    EXPECT_EQ(testing::ReadBytes(elsewhere),
+              Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', '\'', 's', ' ', 'f', 'i', 'l', 'e'}));
     const std::string pipe = dir.file("Recovery-2.txt");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_FALSE(WriteRecoveryFile(pipe, record));

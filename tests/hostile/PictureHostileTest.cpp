@@ -50,8 +50,10 @@ TEST_P(TgaLoaderHostile, FailsWithOneMessageAndChangesNothing) {
     const PictureCase& c = GetParam();
     TempDir dir;
     const std::string path = dir.file("Kursk.tga");
-    if (c.directory) stdfs::create_directory(path);
-    else if (!c.missing) WriteBytes(path, c.file);
+    if (c.directory)
+        stdfs::create_directory(path);
+    else if (!c.missing)
+        WriteBytes(path, c.file);
     const Tree before = Picture(dir.path());
 
     MapPicture picture;

@@ -103,7 +103,8 @@ public:
     bool Start() {
         for (int number = 90 + getpid() % 50; number < 250; ++number) {
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+            if (std::filesystem::exists(socket) ||
+                std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
                 continue;
             const std::string name = ":" + std::to_string(number);
             server_ = fork();

@@ -56,11 +56,11 @@ std::vector<RegistryCase> RegistryCases() {
         {"broken lines around a sound value",
          Record("\"Broken\"\n=\"x\"\n\"NoEquals\" \"y\"\n@\n" + sound + "garbage ]]][[[\n\"IType\"=hex:01\n"),
          "<drive c>/Games/Kv3/", "/", true, ""},
-        {"an unterminated string", Record("\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\n\"IType\"=hex:01\n"), "/", "/", true,
-         ""},
+        {"an unterminated string", Record("\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\n\"IType\"=hex:01\n"), "/", "/",
+         true, ""},
         {"an unterminated value name", Record("\"InstalledTo=\"C:\\\\Games\"\n"), "/", "/", false, ""},
-        {"an unterminated section", kHeader + "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00\n" + sound,
-         "/", "/", false, ""},
+        {"an unterminated section",
+         kHeader + "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\3.00\n" + sound, "/", "/", false, ""},
         {"a trailing escape", Record("\"InstalledTo\"=\"C:\\\\Games\\"), "/", "/", false, ""},
         {"a hex list continued past the end", Record("\"IType\"=hex:01,\\\n"), "/", "/", false, ""},
         {"a hex item above a byte", Record("\"IType\"=hex:100\n"), "/", "/", false, ""},
@@ -70,29 +70,35 @@ std::vector<RegistryCase> RegistryCases() {
          false, ""},
         {"a line of a megabyte", Record("\"X\"=\"" + std::string(1 << 20, 'x') + "\"\n" + sound),
          "<drive c>/Games/Kv3/", "/", false, ""},
-        {"a drive with no link", Record("\"InstalledTo\"=\"E:\\\\Games\"\n\"InstalledFrom\"=\"Q:\\\\\"\n"), "/", "/",
-         false, ""},
-        {"a drive link to nowhere", Record("\"InstalledTo\"=\"F:\\\\Games\"\n"), "<prefix>/dosdevices/f:/Games/", "/",
-         false, ""},
-        {"a drive link that loops", Record("\"InstalledTo\"=\"D:\\\\Games\"\n"), "<prefix>/dosdevices/d:/Games/", "/",
-         false, ""},
+        {"a drive with no link", Record("\"InstalledTo\"=\"E:\\\\Games\"\n\"InstalledFrom\"=\"Q:\\\\\"\n"), "/",
+         "/", false, ""},
+        {"a drive link to nowhere", Record("\"InstalledTo\"=\"F:\\\\Games\"\n"), "<prefix>/dosdevices/f:/Games/",
+         "/", false, ""},
+        {"a drive link that loops", Record("\"InstalledTo\"=\"D:\\\\Games\"\n"), "<prefix>/dosdevices/d:/Games/",
+         "/", false, ""},
         {"two drive links that loop", Record("\"InstalledTo\"=\"G:\\\\Games\\\\Kv3\"\n"),
          "<prefix>/dosdevices/g:/Games/Kv3/", "/", false, ""},
-        {"a folder link that loops", Record("\"InstalledTo\"=\"C:\\\\" + [] {
-                                                std::string p;
-                                                for (int i = 0; i < 30; ++i) p += "LOOP\\\\";
-                                                return p;
-                                            }() + "Games\\\\KV3\"\n"),
-         "<drive c>/loop/" + [] {
-             std::string p;
-             for (int i = 0; i < 29; ++i) p += "loop/";
-             return p;
-         }() + "Games/Kv3/",
+        {"a folder link that loops",
+         Record("\"InstalledTo\"=\"C:\\\\" +
+                [] {
+                    std::string p;
+                    for (int i = 0; i < 30; ++i) p += "LOOP\\\\";
+                    return p;
+                }() +
+                "Games\\\\KV3\"\n"),
+         "<drive c>/loop/" +
+             [] {
+                 std::string p;
+                 for (int i = 0; i < 29; ++i) p += "loop/";
+                 return p;
+             }() +
+             "Games/Kv3/",
          "/", false, ""},
         {"parent folders climbing out", Record("\"InstalledTo\"=\"C:\\\\..\\\\..\\\\..\\\\..\\\\Games\\\\Kv3\"\n"),
          "<drive c>/Games/Kv3/", "/", false, ""},
-        {"a relative path", Record("\"InstalledTo\"=\"Games\\\\Kv3\"\n\"InstalledFrom\"=\"\\\\\\\\server\\\\share\"\n"),
-         "/", "/", false, ""},
+        {"a relative path",
+         Record("\"InstalledTo\"=\"Games\\\\Kv3\"\n\"InstalledFrom\"=\"\\\\\\\\server\\\\share\"\n"), "/", "/",
+         false, ""},
         {"a directory of the wrong type", Record("\"InstalledTo\"=dword:00000001\n"), "/", "/", false,
          "Invalid data type for 'InstalledTo'"},
     };
@@ -116,12 +122,14 @@ protected:
         setenv("WINEPREFIX", prefix_.c_str(), 1);
     }
     void TearDown() override {
-        if (saved_) setenv("WINEPREFIX", saved_->c_str(), 1);
-        else unsetenv("WINEPREFIX");
+        if (saved_)
+            setenv("WINEPREFIX", saved_->c_str(), 1);
+        else
+            unsetenv("WINEPREFIX");
     }
     std::string Expand(std::string text) const {
-        for (const auto& [tag, value] : {std::pair<std::string, std::string>{"<drive c>", prefix_ + "/drive_c"},
-                                         {"<prefix>", prefix_}})
+        for (const auto& [tag, value] :
+             {std::pair<std::string, std::string>{"<drive c>", prefix_ + "/drive_c"}, {"<prefix>", prefix_}})
             if (text.rfind(tag, 0) == 0) text.replace(0, tag.size(), value);
         return text;
     }

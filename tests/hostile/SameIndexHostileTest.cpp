@@ -77,9 +77,12 @@ TEST_P(SameIndexHostile, AFileOnAnotherFileSystemWithTheSameIndexIsNoInput) {
 }
 
 const Case kCases[] = {
-    {"export", [](const std::string& battle, const std::string& target,
-                  const std::string&) { return std::vector<std::string>{"export", battle, "-o", target}; }},
-    {"render", [](const std::string& battle, const std::string& target, const std::string& maps) {
+    {"export",
+     [](const std::string& battle, const std::string& target, const std::string&) {
+         return std::vector<std::string>{"export", battle, "-o", target};
+     }},
+    {"render",
+     [](const std::string& battle, const std::string& target, const std::string& maps) {
          return std::vector<std::string>{"render", battle, "-o", target, "--map-dir", maps};
      }},
 };

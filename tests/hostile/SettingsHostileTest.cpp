@@ -64,7 +64,8 @@ const StandInCase kStandIns[] = {
 std::string Look(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return "none";
-    std::string look = std::to_string(st.st_mode) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_uid);
+    std::string look =
+        std::to_string(st.st_mode) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_uid);
     if (S_ISLNK(st.st_mode)) {
         char target[4096];
         const ssize_t size = readlink(path.c_str(), target, sizeof target);

@@ -69,8 +69,8 @@ const RoadCase kCases[] = {
     {"unsafe map name", [](auto&, auto& b, FolderSearch&) { WriteMapName(b.path, ".."); },
      RoadFault::UnsafeMapName, 0},
     {"map folder unknown", [](auto&, auto&, FolderSearch& s) { s.folder.reset(); }, RoadFault::MapNotFound, 0},
-    {"map not in the folder, search gives up", [](auto&, auto& b, FolderSearch&) { WriteMapName(b.path, "Nowhere"); },
-     RoadFault::MapNotFound, 1},
+    {"map not in the folder, search gives up",
+     [](auto&, auto& b, FolderSearch&) { WriteMapName(b.path, "Nowhere"); }, RoadFault::MapNotFound, 1},
     {"map found elsewhere by the search",
      [](auto& install, auto& b, FolderSearch& s) {
          // The maps move to another folder; the search offers it.

@@ -39,12 +39,11 @@ TEST_F(PathCheck, PresentEntriesShowNothing) {
 TEST_F(PathCheck, ListsWhatIsMissingInOrderWithLfCrBreaks) {
     EXPECT_FALSE(CheckPathsExist(ui, {file, dir, missing, missing}, PathKind::Files));
     EXPECT_FALSE(CheckPathsExist(ui, {dir + "/", file, missing, dir}, PathKind::Directories));
-    EXPECT_EQ(ui.messages,
-              (std::vector<std::string>{
-                  "Cannot Locate The Following Files :\n\r\n\r" + dir + "\n\r" + missing + "\n\r" +
-                      missing + "\n\r",
-                  "Cannot Locate The Following Directories :\n\r\n\r" + file + "\n\r" + missing +
-                      "\n\r"}));
+    EXPECT_EQ(
+        ui.messages,
+        (std::vector<std::string>{
+            "Cannot Locate The Following Files :\n\r\n\r" + dir + "\n\r" + missing + "\n\r" + missing + "\n\r",
+            "Cannot Locate The Following Directories :\n\r\n\r" + file + "\n\r" + missing + "\n\r"}));
 }
 
 }  // namespace

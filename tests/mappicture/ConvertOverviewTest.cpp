@@ -75,8 +75,7 @@ protected:
              std::chrono::milliseconds timeout = kExecTimeout) {
         ConversionRunOptions options;
         options.converterTimeout = timeout;
-        return ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName(mapName), maps), w, h,
-                               options);
+        return ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName(mapName), maps), w, h, options);
     }
 
     void ExpectClosed() const {
@@ -94,8 +93,7 @@ protected:
         ASSERT_EQ(picture.height, 45);
         for (int y = 0; y < 45; ++y)
             for (int x = 0; x < 67; ++x) {
-                const Bgr expected =
-                    x == 0 || y == 0 ? kWhite : kColours[(y - 1) / 22][(x - 1) / 22];
+                const Bgr expected = x == 0 || y == 0 ? kWhite : kColours[(y - 1) / 22][(x - 1) / 22];
                 ASSERT_EQ(At(picture, x, y), expected) << x << "," << y;
             }
     }
@@ -136,13 +134,13 @@ TEST_F(ConvertRun, CaptionAndTimeLimitAreTranslated) {
     }
     stdfs::remove(Converter());  // a link to the real one: never written through
     InstallScript("sleep 30\n");
-    for (const auto& [limit, said] : {std::pair{300, "300 Millisek."}, std::pair{1000, "eine Sekunde"},
-                                      std::pair{2000, "2 Sek."}}) {
+    for (const auto& [limit, said] :
+         {std::pair{300, "300 Millisek."}, std::pair{1000, "eine Sekunde"}, std::pair{2000, "2 Sek."}}) {
         ui.messages.clear();
         EXPECT_FALSE(Run("Kursk2", 67, 45, std::chrono::milliseconds(limit)));
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"[MapConv] The converter did not end within " +
-                                                        std::string(said) + " and has been stopped:\n\r" +
-                                                        Converter()});
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"[MapConv] The converter did not end within " + std::string(said) +
+                                           " and has been stopped:\n\r" + Converter()});
     }
 }
 
@@ -165,8 +163,8 @@ TEST_F(ConvertRun, ProgramFolderWithoutTempWorksInTheUsersFolder) {
     stdfs::remove_all(cache);
     WriteText(cache, "in the way");
     EXPECT_FALSE(Run("Kursk2"));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Directories :\n\r\n\r" +
-                                                    cache + "/veldra/Temp/\n\r"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Directories :\n\r\n\r" + cache +
+                                                    "/veldra/Temp/\n\r"});
 }
 
 TEST_F(ConvertRun, FindsTheOverviewWhateverItsCase) {
@@ -184,9 +182,9 @@ TEST_F(ConvertRun, StartsTheConverterInTempWithTheQuotedPaths) {
                   root.file("args") + "\"\n");
     WriteOverview(maps + "Kursk2.ovm");
     EXPECT_FALSE(Run("Kursk2"));  // the stand-in writes no TGA
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"Cannot convert " + maps + "Kursk2.ovm: the converter ended without writing " +
-                                       Temp() + "Kursk2.tga"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot convert " + maps +
+                                                    "Kursk2.ovm: the converter ended without writing " + Temp() +
+                                                    "Kursk2.tga"});
     std::vector<std::string> args;
     std::ifstream in(root.file("args"));
     for (std::string line; std::getline(in, line);) args.push_back(line);
@@ -213,8 +211,8 @@ TEST_F(ConvertRun, MissingDirectoryOrConverterIsListedAndNothingStarts) {
     stdfs::remove(program + "/Temp");
     InstallScript("exit 0\n");
     EXPECT_FALSE(Run("Kursk2"));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Directories :\n\r\n\r" +
-                                                    Temp() + "\n\r"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Cannot Locate The Following Directories :\n\r\n\r" + Temp() + "\n\r"});
     EXPECT_FALSE(ConverterRan());
     EXPECT_TRUE(progress.visible);
     ExpectClosed();
@@ -223,8 +221,8 @@ TEST_F(ConvertRun, MissingDirectoryOrConverterIsListedAndNothingStarts) {
     stdfs::remove(Converter());
     ui.messages.clear();
     EXPECT_FALSE(Run("Kursk2"));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot Locate The Following Files :\n\r\n\r" +
-                                                    Converter() + "\n\r"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Cannot Locate The Following Files :\n\r\n\r" + Converter() + "\n\r"});
     ExpectClosed();
 }
 
@@ -237,9 +235,9 @@ TEST_F(ConvertRun, ConverterWithoutOutputEndsTheRunAtOnce) {
     EXPECT_FALSE(Run("Kursk2"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_TRUE(ConverterRan());
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"Cannot convert " + maps + "Kursk2.ovm: the converter ended without writing " +
-                                       Temp() + "Kursk2.tga"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot convert " + maps +
+                                                    "Kursk2.ovm: the converter ended without writing " + Temp() +
+                                                    "Kursk2.tga"});
     EXPECT_TRUE(picture.Empty());
     EXPECT_EQ(progress.positions, (std::vector<int>{1, 2, 0}));
     ExpectClosed();
@@ -260,9 +258,8 @@ TEST_F(ConvertRun, HungConverterIsStoppedAfterTheTimeLimit) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Run("Kursk2", 67, 45, std::chrono::milliseconds(300)));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"The converter did not end within 300 ms and has been stopped:\n\r" +
-                                       Converter()});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "The converter did not end within 300 ms and has been stopped:\n\r" + Converter()});
     EXPECT_FALSE(stdfs::exists(Temp() + "Kursk2.tga"));
     EXPECT_TRUE(picture.Empty());
     ExpectClosed();
@@ -287,9 +284,10 @@ TEST_F(ConvertRun, CommandLineThatCannotBeBuiltIsRefused) {
     EXPECT_FALSE(Run("Kursk2"));
     const std::string line = "\"" + Converter() + "\" \"" + maps + "Kursk2.ovm\" \"Kursk2.tga\"";
     ASSERT_GT(line.size(), 512u);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{
-                               "Cannot start the converter: its command line is longer than 512 "
-                               "characters:\n\r" + line});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"Cannot start the converter: its command line is longer than 512 "
+                                       "characters:\n\r" +
+                                       line});
 
     maps = root.file("say \"cheese\"") + "/";
     stdfs::create_directories(maps);
@@ -324,7 +322,8 @@ TEST_F(ConvertRun, RunsKeptApartLeaveTheCurrentFolderAndOverlap) {
         threads.emplace_back([&, i] {
             ConversionRunOptions options;
             options.apartTag = "worker" + std::to_string(i);
-            runs[i].converted = ConvertOverview(runs[i].ui, runs[i].progress, runs[i].picture, map, 67, 45, options);
+            runs[i].converted =
+                ConvertOverview(runs[i].ui, runs[i].progress, runs[i].picture, map, 67, 45, options);
         });
     for (std::thread& t : threads) t.join();
     for (Run& run : runs) {
@@ -347,11 +346,11 @@ TEST_F(ConvertRun, ARunKeptApartNamesItsOutputWithItsTag) {
     fs::SetCurrentDir(root.path().string());
     ConversionRunOptions options;
     options.apartTag = "w7";
-    EXPECT_FALSE(ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk2"), maps), 67, 45,
-                                 options));
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"Cannot convert " + maps + "Kursk2.ovm: the converter ended without writing " +
-                                       Temp() + "Kursk2.w7.tga"});
+    EXPECT_FALSE(
+        ConvertOverview(ui, progress, picture, FindMapFiles(*CheckMapName("Kursk2"), maps), 67, 45, options));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Cannot convert " + maps +
+                                                    "Kursk2.ovm: the converter ended without writing " + Temp() +
+                                                    "Kursk2.w7.tga"});
     std::vector<std::string> args;
     std::ifstream in(root.file("args"));
     for (std::string line; std::getline(in, line);) args.push_back(line);

@@ -53,7 +53,8 @@ protected:
     void WriteSystemReg(const std::string& arch, const std::string& body) {
         testing::WriteText(prefix.file("system.reg"),
                            "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
-                           "#arch=" + arch + "\n\n" + body);
+                           "#arch=" +
+                               arch + "\n\n" + body);
     }
 
     // The folder a drive's link leads to: messages name it, not the link.
@@ -121,12 +122,17 @@ TEST_F(WinePrefix, ITypeMustBeBinaryOfAtMostFourBytes) {
         bool fullInstall;
     };
     const std::vector<Case> cases = {
-        {"\"IType\"=hex:01,00,00,00", true, true},  {"\"IType\"=hex:01", true, true},
-        {"\"IType\"=hex:02,00,00,00", true, false}, {"\"IType\"=hex:00,00,00,00", true, false},
-        {"\"ITYPE\"=hex:01,00", true, true},        {"\"IType\"=hex:", true, false},
+        {"\"IType\"=hex:01,00,00,00", true, true},
+        {"\"IType\"=hex:01", true, true},
+        {"\"IType\"=hex:02,00,00,00", true, false},
+        {"\"IType\"=hex:00,00,00,00", true, false},
+        {"\"ITYPE\"=hex:01,00", true, true},
+        {"\"IType\"=hex:", true, false},
         {"", true, false},
-        {"\"IType\"=dword:00000001", false, false}, {"\"IType\"=hex:01,00,00,00,00", false, false},
-        {"\"IType\"=\"1\"", false, false},          {"\"IType\"=hex(0):01", false, false},
+        {"\"IType\"=dword:00000001", false, false},
+        {"\"IType\"=hex:01,00,00,00,00", false, false},
+        {"\"IType\"=\"1\"", false, false},
+        {"\"IType\"=hex(0):01", false, false},
     };
     for (const Case& c : cases) {
         WriteSystemReg("win32", kPlainKey +
@@ -153,7 +159,7 @@ TEST_F(WinePrefix, DirectoriesMustBeStringsAndAreCutAtTheFirstNul) {
         {"hex(1):43,00,3a,00,5c,00,67,00,61,00,6d,00,65,00,73,00", c + "/GAMES/"},
         {"hex(2):43,00,3a,00,5c,00,67,00,61,00,6d,00,65,00,73,00,00,00", c + "/GAMES/"},
         {"\"\"", "/"},
-        {"\"E:\\\\Games\"", "/"},  // no link for E:
+        {"\"E:\\\\Games\"", "/"},       // no link for E:
         {"\"\\\\Games\\\\Kv3\"", "/"},  // no drive: never relative to the current directory
     };
     for (const auto& [data, expected] : accepted) {
@@ -192,13 +198,13 @@ TEST_F(WinePrefix, AbsentRecordGivesLoneSeparatorsAndNoError) {
         EXPECT_EQ(info.FullInstall, empty.FullInstall) << what;
     };
     expectEmpty("no system.reg");
-    WriteSystemReg("win64", "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\2.00]\n"
-                            "\"InstalledTo\"=\"C:\\\\Games\"\n");
+    WriteSystemReg("win64",
+                   "[Software\\\\Microsoft\\\\Microsoft Games\\\\Varnow\\\\2.00]\n"
+                   "\"InstalledTo\"=\"C:\\\\Games\"\n");
     expectEmpty("no key");
     WriteSystemReg("win64", kWowKey + "\"Other\"=\"x\"\n");
     expectEmpty("no values");
-    testing::WriteText(prefix.file("system.reg"),
-                       "REGEDIT4\n" + kPlainKey + "\"InstalledTo\"=\"C:\\\\Games\"\n");
+    testing::WriteText(prefix.file("system.reg"), "REGEDIT4\n" + kPlainKey + "\"InstalledTo\"=\"C:\\\\Games\"\n");
     expectEmpty("not a registry file");
 }
 
@@ -250,8 +256,7 @@ TEST_F(WinePrefix, DefaultPrefixIsDotWineInHome) {
     stdfs::rename(prefix.path() / "dosdevices", home.path() / ".wine" / "dosdevices");
     stdfs::rename(prefix.path() / "drive_c", home.path() / ".wine" / "drive_c");
     testing::WriteText(home.file(".wine/system.reg"),
-                       "WINE REGISTRY Version 2\n" + kPlainKey +
-                           "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n");
+                       "WINE REGISTRY Version 2\n" + kPlainKey + "\"InstalledTo\"=\"C:\\\\Games\\\\Kv3\"\n");
     ScopedEnv noPrefix("WINEPREFIX", std::nullopt);
     ScopedEnv homeDir("HOME", home.path().string());
     EXPECT_EQ(Read().InstalledTo, home.path().string() + "/.wine/drive_c/GAMES/Kv3/");
@@ -263,7 +268,7 @@ TEST_F(WinePrefix, HostPathsFollowTheDriveLinksComponentByComponent) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"C:\\games\\kv3\\MAPS", c + "/GAMES/Kv3/Maps"},
         {"c:/GAMES/./x/../Kv3\\", c + "/GAMES/Kv3/"},
-        {"C:\\..\\..\\Games", c + "/GAMES"},  // ".." stops at the drive's root
+        {"C:\\..\\..\\Games", c + "/GAMES"},                  // ".." stops at the drive's root
         {"C:\\Games\\NoSuch\\Kv3", c + "/GAMES/NoSuch/Kv3"},  // the rest kept as given
         {"C:", c},
         {"D:\\data\\maps\\", Drive('d') + "/Data/Maps/"},
@@ -274,8 +279,7 @@ TEST_F(WinePrefix, HostPathsFollowTheDriveLinksComponentByComponent) {
         {"Games\\Kv3", ""},
         {"", ""},
     };
-    for (const auto& [windows, host] : cases)
-        EXPECT_EQ(registry::ToHostPath(windows), host) << windows;
+    for (const auto& [windows, host] : cases) EXPECT_EQ(registry::ToHostPath(windows), host) << windows;
 }
 
 }  // namespace

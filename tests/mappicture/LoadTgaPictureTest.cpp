@@ -29,8 +29,7 @@ void ExpectWhiteEdges(const MapPicture& p) {
 
 // Source coordinates carried in the colour: x in blue and green, y in red.
 Bgr Coded(int x, int y) {
-    return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8),
-            static_cast<std::uint8_t>(y)};
+    return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8), static_cast<std::uint8_t>(y)};
 }
 
 class TgaLoad : public ::testing::Test {
@@ -43,9 +42,7 @@ protected:
         WriteBytes(dir.file(name), bytes);
         return dir.file(name);
     }
-    bool Load(const std::string& path, int w, int h) {
-        return LoadTgaPicture(ui, picture, path, w, h);
-    }
+    bool Load(const std::string& path, int w, int h) { return LoadTgaPicture(ui, picture, path, w, h); }
 };
 
 TEST_F(TgaLoad, FirstFileRowIsTheBottomRow) {
@@ -81,9 +78,8 @@ TEST_F(TgaLoad, EnlargesAndReducesByNearestPixel) {
     struct Case {
         int w, h, W, H;
     };
-    for (const Case c : {Case{3, 2, 45, 23}, Case{300, 200, 221, 111}, Case{23, 7, 12, 9},
-                         Case{550, 1, 551, 4}, Case{5, 5, 2, 2}, Case{4000, 256, 101, 34},
-                         Case{7, 256, 60, 120}, Case{4, 6, 3, 4}}) {
+    for (const Case c : {Case{3, 2, 45, 23}, Case{300, 200, 221, 111}, Case{23, 7, 12, 9}, Case{550, 1, 551, 4},
+                         Case{5, 5, 2, 2}, Case{4000, 256, 101, 34}, Case{7, 256, 60, 120}, Case{4, 6, 3, 4}}) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " -> " << c.W << "x" << c.H);
         ASSERT_TRUE(Load(Write(TgaBytes(c.w, c.h, Coded)), c.W, c.H));
         ASSERT_EQ(picture.width, c.W);

@@ -20,10 +20,10 @@ namespace stdfs = std::filesystem;
 TEST(MapName, UnsafeNamesAreRefusedWithTheirMessage) {
     // Each would reach outside the map or work folder, split the converter's
     // command line, or name a device.
-    const std::vector<std::string> names = {"../../victim", "..", "a..b", "sub/Kursk2", "sub\\Kursk2",
-                                            "C:Kursk2",     "Kur\"sk2", "Kursk*", "Kursk?",
-                                            "Kur\x01sk2",   "Kursk2\n", "a|b", "",
-                                            "CON",          "nul.x",    "Com1", "lpt9 "};
+    const std::vector<std::string> names = {"../../victim", "..",       "a..b",   "sub/Kursk2", "sub\\Kursk2",
+                                            "C:Kursk2",     "Kur\"sk2", "Kursk*", "Kursk?",     "Kur\x01sk2",
+                                            "Kursk2\n",     "a|b",      "",       "CON",        "nul.x",
+                                            "Com1",         "lpt9 "};
     for (const std::string& name : names) {
         FakeUi ui;
         EXPECT_FALSE(CheckMapName(name)) << name;
@@ -36,8 +36,8 @@ TEST(MapName, UnsafeNamesAreRefusedWithTheirMessage) {
 }
 
 TEST(MapName, PlainFileNamesAreSafe) {
-    for (const char* name : {"Kursk2", "Map 01", "a.b", "Caf\xC3\xA9", ".hidden", "x-y_z", "Console",
-                             "Com10", "Com", "Lpt0", "Nullarbor", "Aux2", "#1"}) {
+    for (const char* name : {"Kursk2", "Map 01", "a.b", "Caf\xC3\xA9", ".hidden", "x-y_z", "Console", "Com10",
+                             "Com", "Lpt0", "Nullarbor", "Aux2", "#1"}) {
         FakeUi ui;
         EXPECT_TRUE(IsSafeMapName(name)) << name;
         const auto checked = CheckMapName(ui, name);

@@ -158,10 +158,11 @@ TEST(ExecAndWait, HiddenProcessGetsNoStreamsAndNoInheritedHandles) {
     TempDir dir;
     const int held = ::open(dir.file("held").c_str(), O_CREAT | O_WRONLY, 0600);  // inheritable
     ASSERT_GE(held, 3);
-    const std::string script = Script(
-        dir, "check",
-        "for n in 0 1 2; do [ \"$(readlink /proc/$$/fd/$n)\" = /dev/null ] || exit 8; done\n"
-        "[ -e /proc/$$/fd/" + std::to_string(held) + " ] && exit 9\nexit 7\n");
+    const std::string script =
+        Script(dir, "check",
+               "for n in 0 1 2; do [ \"$(readlink /proc/$$/fd/$n)\" = /dev/null ] || exit 8; done\n"
+               "[ -e /proc/$$/fd/" +
+                   std::to_string(held) + " ] && exit 9\nexit 7\n");
     EXPECT_EQ(ExecAndWait(Quoted(script), 0), 7);
     ::close(held);
 }
@@ -196,15 +197,13 @@ TEST(ExecAndWait, EndsAHungProcessWithWhatItStarted) {
     }
     EXPECT_TRUE(ended);
 #endif
-    EXPECT_EQ(ExecAndWait(Quoted(script) + " " + Quoted(pidFile), 0, std::chrono::milliseconds(100)),
-              -1);
+    EXPECT_EQ(ExecAndWait(Quoted(script) + " " + Quoted(pidFile), 0, std::chrono::milliseconds(100)), -1);
 }
 
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 TEST(ExecAndWait, WaitsWithoutSpinning) {

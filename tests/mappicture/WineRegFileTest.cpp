@@ -9,7 +9,8 @@
 namespace veldra::registry::wine {
 namespace {
 
-const std::string kHead = "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n\n";
+const std::string kHead =
+    "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n#arch=win64\n\n";
 
 std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
@@ -39,9 +40,13 @@ TEST(WineRegFile, UnescapesStringsToUtf8) {
     const std::vector<TextCase> cases = {
         {R"("C:\\Games\\Varnow\\")", std::string("C:\\Games\\Varnow\\\0", 17)},
         {R"("Caf\xe9")", std::string("Caf\xC3\xA9\0", 6)},
-        {R"("\x160umava 1\x00e92")", std::string("\xC5\xA0umava 1\xC3\xA9" "2\0", 13)},
+        {R"("\x160umava 1\x00e92")", std::string("\xC5\xA0umava 1\xC3\xA9"
+                                                 "2\0",
+                                                 13)},
         {R"("\x65e5\x672c")", std::string("\xE6\x97\xA5\xE6\x9C\xAC\0", 7)},
-        {R"("a\xd83d\xde00b")", std::string("a\xF0\x9F\x98\x80" "b\0", 7)},
+        {R"("a\xd83d\xde00b")", std::string("a\xF0\x9F\x98\x80"
+                                            "b\0",
+                                            7)},
         {R"("lone \xd800")", std::string("lone \xEF\xBF\xBD\0", 9)},
         {R"("l1\nl2\t\a\b\v\f\r\e")", std::string("l1\nl2\t\a\b\v\f\r\x1B\0", 13)},
         {R"("say \"hi\" back\\slash")", std::string("say \"hi\" back\\slash\0", 20)},
@@ -161,8 +166,7 @@ bool SameKey(const KeyValues& a, const KeyValues& b) {
 // The wanted key as a KeyScan finds it in text given in pieces of the
 // given length (0: whole); when the scan cannot decide without the whole
 // text, as ParseRegistryKeys reads it.
-bool ScanInPieces(const std::string& text, const std::vector<std::string>& paths, std::size_t length,
-                  Hive& hive) {
+bool ScanInPieces(const std::string& text, const std::vector<std::string>& paths, std::size_t length, Hive& hive) {
     KeyScan scan(paths);
     for (std::size_t at = 0; at < text.size(); at += length ? length : text.size())
         if (!scan.Feed(std::string_view(text).substr(at, length ? length : text.size()))) break;
@@ -190,17 +194,15 @@ TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
     };
     const std::vector<Case> cases = {
         {"plain", "[Other]\n\"x\"=\"y\"\n" + target, "found"},
-        {"a continued list swallows the section line",
-         "[Other]\n\"x\"=hex:01,\\\n" + target, nullptr},
+        {"a continued list swallows the section line", "[Other]\n\"x\"=hex:01,\\\n" + target, nullptr},
         {"continued over several lines, blanks after the backslash",
          "[Other]\n  @=hex(7):41,00,\\  \r\n  42,\\\n" + target, nullptr},
         {"a list that ends takes no further line", "[Other]\n\"x\"=hex:01,\\\n  02\n" + target, "found"},
-        {"a list that fails on a later line takes no further line",
-         "[Other]\n\"x\"=hex:01,\\\n  zz,\\\n" + target, "found"},
+        {"a list that fails on a later line takes no further line", "[Other]\n\"x\"=hex:01,\\\n  zz,\\\n" + target,
+         "found"},
         {"a list that failed before its backslash takes no line",
          "[Other]\n\"x\"=hex:zz,\\\n\"y\"=hex(q):\\\n\"z\"=\"open\\\n" + target, "found"},
-        {"a section that did not parse reads no value",
-         "[Broken\n\"x\"=hex:01,\\\n" + target, "found"},
+        {"a section that did not parse reads no value", "[Broken\n\"x\"=hex:01,\\\n" + target, "found"},
         {"a value before any section reads nothing", "\"x\"=hex:01,\\\n" + target, "found"},
         {"escaped, raw UTF-8 and dropped bytes in the key's name",
          "[\\x53oft\xFFware\\\\\\\\VARNOW\\\\\\\\3.00\\\\]\n\"InstalledTo\"=\"escaped\"\n", "escaped"},
@@ -208,15 +210,18 @@ TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
          "x5c"},
         {"sections merge, the later value wins",
          target + "[Other]\n\"x\"=\"y\"\n[software\\\\varnow\\\\3.00]\n\"INSTALLEDTO\"=\"later\"\n", "later"},
-        {"the later of the key's sections is broken", target + "[software\\\\varnow\\\\3.00\n\"InstalledTo\"=\"lost\"\n",
-         "found"},
+        {"the later of the key's sections is broken",
+         target + "[software\\\\varnow\\\\3.00\n\"InstalledTo\"=\"lost\"\n", "found"},
         {"an empty section is a key", "[Software\\\\Varnow\\\\3.00]\n", ""},
-        {"a near name is another key", "[Software\\\\Varnow\\\\3.001]\n\"InstalledTo\"=\"near\"\n"
-                                       "[Software\\\\Varnow]\n\"InstalledTo\"=\"parent\"\n", nullptr},
-        {"the kept key's own list goes on", "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=hex(1):41,00,\\\n"
-                                             "[Software\\\\Varnow\\\\3.00]\n", ""},
-        {"a line that ends in a backslash but holds no list",
-         "[Other]\n; a comment \\\n" + target, "found"},
+        {"a near name is another key",
+         "[Software\\\\Varnow\\\\3.001]\n\"InstalledTo\"=\"near\"\n"
+         "[Software\\\\Varnow]\n\"InstalledTo\"=\"parent\"\n",
+         nullptr},
+        {"the kept key's own list goes on",
+         "[Software\\\\Varnow\\\\3.00]\n\"InstalledTo\"=hex(1):41,00,\\\n"
+         "[Software\\\\Varnow\\\\3.00]\n",
+         ""},
+        {"a line that ends in a backslash but holds no list", "[Other]\n; a comment \\\n" + target, "found"},
         {"indented sections, CR LF lines and the name in capitals",
          "  [Other]\r\n\"x\"=\"y\"\r\n\t[SOFTWARE\\\\VARNOW\\\\3.00] 1797599174\r\n\"InstalledTo\"=\"crlf\"\r\n",
          "crlf"},
@@ -255,16 +260,16 @@ TEST(WineRegFile, ReadingOneKeyGivesWhatTheWholeReadingGives) {
         EXPECT_TRUE(SameKey(*found, *expected));
         ASSERT_NE(c.installedTo, nullptr);
         const auto it = found->find(FoldName("InstalledTo"));
-        const std::string value = it == found->end() ? "" : std::string(it->second.data.begin(), it->second.data.end());
+        const std::string value =
+            it == found->end() ? "" : std::string(it->second.data.begin(), it->second.data.end());
         EXPECT_EQ(value, *c.installedTo ? std::string(c.installedTo) + '\0' : "");
     }
 }
 
 TEST(WineRegFile, RefusesAFileWithoutTheHeader) {
-    for (const std::string& text :
-         {std::string(), std::string("WINE REGISTRY Version 1\n[K]\n\"V\"=\"x\"\n"),
-          std::string(" WINE REGISTRY Version 2\n[K]\n"), std::string("REGEDIT4\n[K]\n"),
-          std::string("WINE REGISTRY Version 2 \n[K]\n")}) {
+    for (const std::string& text : {std::string(), std::string("WINE REGISTRY Version 1\n[K]\n\"V\"=\"x\"\n"),
+                                    std::string(" WINE REGISTRY Version 2\n[K]\n"), std::string("REGEDIT4\n[K]\n"),
+                                    std::string("WINE REGISTRY Version 2 \n[K]\n")}) {
         Hive hive;
         hive.keys["stale"];
         EXPECT_FALSE(ParseRegistryText(text, hive)) << text;

@@ -63,7 +63,8 @@ TEST(FileSystem, DiscardedFileFreesItsNameAtOnceAndGoesLater) {
             names.push_back(entry.path().filename().string());
         return names;
     };
-    for (int i = 0; i < 500 && entries().size() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && entries().size() > 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(entries(), std::vector<std::string>{"Steppe.tga"});
     EXPECT_EQ(testing::ReadBytes(path), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
     EXPECT_TRUE(fs::DiscardFile(path));  // a small one goes at once

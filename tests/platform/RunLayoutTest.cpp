@@ -78,8 +78,7 @@ TEST_F(RunLayoutTest, TempThatCannotBeWrittenSendsTheWorkToTheUsersFolder) {
     if (geteuid() != 0)
         cases.push_back({"Temp read-only", [](const std::string& temp) {
                              stdfs::create_directory(temp);
-                             stdfs::permissions(temp, stdfs::perms::owner_read |
-                                                          stdfs::perms::owner_exec);
+                             stdfs::permissions(temp, stdfs::perms::owner_read | stdfs::perms::owner_exec);
                          }});
 #endif
     for (const Case& c : cases) {

@@ -54,8 +54,8 @@ TEST(CellAt, DividesDownwardsAlsoBelowZero) {
 // The cells whose inside the segment really passes through, found without
 // walking: a cell is missed exactly when the segment's box misses it or its
 // four corners lie on one side of the segment's line (separating axes).
-std::set<std::pair<int, int>> CrossedCells(std::int64_t ax, std::int64_t ay, std::int64_t bx,
-                                           std::int64_t by, std::int64_t size) {
+std::set<std::pair<int, int>> CrossedCells(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
+                                           std::int64_t size) {
     std::set<std::pair<int, int>> crossed;
     const auto cellOf = [size](std::int64_t v) { return v >= 0 ? v / size : -((-v + size - 1) / size); };
     for (std::int64_t c = cellOf(std::min(ax, bx)); c <= cellOf(std::max(ax, bx)); ++c)
@@ -85,8 +85,8 @@ TEST(CellsOnSegment, AgreesWithTheCellsTheSegmentCrossesOnManySegments) {
             x1 = x0 + length;
             y1 = y0 + (i % 8 == 0 ? length : -length);
         }
-        SCOPED_TRACE(std::to_string(x0) + "," + std::to_string(y0) + " -> " + std::to_string(x1) +
-                     "," + std::to_string(y1));
+        SCOPED_TRACE(std::to_string(x0) + "," + std::to_string(y0) + " -> " + std::to_string(x1) + "," +
+                     std::to_string(y1));
         const Cells walk = CellsOnSegment(x0, y0, x1, y1, 22);
         ASSERT_EQ(walk.front(), CellAt(x0, y0, 22));
         ASSERT_EQ(walk.back(), CellAt(x1, y1, 22));
@@ -94,12 +94,14 @@ TEST(CellsOnSegment, AgreesWithTheCellsTheSegmentCrossesOnManySegments) {
         for (std::size_t k = 0; k < walk.size(); ++k) {
             ASSERT_TRUE(seen.insert({walk[k].column, walk[k].row}).second) << "doubled " << Show({walk[k]});
             if (k > 0) {
-                ASSERT_EQ(std::abs(walk[k].column - walk[k - 1].column) + std::abs(walk[k].row - walk[k - 1].row), 1)
+                ASSERT_EQ(std::abs(walk[k].column - walk[k - 1].column) + std::abs(walk[k].row - walk[k - 1].row),
+                          1)
                     << "gap before " << Show({walk[k]});
             }
         }
         const auto crossed = CrossedCells(2 * x0 + 1, 2 * y0 + 1, 2 * x1 + 1, 2 * y1 + 1, 44);
-        for (const auto& cell : crossed) ASSERT_TRUE(seen.count(cell)) << "missed " << cell.first << "," << cell.second;
+        for (const auto& cell : crossed)
+            ASSERT_TRUE(seen.count(cell)) << "missed " << cell.first << "," << cell.second;
         // Beyond the crossed cells the walk takes one cell at each corner the
         // segment runs through exactly, and nothing else.
         for (const auto& [c, r] : seen) {

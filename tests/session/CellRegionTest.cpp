@@ -18,9 +18,12 @@ DeployCells Draw(std::initializer_list<const char*> rows) {
     for (const char* row : rows) {
         for (int c = 0; row[c]; ++c) {
             const char code = row[c];
-            cells[static_cast<std::size_t>(CellIndex(c, r))] = code == 'G' ? "1" : code == 'R' ? "0"
-                                                             : code == '7' ? "7" : code == 'x' ? "x"
-                                                             : code == ' ' ? "" : "2";
+            cells[static_cast<std::size_t>(CellIndex(c, r))] = code == 'G'   ? "1"
+                                                               : code == 'R' ? "0"
+                                                               : code == '7' ? "7"
+                                                               : code == 'x' ? "x"
+                                                               : code == ' ' ? ""
+                                                                             : "2";
         }
         ++r;
     }
@@ -29,9 +32,11 @@ DeployCells Draw(std::initializer_list<const char*> rows) {
 
 // A region drawn back as rows: '#' for its cells, '-' elsewhere.
 std::vector<std::string> Picture(const std::vector<GridCell>& cells, int columns, int rows) {
-    std::vector<std::string> picture(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '-'));
+    std::vector<std::string> picture(static_cast<std::size_t>(rows),
+                                     std::string(static_cast<std::size_t>(columns), '-'));
     for (const GridCell c : cells)
-        if (c.column < columns && c.row < rows) picture[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] = '#';
+        if (c.column < columns && c.row < rows)
+            picture[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] = '#';
     return picture;
 }
 
@@ -57,7 +62,8 @@ TEST(CellsInRectangle, CoversTheCellsBetweenTheCornersInEveryDirectionClippedToT
         const auto cells = CellsInRectangle(c.press, c.release, extent);
         EXPECT_EQ(Picture(cells, 6, 4), c.picture) << c.what;
         std::size_t marked = 0;
-        for (const std::string& row : c.picture) marked += static_cast<std::size_t>(std::count(row.begin(), row.end(), '#'));
+        for (const std::string& row : c.picture)
+            marked += static_cast<std::size_t>(std::count(row.begin(), row.end(), '#'));
         EXPECT_EQ(cells.size(), marked) << c.what << ": each cell once";
     }
     EXPECT_TRUE(CellsInRectangle({0, 0}, {3, 3}, GridExtent::Of(0, 0)).empty());
@@ -67,7 +73,7 @@ TEST(CellsInRectangle, CoversTheCellsBetweenTheCornersInEveryDirectionClippedToT
 
 TEST(KindOf, SidesAreKindsAndAllOtherValuesOneKind) {
     const std::pair<const char*, CellKind> cases[] = {
-        {"0", CellKind::Russian}, {"1", CellKind::German}, {"2", CellKind::Neutral},
+        {"0", CellKind::Russian},  {"1", CellKind::German}, {"2", CellKind::Neutral},
         {"$2", CellKind::Neutral}, {"7", CellKind::None},   {"255", CellKind::None},
         {"x", CellKind::None},     {"", CellKind::None},    {"-1", CellKind::None}};
     for (const auto& [entry, kind] : cases) EXPECT_EQ(KindOf(entry), kind) << entry;
@@ -81,18 +87,27 @@ TEST(FloodRegion, FillsTheFourConnectedCellsOfTheClickedKindWithinTheExtent) {
         std::vector<std::string> region;  // over the 7 x 5 extent
     };
     const Case cases[] = {
-        {"ring around a hole", Draw({"GGGGG..", "G...G..", "G.R.G..", "G...G..", "GGGGG.."}), {0, 0},
+        {"ring around a hole",
+         Draw({"GGGGG..", "G...G..", "G.R.G..", "G...G..", "GGGGG.."}),
+         {0, 0},
          {"#####--", "#---#--", "#---#--", "#---#--", "#####--"}},
-        {"inside the ring, around the hole", Draw({"GGGGG..", "G...G..", "G.R.G..", "G...G..", "GGGGG.."}), {1, 1},
+        {"inside the ring, around the hole",
+         Draw({"GGGGG..", "G...G..", "G.R.G..", "G...G..", "GGGGG.."}),
+         {1, 1},
          {"-------", "-###---", "-#-#---", "-###---", "-------"}},
-        {"diagonals do not connect", Draw({"G......", ".G.....", "..G....", ".......", "......."}), {1, 1},
+        {"diagonals do not connect",
+         Draw({"G......", ".G.....", "..G....", ".......", "......."}),
+         {1, 1},
          {"-------", "-#-----", "-------", "-------", "-------"}},
-        {"other values are one kind, sides are not", Draw({"7x 7...", "7G.....", "77.....", ".......", "......."}), {0, 0},
+        {"other values are one kind, sides are not",
+         Draw({"7x 7...", "7G.....", "77.....", ".......", "......."}),
+         {0, 0},
          {"####---", "#------", "##-----", "-------", "-------"}},
-        {"neutral stops at other values", Draw({"7x 7...", "7G.....", "77.....", ".......", "......."}), {4, 0},
+        {"neutral stops at other values",
+         Draw({"7x 7...", "7G.....", "77.....", ".......", "......."}),
+         {4, 0},
          {"----###", "--#####", "--#####", "#######", "#######"}},
-        {"everything of one kind", Draw({}), {6, 4},
-         {"#######", "#######", "#######", "#######", "#######"}},
+        {"everything of one kind", Draw({}), {6, 4}, {"#######", "#######", "#######", "#######", "#######"}},
     };
     for (const Case& c : cases) {
         const auto region = FloodRegion(c.cells, GridExtent::Of(7, 5), c.start);

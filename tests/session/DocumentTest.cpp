@@ -85,8 +85,13 @@ TEST(Document, StrokesThatChangeNoCellAddNoStep) {
         {"a click on a cell that holds the side", [](EditorSession& s, FakeUi&) { Click(s, 0, 0); }},
         {"a click outside the grid", [](EditorSession& s, FakeUi&) { Click(s, 1, 0); }},
         {"a drag over a cell that holds the side",
-         [](EditorSession& s, FakeUi&) { Drag(s, {{0, 0}, {0, 0}}); }},
-        {"a drag outside the grid", [](EditorSession& s, FakeUi&) { Drag(s, {{5, 5}, {9, 9}}); }},
+         [](EditorSession& s, FakeUi&) {
+             Drag(s, {{0, 0}, {0, 0}});
+         }},
+        {"a drag outside the grid",
+         [](EditorSession& s, FakeUi&) {
+             Drag(s, {{5, 5}, {9, 9}});
+         }},
         {"a Fill answered with Cancel",
          [](EditorSession& s, FakeUi& ui) {
              s.CurrentSide = kRussian;

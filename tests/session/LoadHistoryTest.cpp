@@ -209,11 +209,20 @@ TEST_F(LoadHistory, TheWindowHearsOfTheNewPictureOnceAndOnlyAfterTheConversionRu
     const Case cases[] = {
         {"a Load that succeeds", [](const sample::SampleInstall&) {}, 1, {}, 1},
         {"a battle file that cannot be read",
-         [](const sample::SampleInstall& g) { stdfs::remove(g.battlesDir + "Village Raid"); }, 0, {}, 0},
-        {"a missing descriptor", [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.txt"); },
-         0, {}, 0},
-        {"a missing overview", [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.ovm"); },
-         1, {"Hamlet"}, 0},
+         [](const sample::SampleInstall& g) { stdfs::remove(g.battlesDir + "Village Raid"); },
+         0,
+         {},
+         0},
+        {"a missing descriptor",
+         [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.txt"); },
+         0,
+         {},
+         0},
+        {"a missing overview",
+         [](const sample::SampleInstall& g) { stdfs::remove(g.mapsDir + "Hamlet.ovm"); },
+         1,
+         {"Hamlet"},
+         0},
     };
     for (const Case& c : cases) {
         game = sample::WriteSampleInstall(root.file("game"));

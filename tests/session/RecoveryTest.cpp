@@ -128,14 +128,15 @@ protected:
         record.fingerprint = *FileFingerprint(battle);
     }
     RecoveryOutcome Offer() {
-        return OfferRecovery(session, ui, record, "18.12.26 23:40", [this](const std::optional<std::string>& path) {
-            loads.push_back(path.value_or("<dialog>"));
-            if (!loadSucceeds) return;
-            session.BattlePath = path.value_or(other);
-            session.DeployCells.assign(kCellCount, "2");
-            session.StartHistory();
-            session.AnnounceBattleLoaded();
-        });
+        return OfferRecovery(session, ui, record, "18.12.26 23:40",
+                             [this](const std::optional<std::string>& path) {
+                                 loads.push_back(path.value_or("<dialog>"));
+                                 if (!loadSucceeds) return;
+                                 session.BattlePath = path.value_or(other);
+                                 session.DeployCells.assign(kCellCount, "2");
+                                 session.StartHistory();
+                                 session.AnnounceBattleLoaded();
+                             });
     }
 
     TempDir dir;
@@ -185,7 +186,8 @@ TEST_F(OfferRecoveryTest, AGoneBattleIsSaidSoAndTheCellsGoIntoAnotherChosenOne) 
 TEST_F(OfferRecoveryTest, AChangedBattleIsSaidSoAndTakesTheCellsOnlyWhenConfirmed) {
     testing::WriteText(battle, std::string(3600, 'b'));
     const std::string question =
-        "confirm:" + battle + " has changed since these changes were made. Put the recovered cells into it all the same?";
+        "confirm:" + battle +
+        " has changed since these changes were made. Put the recovered cells into it all the same?";
     ui.recoverAnswers = {RecoverAnswer::Recover, RecoverAnswer::Recover};
     ui.confirmAnswers = {false, true};
     EXPECT_EQ(Offer(), RecoveryOutcome::Kept);

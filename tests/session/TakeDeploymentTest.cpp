@@ -65,7 +65,8 @@ TEST_F(TakeDeployment, TakesAllCellsAsOneStepAndKeepsTheLoadedBattlesMapAndPath)
         EXPECT_EQ(session.DeployCells[static_cast<std::size_t>(k)], expected) << "beyond the extent too: " << k;
     }
     std::size_t differing = 0;
-    for (int k = 0; k < kCellCount; ++k) differing += before[static_cast<std::size_t>(k)] != session.DeployCells[static_cast<std::size_t>(k)];
+    for (int k = 0; k < kCellCount; ++k)
+        differing += before[static_cast<std::size_t>(k)] != session.DeployCells[static_cast<std::size_t>(k)];
     EXPECT_EQ(edits.size(), differing) << "only the cells that changed";
     EXPECT_EQ(session.MapName, "Kursk2");
     EXPECT_EQ(session.GridColumns, 10);
@@ -101,7 +102,8 @@ TEST_F(TakeDeployment, ChangesNothingWhenCancelledUnreadableRefusedOrBeforeALoad
     ui.fileAnswers.push_back(huge);
     EXPECT_TRUE(RunTakeDeploymentCommand(session, ui).empty());
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1], "Unable to load " + huge + "\n\rThe file is larger than any battle file can be (16 MiB)");
+    EXPECT_EQ(ui.messages[1],
+              "Unable to load " + huge + "\n\rThe file is larger than any battle file can be (16 MiB)");
     std::filesystem::remove(huge);
 
     session.Loading = true;

@@ -13,12 +13,12 @@
 namespace veldra::testing {
 
 struct FakeUi : Ui {
-    std::vector<std::string> messages;     // every ShowMessage text
-    std::vector<std::string> events;       // everything, in order
-    std::deque<bool> confirmAnswers;       // answers to ConfirmInformation (default: OK)
+    std::vector<std::string> messages;                   // every ShowMessage text
+    std::vector<std::string> events;                     // everything, in order
+    std::deque<bool> confirmAnswers;                     // answers to ConfirmInformation (default: OK)
     std::deque<std::optional<std::string>> fileAnswers;  // answers to ChooseFile (default: cancel)
-    std::deque<SaveAnswer> saveAnswers;    // answers to AskSaveChanges (default: Cancel)
-    std::deque<RecoverAnswer> recoverAnswers;  // answers to AskRecover (default: Later)
+    std::deque<SaveAnswer> saveAnswers;                  // answers to AskSaveChanges (default: Cancel)
+    std::deque<RecoverAnswer> recoverAnswers;            // answers to AskRecover (default: Later)
     struct DialogCall {
         FileDialog dialog;
         std::string initialDir;

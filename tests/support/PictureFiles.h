@@ -13,8 +13,7 @@ struct Bgr {
     bool operator==(const Bgr& o) const { return b == o.b && g == o.g && r == o.r; }
 };
 
-inline constexpr Bgr kRed{0, 0, 255}, kBlue{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255},
-    kBlack{0, 0, 0};
+inline constexpr Bgr kRed{0, 0, 255}, kBlue{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
 inline void AppendLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -41,8 +40,7 @@ inline std::vector<std::uint8_t> OvmFile(std::int32_t width, std::int32_t height
 }
 
 // The pixel words word(x, y) of a w x h picture, rows from the top.
-inline std::vector<std::uint16_t> OvmWords(int w, int h,
-                                           const std::function<std::uint16_t(int, int)>& word) {
+inline std::vector<std::uint16_t> OvmWords(int w, int h, const std::function<std::uint16_t(int, int)>& word) {
     std::vector<std::uint16_t> words;
     if (w > 0 && h > 0) words.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
@@ -51,8 +49,7 @@ inline std::vector<std::uint16_t> OvmWords(int w, int h,
 }
 
 // An overview picture of 16-bit words, word(x, y) with y from the top.
-inline std::vector<std::uint8_t> OvmBytes(int w, int h,
-                                          const std::function<std::uint16_t(int, int)>& word) {
+inline std::vector<std::uint8_t> OvmBytes(int w, int h, const std::function<std::uint16_t(int, int)>& word) {
     return OvmFile(w, h, OvmWords(w, h, word));
 }
 

@@ -93,9 +93,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         return run;
     }
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    const HANDLE input = CreateFileA(options.stdinPath.empty() ? "NUL" : options.stdinPath.c_str(), GENERIC_READ,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE input =
+        CreateFileA(options.stdinPath.empty() ? "NUL" : options.stdinPath.c_str(), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     const HANDLE output = Inheritable(out), error = Inheritable(err);
 
     std::string line;
@@ -135,8 +135,8 @@ namespace {
 
 // In the child, before the program starts: the streams, the environment
 // and the limits. Only calls that are safe after fork.
-[[noreturn]] void StartChild(const std::string& program, char* const* argv, const ProgramOptions& options,
-                             int out, int err) {
+[[noreturn]] void StartChild(const std::string& program, char* const* argv, const ProgramOptions& options, int out,
+                             int err) {
     const int in = open(options.stdinPath.empty() ? "/dev/null" : options.stdinPath.c_str(), O_RDONLY);
     if (in >= 0) dup2(in, 0);
     dup2(out, 1);

@@ -23,8 +23,10 @@ private:
 #ifdef _WIN32
         _putenv_s(name_, value ? value->c_str() : "");  // an empty value removes it
 #else
-        if (value) setenv(name_, value->c_str(), 1);
-        else unsetenv(name_);
+        if (value)
+            setenv(name_, value->c_str(), 1);
+        else
+            unsetenv(name_);
 #endif
     }
     const char* name_;

@@ -19,7 +19,7 @@ struct Entry {
 struct TsFile {
     QString language;  // the file's own language attribute
     std::vector<Entry> entries;
-    QString error;     // empty when the file reads as XML
+    QString error;  // empty when the file reads as XML
 };
 
 TsFile Read(const QString& path) {
@@ -116,8 +116,8 @@ TEST(TsFiles, EveryEntryIsFinishedAndKeepsPlaceholdersAndShortcuts) {
         EXPECT_EQ("veldra_" + ts.language + ".ts", name) << "the language attribute names the file's";
         EXPECT_FALSE(ts.entries.empty());
         for (const Entry& e : ts.entries) {
-            EXPECT_TRUE(e.type.isEmpty()) << Where(e) << " is " << e.type.toStdString()
-                                          << ": update the .ts files and translate it";
+            EXPECT_TRUE(e.type.isEmpty())
+                << Where(e) << " is " << e.type.toStdString() << ": update the .ts files and translate it";
             EXPECT_FALSE(e.translation.trimmed().isEmpty()) << Where(e) << " has no translation";
             EXPECT_EQ(Placeholders(e.translation), Placeholders(e.source)) << Where(e);
             EXPECT_EQ(Shortcuts(e.translation), Shortcuts(e.source)) << Where(e);

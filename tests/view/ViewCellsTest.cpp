@@ -32,7 +32,7 @@ TEST(ViewCells, TextsShowTheirValuesAndAShortListShowsNothingBeyondIt) {
     const DeployCells entries = {"1", "0", "2", " 1", "$0", "01", "x", "", "-1", "256"};
     const ViewCells cells = ViewCellsOf(25, 25, entries);
     const Marker expected[] = {Marker::Cross, Marker::Star, Marker::None, Marker::Cross, Marker::Star,
-                               Marker::Cross, Marker::None, Marker::None, Marker::None, Marker::None};
+                               Marker::Cross, Marker::None, Marker::None, Marker::None,  Marker::None};
     for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(cells.markers[i], expected[i]) << entries[i];
     for (std::size_t i = entries.size(); i < cells.markers.size(); ++i)
         ASSERT_EQ(cells.markers[i], Marker::None) << i;

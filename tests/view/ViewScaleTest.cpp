@@ -26,7 +26,8 @@ TEST(ScaleView, EveryPixelBecomesAWholeBlock) {
         ASSERT_EQ(scaled.size(), source.size() * c.factor) << c.factor;
         for (int y = 0; y < scaled.height(); ++y)
             for (int x = 0; x < scaled.width(); ++x)
-                ASSERT_EQ(scaled.pixel(x, y), view.pixel(source.left() + x / c.factor, source.top() + y / c.factor))
+                ASSERT_EQ(scaled.pixel(x, y),
+                          view.pixel(source.left() + x / c.factor, source.top() + y / c.factor))
                     << "factor " << c.factor << " at " << x << ", " << y;
     }
 }

@@ -30,17 +30,17 @@ struct CodePageNames {
 };
 
 const CodePageNames kNames[] = {
-    {1251, L"\u0418\u0433\u0440\u044b",                 // Игры
+    {1251, L"\u0418\u0433\u0440\u044b",                      // Игры
      L"\u0411\u043e\u0439 \u0443 \u0440\u0435\u043a\u0438",  // Бой у реки
-     L"\u0411\u043e\u0439",                             // Бой
-     L"\u041a\u0443\u0440\u0441\u043a"},                // Курск
+     L"\u0411\u043e\u0439",                                  // Бой
+     L"\u041a\u0443\u0440\u0441\u043a"},                     // Курск
     {1252, L"Spiele \u00e4", L"Battle \u20ac", L"Schlacht \u00e9", L"Battle \u20ac 2"},
 };
 
 std::string Ansi(const std::wstring& wide) {
     BOOL lost = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0,
-                                         nullptr, &lost);
+    const int size =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &lost);
     std::string text(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &text[0], size, nullptr, &lost);
     text.resize(text.empty() ? 0 : text.size() - 1);
@@ -49,8 +49,8 @@ std::string Ansi(const std::wstring& wide) {
 }
 
 void WriteWide(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -87,8 +87,10 @@ std::set<std::wstring> Listing(const std::wstring& folder) {
 void RemoveTree(const std::wstring& path) {
     for (const std::wstring& name : Listing(path)) {
         const std::wstring child = path + L"\\" + name;
-        if (GetFileAttributesW(child.c_str()) & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(child);
-        else DeleteFileW(child.c_str());
+        if (GetFileAttributesW(child.c_str()) & FILE_ATTRIBUTE_DIRECTORY)
+            RemoveTree(child);
+        else
+            DeleteFileW(child.c_str());
     }
     RemoveDirectoryW(path.c_str());
 }
@@ -118,14 +120,14 @@ protected:
         RemoveTree(root);
         install = root + L"\\" + names->installFolder + L"\\Kv3";
         program = install + L"\\Veldra";
-        for (const std::wstring& dir : {root, root + L"\\" + names->installFolder, install, install + L"\\Maps",
-                                        install + L"\\Battles", program, program + L"\\Exe",
-                                        program + L"\\Temp", root + L"\\" + names->saveFolder})
+        for (const std::wstring& dir :
+             {root, root + L"\\" + names->installFolder, install, install + L"\\Maps", install + L"\\Battles",
+              program, program + L"\\Exe", program + L"\\Temp", root + L"\\" + names->saveFolder})
             ASSERT_TRUE(CreateDirectoryW(dir.c_str(), nullptr));
         ASSERT_TRUE(CopyFileW((Wide(testing::TestProgramDirectory()) + L"\\Kv2Tga.exe").c_str(),
                               (program + L"\\Exe\\Kv2Tga.exe").c_str(), FALSE));
-        WriteWide(install + L"\\Maps\\Kursk.txt", {'K', '\r', '\n', 'x', '\r', '\n', '7', '5', '\r', '\n',
-                                                   '6', '0', '\r', '\n'});
+        WriteWide(install + L"\\Maps\\Kursk.txt",
+                  {'K', '\r', '\n', 'x', '\r', '\n', '7', '5', '\r', '\n', '6', '0', '\r', '\n'});
         WriteWide(install + L"\\Maps\\Kursk.ovm", testing::OvmFile(4, 3, std::vector<std::uint16_t>(12, 0x7C00)));
         battle = install + L"\\Battles\\" + names->battleName;
         WriteWide(battle, Battle());
@@ -182,7 +184,8 @@ TEST_F(CodePageTest, SaveWritesExactlyTheChosenNameAndLeavesNoTemporaryFile) {
     std::fill(expected.begin() + 2680, expected.begin() + 2680 + 625, 0);
 
     // A new file, then the same name replaced, then the battle saved over itself.
-    for (const std::wstring& target : {folder + L"\\" + names->saveName, folder + L"\\" + names->saveName, battle}) {
+    for (const std::wstring& target :
+         {folder + L"\\" + names->saveName, folder + L"\\" + names->saveName, battle}) {
         SCOPED_TRACE(Ansi(target));
         ASSERT_TRUE(SaveDeployment(ui, Ansi(target), Ansi(battle), cells));
         EXPECT_EQ(ReadWide(target), expected);

@@ -24,8 +24,7 @@ std::vector<std::uint8_t> Ovm(int width, int height, const std::vector<std::uint
 // alters on Windows (CR, LF, and the end-of-file mark 0x1A), in a picture
 // 10 wide (LF) and 26 high (0x1A) so that the TGA header holds them too.
 constexpr int kWidth = 10, kHeight = 26;
-constexpr std::uint16_t kTopLeft = 0x0A0D, kTopRight = 0x1A1A, kBottomLeft = 0x0D0A,
-                        kBottomRight = 0x7C1F;
+constexpr std::uint16_t kTopLeft = 0x0A0D, kTopRight = 0x1A1A, kBottomLeft = 0x0D0A, kBottomRight = 0x7C1F;
 using Bgr = std::array<int, 3>;
 // The same colours as the converter writes them: each 5-bit channel c as (c << 3) | (c >> 2).
 const Bgr kTopLeftBgr{107, 132, 16}, kTopRightBgr{214, 132, 49}, kBottomLeftBgr{82, 66, 24},
@@ -50,8 +49,8 @@ protected:
     void SetUp() override {
         programDir = temp.file("Veldra Program");
         mapDir = temp.file("Game Files") + "\\Maps\\";
-        for (const std::string& dir : {programDir, programDir + "\\Exe", programDir + "\\Temp",
-                                       temp.file("Game Files"), mapDir})
+        for (const std::string& dir :
+             {programDir, programDir + "\\Exe", programDir + "\\Temp", temp.file("Game Files"), mapDir})
             ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr)) << dir;
         ASSERT_TRUE(testing::CopyTestProgram("Kv2Tga.exe", programDir + "\\Exe\\Kv2Tga.exe"));
         fs::OverrideProgramDirectory(programDir);
@@ -97,8 +96,8 @@ TEST_F(ConvertOverviewWindowsTest, ConvertsWithKv2TgaAndLoadsThePicture) {
     const struct {
         int x, y;
         Bgr colour;
-    } samples[] = {{1, 1, kTopLeftBgr},     {22, 22, kTopLeftBgr},   {23, 1, kTopRightBgr},
-                   {44, 22, kTopRightBgr},  {1, 23, kBottomLeftBgr}, {22, 44, kBottomLeftBgr},
+    } samples[] = {{1, 1, kTopLeftBgr},       {22, 22, kTopLeftBgr},    {23, 1, kTopRightBgr},
+                   {44, 22, kTopRightBgr},    {1, 23, kBottomLeftBgr},  {22, 44, kBottomLeftBgr},
                    {23, 23, kBottomRightBgr}, {44, 44, kBottomRightBgr}};
     for (const auto& s : samples) {
         SCOPED_TRACE(::testing::Message() << s.x << "," << s.y);
@@ -112,15 +111,14 @@ TEST_F(ConvertOverviewWindowsTest, MissingPrerequisitesAreNamedWithWindowsPaths)
     ASSERT_TRUE(DeleteFileA((programDir + "\\Exe\\Kv2Tga.exe").c_str()));
     EXPECT_FALSE(Convert(2, 2));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], "Cannot Locate The Following Files :\n\r\n\r" + programDir +
-                                  "\\Exe\\Kv2Tga.exe\n\r");
+    EXPECT_EQ(ui.messages[0],
+              "Cannot Locate The Following Files :\n\r\n\r" + programDir + "\\Exe\\Kv2Tga.exe\n\r");
     ExpectClosingSteps();
 
     ASSERT_TRUE(RemoveDirectoryA((programDir + "\\Temp").c_str()));
     EXPECT_FALSE(Convert(2, 2));
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1], "Cannot Locate The Following Directories :\n\r\n\r" + programDir +
-                                  "\\Temp\\\n\r");
+    EXPECT_EQ(ui.messages[1], "Cannot Locate The Following Directories :\n\r\n\r" + programDir + "\\Temp\\\n\r");
 
     ASSERT_TRUE(DeleteFileA((mapDir + "Kursk2.ovm").c_str()));
     EXPECT_FALSE(Convert(2, 2));

@@ -22,8 +22,8 @@ namespace {
 
 std::string Ansi(const std::wstring& wide) {
     BOOL lost = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0,
-                                         nullptr, &lost);
+    const int size =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &lost);
     std::string text(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &text[0], size, nullptr, &lost);
     text.resize(text.empty() ? 0 : text.size() - 1);
@@ -70,8 +70,8 @@ protected:
         GetTempPathW(MAX_PATH, temp);
         root = std::wstring(temp) + L"veldra-editor-codepage-" + std::to_wstring(GetCurrentProcessId());
         std::wstring folder = root;
-        for (const std::wstring& part : {std::wstring(), L"\\" + current->installFolder, std::wstring(L"\\Kv3"),
-                                         std::wstring(L"\\Maps")}) {
+        for (const std::wstring& part :
+             {std::wstring(), L"\\" + current->installFolder, std::wstring(L"\\Kv3"), std::wstring(L"\\Maps")}) {
             folder += part;
             CreateDirectoryW(folder.c_str(), nullptr);
         }
@@ -120,8 +120,8 @@ TEST_F(EditorCodePageTest, MessageInTheCodePagesLanguageNamesTheInstallFolder) {
 TEST_F(EditorCodePageTest, LanguageTheCodePageCannotSpellFallsBackToEnglish) {
     // A descriptor without an extent; its message's German needs "ö", which
     // 1251 lacks, and Russian is beyond 1252.
-    const HANDLE file = CreateFileW(descriptor.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(descriptor.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(file, "x\r\n", 3, &written, nullptr);

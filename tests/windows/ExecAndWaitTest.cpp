@@ -73,7 +73,7 @@ TEST_F(ExecAndWaitTest, StartsAProgramWhosePathHasSpacesAndReturnsItsExitCode) {
 TEST_F(ExecAndWaitTest, ArgumentsArriveAsSplitCommandLineReadsThem) {
     for (const char* rest : {
              R"( plain "with blanks" tab	here)",
-             R"( a\b "c\d" e\\"f g" h\\\"i)",   // backslashes before quotes and elsewhere
+             R"( a\b "c\d" e\\"f g" h\\\"i)",  // backslashes before quotes and elsewhere
              R"( "quoted ""inside"" quotes" "" x)",
              R"( ends" in "quote" "unclosed tail)",
          }) {

@@ -50,7 +50,7 @@ TEST_F(WindowsPathsTest, TellsFilesFromDirectories) {
         {dir + "\\", false, true},
         {dir + "\\KURSK2.OVM", true, false},  // Windows ignores case
         {forward, true, false},
-        {dir + "\\*.ovm", false, false},     // a pattern is no file name
+        {dir + "\\*.ovm", false, false},  // a pattern is no file name
         {dir + "\\Kursk?.ovm", false, false},
         {dir + "\\Absent.ovm", false, false},
         {temp.file("Absent Dir") + "\\", false, false},

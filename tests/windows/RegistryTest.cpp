@@ -21,8 +21,8 @@ int RegOnce(const std::string& arguments) {
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &process))
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &process))
         return -1;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
@@ -68,8 +68,8 @@ protected:
     }
     static void Write(const std::vector<Stored>& values, const char* view = "/reg:32") {
         for (const Stored& v : values) {
-            ASSERT_EQ(Reg("add " + kKey + " /v " + v.name + " /t " + v.type + " /d " +
-                          Argument(v.data) + " " + view + " /f"),
+            ASSERT_EQ(Reg("add " + kKey + " /v " + v.name + " /t " + v.type + " /d " + Argument(v.data) + " " +
+                          view + " /f"),
                       0)
                 << v.name;
         }
@@ -92,17 +92,25 @@ TEST_F(InstallRecordTest, ReadsTheRecordOfThe32BitView) {
         {{{"InstalledTo", "REG_SZ", "D:\\Game"},
           {"InstalledFrom", "REG_SZ", "E:\\"},
           {"IType", "REG_BINARY", "01000000"}},
-         "D:\\Game\\", "E:\\\\", true},
+         "D:\\Game\\",
+         "E:\\\\",
+         true},
         {{{"InstalledTo", "REG_EXPAND_SZ", "%ProgramFiles%\\Varnow"},  // not expanded
           {"InstalledFrom", "REG_SZ", "C:\\Program Files (x86)\\Varnow Setup"},
           {"IType", "REG_BINARY", "01"}},
-         "%ProgramFiles%\\Varnow\\", "C:\\Program Files (x86)\\Varnow Setup\\", true},
+         "%ProgramFiles%\\Varnow\\",
+         "C:\\Program Files (x86)\\Varnow Setup\\",
+         true},
         {{{"InstalledTo", "REG_SZ", ""},
           {"InstalledFrom", "REG_EXPAND_SZ", "F:"},
           {"IType", "REG_BINARY", "02000000"}},
-         "\\", "F:\\", false},
+         "\\",
+         "F:\\",
+         false},
         {{{"InstalledTo", "REG_SZ", "D:\\Game"}, {"IType", "REG_BINARY", "00000000"}},
-         "D:\\Game\\", "\\", false},  // InstalledFrom absent
+         "D:\\Game\\",
+         "\\",
+         false},                                                         // InstalledFrom absent
         {{{"InstalledFrom", "REG_SZ", "E:\\"}}, "\\", "E:\\\\", false},  // two values absent
     };
     for (const auto& c : cases) {
@@ -123,18 +131,24 @@ TEST_F(InstallRecordTest, RefusesValuesOfOtherTypes) {
         const char* installedTo;  // what the read left in the fields
         const char* installedFrom;
     } cases[] = {
-        {{{"InstalledTo", "REG_SZ", "D:\\Game"},
-          {"InstalledFrom", "REG_SZ", "E:\\"},
-          {"IType", "REG_DWORD", "1"}},
-         "Invalid data type for 'IType'", "D:\\Game\\", "E:\\\\"},
+        {{{"InstalledTo", "REG_SZ", "D:\\Game"}, {"InstalledFrom", "REG_SZ", "E:\\"}, {"IType", "REG_DWORD", "1"}},
+         "Invalid data type for 'IType'",
+         "D:\\Game\\",
+         "E:\\\\"},
         {{{"InstalledTo", "REG_SZ", "D:\\Game"},
           {"InstalledFrom", "REG_SZ", "E:\\"},
           {"IType", "REG_BINARY", "0100000000"}},  // 5 bytes
-         "Invalid data type for 'IType'", "D:\\Game\\", "E:\\\\"},
+         "Invalid data type for 'IType'",
+         "D:\\Game\\",
+         "E:\\\\"},
         {{{"InstalledTo", "REG_DWORD", "1"}, {"InstalledFrom", "REG_SZ", "E:\\"}},
-         "Invalid data type for 'InstalledTo'", "untouched", "untouched"},
+         "Invalid data type for 'InstalledTo'",
+         "untouched",
+         "untouched"},
         {{{"InstalledTo", "REG_SZ", "D:\\Game"}, {"InstalledFrom", "REG_MULTI_SZ", "E:\\"}},
-         "Invalid data type for 'InstalledFrom'", "D:\\Game\\", "untouched"},
+         "Invalid data type for 'InstalledFrom'",
+         "D:\\Game\\",
+         "untouched"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

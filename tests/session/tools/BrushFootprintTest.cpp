@@ -46,8 +46,8 @@ TEST(BrushFootprint, OddSizesAreCentredAndSizeTwoReachesRightAndDown) {
         CellBox box;
     };
     const Case cases[] = {
-        {1, {{4, 6}, {4, 6}}}, {2, {{4, 6}, {5, 7}}}, {3, {{3, 5}, {5, 7}}}, {5, {{2, 4}, {6, 8}}},
-        {4, {{4, 6}, {4, 6}}},  // no size of ours: one cell
+        {1, {{4, 6}, {4, 6}}}, {2, {{4, 6}, {5, 7}}}, {3, {{3, 5}, {5, 7}}},
+        {5, {{2, 4}, {6, 8}}}, {4, {{4, 6}, {4, 6}}},  // no size of ours: one cell
         {0, {{4, 6}, {4, 6}}},
     };
     for (const Case& c : cases) EXPECT_EQ(FootprintAt(GridCell{4, 6}, c.size), c.box) << c.size;
@@ -61,8 +61,7 @@ TEST(BrushFootprint, SizesStepUpAndDownAndStayAtTheEnds) {
 }
 
 TEST(BrushFootprint, FootprintsAlongAPathAreEachCellOnceClippedToTheExtent) {
-    const std::vector<GridCell> cells =
-        FootprintCells({{0, 0}, {1, 0}, {2, 0}}, 3, GridExtent::Of(10, 10));
+    const std::vector<GridCell> cells = FootprintCells({{0, 0}, {1, 0}, {2, 0}}, 3, GridExtent::Of(10, 10));
     // Columns 0-3, rows 0-1: the row above the grid and the column left of it are cut off.
     EXPECT_EQ(cells.size(), 8u);
     std::set<int> entries;

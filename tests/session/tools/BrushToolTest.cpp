@@ -54,9 +54,11 @@ TEST(BrushTool, ASlowDragPaintsAsBefore) {
         Cells painted;
     };
     const Case cases[] = {
-        {"first move into the next cell: the pressed cell stays", {CentreOf(1, 2), CentreOf(2, 2), CentreOf(3, 2)},
+        {"first move into the next cell: the pressed cell stays",
+         {CentreOf(1, 2), CentreOf(2, 2), CentreOf(3, 2)},
          {"2,2=1", "3,2=1"}},
-        {"first move inside the pressed cell", {CentreOf(4, 4), PaintPoint{CentreOf(4, 4).X + 1, CentreOf(4, 4).Y}},
+        {"first move inside the pressed cell",
+         {CentreOf(4, 4), PaintPoint{CentreOf(4, 4).X + 1, CentreOf(4, 4).Y}},
          {"4,4=1"}},
         {"first move into the diagonal neighbour: that cell only", {CentreOf(5, 5), CentreOf(6, 6)}, {"6,6=1"}},
     };

@@ -39,7 +39,8 @@ TEST(CellCursor, MovesCellByCellAndToTheEdgesWithinTheExtent) {
     none.Move(GridExtent::Of(0, 0), M::Down, false);
     EXPECT_FALSE(none.Cell()) << "no battle, no cursor";
     // Started where the user clicked, when that lies on the map.
-    for (const auto& [start, at] : {std::pair{GridCell{4, 5}, GridCell{4, 5}}, {GridCell{12, 3}, GridCell{0, 0}}}) {
+    for (const auto& [start, at] :
+         {std::pair{GridCell{4, 5}, GridCell{4, 5}}, {GridCell{12, 3}, GridCell{0, 0}}}) {
         CellCursor cursor;
         cursor.Move(extent, M::Right, false, start);
         EXPECT_EQ(*cursor.Cell(), at);

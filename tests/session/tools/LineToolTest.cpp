@@ -16,15 +16,16 @@ using testing::PaintedCells;
 using Cells = std::vector<std::string>;
 
 TEST(LineTool, TheLineRunsFromCellToCellEachSharingAnEdgeWithTheNext) {
-    const std::pair<GridCell, GridCell> ends[] = {
-        {{1, 1}, {6, 1}}, {{3, 7}, {3, 0}}, {{0, 0}, {4, 4}}, {{9, 2}, {0, 5}}, {{2, 9}, {5, 0}}, {{4, 4}, {4, 4}}};
+    const std::pair<GridCell, GridCell> ends[] = {{{1, 1}, {6, 1}}, {{3, 7}, {3, 0}}, {{0, 0}, {4, 4}},
+                                                  {{9, 2}, {0, 5}}, {{2, 9}, {5, 0}}, {{4, 4}, {4, 4}}};
     for (const auto& [a, b] : ends) {
         const std::vector<GridCell> line = CellsOnLine(a, b);
         ASSERT_FALSE(line.empty());
         EXPECT_EQ(line.front(), a);
         EXPECT_EQ(line.back(), b);
         // Four-connected, never back: as many cells as steps across and down, plus one.
-        EXPECT_EQ(line.size(), static_cast<std::size_t>(std::abs(b.column - a.column) + std::abs(b.row - a.row) + 1));
+        EXPECT_EQ(line.size(),
+                  static_cast<std::size_t>(std::abs(b.column - a.column) + std::abs(b.row - a.row) + 1));
         for (std::size_t i = 1; i < line.size(); ++i)
             EXPECT_EQ(std::abs(line[i].column - line[i - 1].column) + std::abs(line[i].row - line[i - 1].row), 1)
                 << a.column << "," << a.row << " to " << b.column << "," << b.row << " at " << i;
@@ -41,7 +42,8 @@ TEST(LineTool, PreviewsWhileDraggedAndPaintsOneStepOnRelease) {
     line.Press(s, CentreOf(1, 1));
     EXPECT_EQ(line.Preview(s), (ToolPreview{{{1, 1}, {1, 1}}})) << "the pressed cell at once";
     line.Drag(s, CentreOf(4, 1));
-    EXPECT_EQ(line.Preview(s), (ToolPreview{{{1, 1}, {1, 1}}, {{2, 1}, {2, 1}}, {{3, 1}, {3, 1}}, {{4, 1}, {4, 1}}}));
+    EXPECT_EQ(line.Preview(s),
+              (ToolPreview{{{1, 1}, {1, 1}}, {{2, 1}, {2, 1}}, {{3, 1}, {3, 1}}, {{4, 1}, {4, 1}}}));
     EXPECT_EQ(PaintedCells(s), Cells{}) << "nothing painted while dragging";
     line.Release(s, CentreOf(4, 1));
     EXPECT_TRUE(line.Preview(s).empty());

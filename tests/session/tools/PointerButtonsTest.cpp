@@ -46,7 +46,8 @@ Cells NeutralCells(const EditorSession& s) {
 
 // What the window passes on for one button: the press at the first point,
 // drags through the others, the release at the last and its click.
-void Gesture(PointerButtons& buttons, EditorSession& s, PointerButton button, const std::vector<PaintPoint>& points) {
+void Gesture(PointerButtons& buttons, EditorSession& s, PointerButton button,
+             const std::vector<PaintPoint>& points) {
     buttons.Press(s, button, points.front());
     for (std::size_t i = 1; i < points.size(); ++i) buttons.Drag(s, points[i]);
     buttons.Release(s, button, points.back());
@@ -129,7 +130,8 @@ TEST(PointerButtons, TheOtherButtonCancelsTheGestureInProgress) {
         EXPECT_FALSE(buttons.Working()) << c.tool;
         // Afterwards each button works again.
         Gesture(buttons, s, other, {CentreOf(4, 4)});
-        EXPECT_EQ(s.DeployCells[static_cast<std::size_t>(CellIndex(4, 4))], other == PointerButton::Left ? "1" : "2")
+        EXPECT_EQ(s.DeployCells[static_cast<std::size_t>(CellIndex(4, 4))],
+                  other == PointerButton::Left ? "1" : "2")
             << c.tool;
     }
 }

@@ -39,14 +39,15 @@ TEST(Counterpart, MirrorsWithinTheExtentOnEvenAndOddExtents) {
         {Symmetry::MirrorLeftRight, 5, 3, {2, 1}, {2, 1}},  // on the axis: itself
         {Symmetry::MirrorTopBottom, 6, 4, {4, 0}, {4, 3}}, {Symmetry::MirrorTopBottom, 5, 3, {4, 1}, {4, 1}},
         {Symmetry::Rotate180, 6, 4, {0, 0}, {5, 3}},       {Symmetry::Rotate180, 6, 4, {2, 1}, {3, 2}},
-        {Symmetry::Rotate180, 5, 3, {2, 1}, {2, 1}},       // the centre
-        {Symmetry::Rotate180, 5, 3, {2, 0}, {2, 2}},       // on an axis, not the centre
+        {Symmetry::Rotate180, 5, 3, {2, 1}, {2, 1}},  // the centre
+        {Symmetry::Rotate180, 5, 3, {2, 0}, {2, 2}},  // on an axis, not the centre
         {Symmetry::Rotate180, 25, 25, {24, 0}, {0, 24}},
     };
     for (const Case& c : cases) {
         const auto counterpart = Counterpart(c.cell, c.symmetry, GridExtent::Of(c.columns, c.rows));
         ASSERT_TRUE(counterpart);
-        EXPECT_EQ(*counterpart, c.counterpart) << c.cell.column << "," << c.cell.row << " in " << c.columns << "x" << c.rows;
+        EXPECT_EQ(*counterpart, c.counterpart)
+            << c.cell.column << "," << c.cell.row << " in " << c.columns << "x" << c.rows;
     }
     EXPECT_FALSE(Counterpart({1, 1}, Symmetry::None, GridExtent::Of(6, 4)));
 }
@@ -69,19 +70,39 @@ TEST(PaintCells, SetsThePaintedCellsAndTheirCounterpartsToTheOtherSide) {
     const Case cases[] = {
         {"no symmetry", Symmetry::None, 5, 3, {{0, 0}, {1, 0}}, kGerman, {"GG...", ".....", "....."}},
         {"left-right, even", Symmetry::MirrorLeftRight, 6, 2, {{0, 0}, {1, 1}}, kGerman, {"G....R", ".G..R."}},
-        {"left-right, odd, the axis keeps the side", Symmetry::MirrorLeftRight, 5, 2, {{2, 0}, {1, 1}}, kRussian,
+        {"left-right, odd, the axis keeps the side",
+         Symmetry::MirrorLeftRight,
+         5,
+         2,
+         {{2, 0}, {1, 1}},
+         kRussian,
          {"..R..", ".R.G."}},
         {"top-bottom", Symmetry::MirrorTopBottom, 3, 3, {{0, 0}, {1, 1}}, kGerman, {"G..", ".G.", "R.."}},
-        {"rotation, odd: the centre keeps the side", Symmetry::Rotate180, 3, 3, {{0, 0}, {1, 1}}, kRussian,
+        {"rotation, odd: the centre keeps the side",
+         Symmetry::Rotate180,
+         3,
+         3,
+         {{0, 0}, {1, 1}},
+         kRussian,
          {"R..", ".R.", "..G"}},
         {"rotation, even", Symmetry::Rotate180, 4, 2, {{0, 0}, {1, 0}}, kGerman, {"GG..", "..RR"}},
         {"neutral stays neutral", Symmetry::MirrorLeftRight, 4, 1, {{0, 0}}, kNeutral, {"...."}},
         // A stroke across the axis: what the user painted keeps the painted
         // side, the counterparts it did not paint take the other side.
-        {"painted cells win over counterparts", Symmetry::MirrorLeftRight, 6, 1, {{1, 0}, {2, 0}, {3, 0}},
-         kGerman, {".GGGR."}},
-        {"cells outside the extent are left alone", Symmetry::MirrorLeftRight, 4, 2, {{4, 0}, {0, 2}, {-1, 0}},
-         kGerman, {"....", "...."}},
+        {"painted cells win over counterparts",
+         Symmetry::MirrorLeftRight,
+         6,
+         1,
+         {{1, 0}, {2, 0}, {3, 0}},
+         kGerman,
+         {".GGGR."}},
+        {"cells outside the extent are left alone",
+         Symmetry::MirrorLeftRight,
+         4,
+         2,
+         {{4, 0}, {0, 2}, {-1, 0}},
+         kGerman,
+         {"....", "...."}},
     };
     for (const Case& c : cases) {
         const GridExtent extent = GridExtent::Of(c.columns, c.rows);
@@ -92,7 +113,8 @@ TEST(PaintCells, SetsThePaintedCellsAndTheirCounterpartsToTheOtherSide) {
         }
         const DeployCells before = cells;
         const CellEdits edits = PaintCells(cells, extent, c.painted, c.side, c.symmetry);
-        for (const CellEdit& e : edits) EXPECT_EQ(e.before, before[static_cast<std::size_t>(CellIndex(e.column, e.row))]) << c.what;
+        for (const CellEdit& e : edits)
+            EXPECT_EQ(e.before, before[static_cast<std::size_t>(CellIndex(e.column, e.row))]) << c.what;
         Apply(cells, edits);
         EXPECT_EQ(Rows(cells, extent), c.after) << c.what;
         for (int i = 0; i < kCellCount; ++i) {
@@ -109,7 +131,8 @@ TEST(PaintCells, ADragAcrossTheAxisKeepsWhatItPaintedInEarlierSteps) {
         StrokeCells stroke;
         for (const std::vector<GridCell>& step : {std::vector<GridCell>{{1, 0}, {2, 0}}, {{3, 0}, {4, 0}}}) {
             StrokeCells fresh;
-            Apply(cells, PaintCells(cells, extent, step, kGerman, Symmetry::MirrorLeftRight, oneStroke ? stroke : fresh));
+            Apply(cells,
+                  PaintCells(cells, extent, step, kGerman, Symmetry::MirrorLeftRight, oneStroke ? stroke : fresh));
         }
         return Rows(cells, extent);
     };
@@ -124,7 +147,8 @@ TEST(PaintCells, ListsEachChangedCellOnceAndLeavesOutCellsThatKeepTheirText) {
     cells[CellIndex(1, 0)] = "7";
     const GridExtent extent = GridExtent::Of(4, 1);
     // (0, 0) painted twice and already German; (3, 0) its counterpart, already Russian.
-    const CellEdits edits = PaintCells(cells, extent, {{0, 0}, {1, 0}, {0, 0}}, kGerman, Symmetry::MirrorLeftRight);
+    const CellEdits edits =
+        PaintCells(cells, extent, {{0, 0}, {1, 0}, {0, 0}}, kGerman, Symmetry::MirrorLeftRight);
     ASSERT_EQ(edits.size(), 2u);
     EXPECT_EQ(edits[0].column, 1);
     EXPECT_EQ(edits[0].row, 0);
@@ -132,7 +156,8 @@ TEST(PaintCells, ListsEachChangedCellOnceAndLeavesOutCellsThatKeepTheirText) {
     EXPECT_EQ(edits[0].after, "1");
     EXPECT_EQ(edits[1].column, 2);
     EXPECT_EQ(edits[1].after, "0");
-    EXPECT_TRUE(PaintCells(DeployCells{}, extent, {{0, 0}}, kGerman, Symmetry::None).empty()) << "no battle read yet";
+    EXPECT_TRUE(PaintCells(DeployCells{}, extent, {{0, 0}}, kGerman, Symmetry::None).empty())
+        << "no battle read yet";
 }
 
 }  // namespace
