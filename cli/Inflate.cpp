@@ -113,8 +113,15 @@ void Codes(BitReader& in, std::string& out, const Huffman& lengths, const Huffma
 
 void Stored(BitReader& in, std::string& out, std::size_t maxBytes) {
     in.ToByte();
-    const int length = in.Byte() | (in.Byte() << 8);
-    const int inverse = in.Byte() | (in.Byte() << 8);
+    // Each byte read in a statement of its own: the operands of | may be
+    // evaluated in either order, and the low byte comes first.
+    const auto little16 = [&in] {
+        const int low = in.Byte();
+        const int high = in.Byte();
+        return low | (high << 8);
+    };
+    const int length = little16();
+    const int inverse = little16();
     if (length != (~inverse & 0xFFFF)) throw Damaged{};
     for (int i = 0; i < length; ++i) Put(out, static_cast<char>(in.Byte()), maxBytes);
 }
