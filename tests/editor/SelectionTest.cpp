@@ -307,6 +307,11 @@ TEST(SelectionBetweenEditors, WhatOneEditorCopiesTheOtherPastes) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // On a real X server the toolkit's keyboard library (libxkbcommon-x11)
+    // reads a string past its end with strndup, which the sanitizer build's
+    // strict string checks refuse: eased for the two editors alone.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
     const auto peer = [&](QProcess& process, const char* role) {
         process.setProcessEnvironment(environment);
         process.start(VELDRA_CLIPBOARD_PEER, {role});
