@@ -4,14 +4,13 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStatusBar>
 #include <algorithm>
 
 #include "deploy/DeploymentText.h"
 #include "editor/QtUi.h"
 #include "editor/compare/OutlineLayer.h"
-#include "editor/compare/StatusNote.h"
 #include "editor/window/MapEdit_.h"
+#include "editor/window/StatusLine.h"
 #include "mappicture/BattleRoad.h"
 #include "platform/FileSystem.h"
 #include "session/CellGeometry.h"
@@ -73,7 +72,7 @@ CompareWithBattle::CompareWithBattle(TfrmMapEdit& window, Ui& ui) : window_(wind
         [this] { Step(-1); }, QKeySequence(Qt::SHIFT | Qt::Key_F8));
     PreviousDifference->setObjectName("MenuPreviousDifference");
 
-    Status = new StatusNote(*window.StatusBar, "StatusCompare");
+    Status = window.Status->AddNote("StatusCompare");
     layer_ = new OutlineLayer(window, "CompareLayer", kDifferenceOutline);
     window.PaintBox->installEventFilter(this);
     window.Session.AddListener(*this);

@@ -20,8 +20,8 @@
 namespace veldra {
 
 class OutlineLayer;
-class StatusNote;
 class TfrmMapEdit;
+class TStatusNote;
 
 // The cell of cells after (step > 0) or before (step < 0) from, in the
 // grid's reading order (row by row from the top, each row from the left),
@@ -39,7 +39,7 @@ public:
     QAction* CompareOff;
     QAction* NextDifference;      // F8
     QAction* PreviousDifference;  // Shift+F8
-    StatusNote* Status;           // the status bar's text, shown while comparing
+    TStatusNote* Status;          // the status bar's text, shown while comparing
 
     // Compares the loaded battle with the battle file at path, read through
     // the battle road (which tells the user why it cannot be). A battle that

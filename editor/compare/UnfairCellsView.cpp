@@ -1,12 +1,11 @@
 #include "editor/compare/UnfairCellsView.h"
 
 #include <QCoreApplication>
-#include <QStatusBar>
 
 #include "deploy/DeploymentText.h"
 #include "editor/compare/OutlineLayer.h"
-#include "editor/compare/StatusNote.h"
 #include "editor/window/MapEdit_.h"
+#include "editor/window/StatusLine.h"
 
 namespace veldra {
 
@@ -22,7 +21,7 @@ UnfairCellsView::UnfairCellsView(TfrmMapEdit& window) : window_(window) {
                           Text(QT_TRANSLATE_NOOP("UnfairCellsView", "Show &Unfair Cells")), [this] { Follow(); });
     ShowUnfairCells->setObjectName("MenuShowUnfairCells");
     ShowUnfairCells->setCheckable(true);
-    Status = new StatusNote(*window.StatusBar, "StatusFairness");
+    Status = window.Status->AddNote("StatusFairness");
     layer_ = new OutlineLayer(window, "UnfairLayer", kUnfairOutline);
     window.Session.AddListener(*this);
     StateChanged();

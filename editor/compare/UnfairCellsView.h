@@ -15,8 +15,8 @@
 namespace veldra {
 
 class OutlineLayer;
-class StatusNote;
 class TfrmMapEdit;
+class TStatusNote;
 
 class UnfairCellsView : public QObject, private SessionListener {
 public:
@@ -24,7 +24,7 @@ public:
     ~UnfairCellsView() override;
 
     QAction* ShowUnfairCells;  // checkable
-    StatusNote* Status;        // shown while cells are checked
+    TStatusNote* Status;       // shown while cells are checked
     // The cells ringed: UnfairCells' of the loaded battle, empty while off.
     const std::vector<UnfairCell>& Unfair() const { return unfair_; }
     const OutlineLayer& Layer() const { return *layer_; }

@@ -11,6 +11,7 @@
 
 #include "editor/selection/SelectionLayer.h"
 #include "editor/window/MapEdit_.h"
+#include "editor/window/StatusLine.h"
 #include "session/SelectionCommands.h"
 
 namespace veldra {
@@ -88,15 +89,16 @@ SelectionActions::SelectionActions(TfrmMapEdit& window) : window_(window) {
     PlaceCells->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     add("", [] {})->setSeparator(true);
 
-    StatusCount = new QLabel(window.StatusBar);
-    StatusCount->setObjectName("SelectionCount");
-    window.StatusBar->addPermanentWidget(StatusCount);
+    StatusCount = window.Status->AddNote("SelectionCount");
     layer_ = new SelectionLayer(window);
     session.AddListener(*this);
     StateChanged();
 }
 
-SelectionActions::~SelectionActions() { window_.Session.RemoveListener(*this); }
+SelectionActions::~SelectionActions() {
+    window_.Session.RemoveListener(*this);
+    delete StatusCount;  // the window may go on without the commands
+}
 
 void SelectionActions::StateChanged() {
     const EditorSession& session = window_.Session;
@@ -112,8 +114,7 @@ void SelectionActions::StateChanged() {
         count == 0 ? QString()
         : floats   ? QCoreApplication::translate("SelectionActions", "%n cells floating", nullptr, count)
                    : QCoreApplication::translate("SelectionActions", "%n cells selected", nullptr, count);
-    if (StatusCount->text() != text) StatusCount->setText(text);
-    StatusCount->setVisible(count > 0);
+    StatusCount->SetNote(text);
 }
 
 std::unique_ptr<QMimeData> SelectionActions::CopiedData() const {

@@ -7,7 +7,6 @@
 // window is reached through its hooks; the logic is the session's.
 #pragma once
 
-#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -21,6 +20,7 @@ class QMimeData;
 namespace veldra {
 
 class TfrmMapEdit;
+class TStatusNote;
 class SelectionLayer;
 
 class SelectionActions : private SessionListener {
@@ -43,7 +43,7 @@ public:
     // Left, right, up, down; then Place.
     std::array<QAction*, 4> MoveCells;
     QAction* PlaceCells;
-    QLabel* StatusCount;
+    TStatusNote* StatusCount;  // the status bar's note
     SelectionLayer* Layer() const { return layer_; }
 
     // What Copy and Cut put on the clipboard; null when there is nothing.

@@ -13,6 +13,11 @@ namespace veldra {
 
 namespace {
 
+// The bar keeps pixels of its own beside the panel (two in Qt's styles) and
+// rounds the columns' shares to whole pixels: texts side by side only with
+// room to spare for both.
+constexpr int kBarSlack = 8;
+
 // How long a notice covers the battle and cell texts.
 constexpr int kSavedShownMs = 5000;
 constexpr int kFailureShownMs = 10000;
@@ -64,6 +69,7 @@ TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const Vi
     // One panel, so that a notice (showMessage) covers every text at once.
     auto* panel = new QWidget(&bar_);
     panel->setObjectName("StatusPanel");
+    panel_ = panel;
     grid_ = new QGridLayout(panel);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setVerticalSpacing(0);
@@ -72,6 +78,7 @@ TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const Vi
     Cell = AddLabel(*panel, "StatusCell", Qt::AlignLeft);
     Counts = AddLabel(*panel, "StatusCounts", Qt::AlignRight);
     Symmetry = AddLabel(*panel, "StatusSymmetry", Qt::AlignRight);
+    notes_ = new TStatusNotes(panel, [this] { SetLines(); });
     // "modified" is short and always seen whole.
     Modified->setMinimumWidth(Modified->fontMetrics().horizontalAdvance(ModifiedText()));
     // The labels take no room of their own (they never widen the window):
@@ -79,13 +86,19 @@ TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const Vi
     threeLines_ = true;
     FitWidth(0);
     bar_.addWidget(panel, 1);
-    panel_ = panel;
     Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
     Arrange();
 }
 
+TStatusLine::~TStatusLine() { notes_->StopTelling(); }
+
+TStatusNote* TStatusLine::AddNote(const char* name) { return notes_->Add(name); }
+
 void TStatusLine::Arrange() {
-    for (QWidget* label : {Battle, Modified, Cell, Counts, Symmetry}) grid_->removeWidget(label);
+    for (QWidget* label :
+         {static_cast<QWidget*>(Battle), static_cast<QWidget*>(Modified), static_cast<QWidget*>(Cell),
+          static_cast<QWidget*>(Counts), static_cast<QWidget*>(Symmetry), static_cast<QWidget*>(notes_)})
+        grid_->removeWidget(label);
     if (threeLines_) {
         grid_->addWidget(Battle, 0, 0, 1, 2);
         grid_->addWidget(Modified, 0, 2);
@@ -99,14 +112,24 @@ void TStatusLine::Arrange() {
         grid_->addWidget(Cell, 1, 0);
         grid_->addWidget(Counts, 1, 1, 1, 2);
     }
+    grid_->addWidget(notes_, threeLines_ ? 3 : 2, 0, 1, 3);
     Counts->setAlignment(threeLines_ ? Qt::AlignLeft : Qt::AlignRight);
-    SetLines(threeLines_ ? 3 : 2);
+    noteLines_ = -1;
+    SetLines();
 }
 
-void TStatusLine::SetLines(int lines) {
+void TStatusLine::SetLines() {
+    // The notes' lines at the width the panel gets at the least.
+    const int noteLines = notes_->LinesFor(std::max(0, width_ - kBarSlack));
+    if (noteLines == noteLines_) return;
+    noteLines_ = noteLines;
+    const int line = Battle->fontMetrics().height();
+    notes_->setFixedHeight(noteLines * line);
+    notes_->setVisible(noteLines > 0);
     // A height of its own, whatever the texts: the window is sized around
-    // the bar before its labels are laid out, and keeps its height as they change.
-    panel_->setFixedHeight(lines * Battle->fontMetrics().height());
+    // the bar before its labels are laid out, and keeps its height as they
+    // change (but for the lines of notes that come and go).
+    panel_->setFixedHeight(((threeLines_ ? 3 : 2) + noteLines) * line);
     // The bar takes the new height at once, not at its next posted layout
     // request: the window's size is worked out from it right after.
     QEvent request(QEvent::LayoutRequest);
@@ -138,15 +161,16 @@ void TStatusLine::FitWidth(int width) {
     // (A fixed width and fixed shares cut the counts of a window a little
     // wider than that bound at their left.)
     const Room room = WidestTexts();
-    // The bar keeps pixels of its own beside the panel (two in Qt's styles) and rounds the
-    // columns' shares to whole pixels: side by side only with room to spare for both.
-    constexpr int kBarSlack = 8;
     const int right = std::max(room.counts, room.symmetry + room.spacing + room.modified);
     const bool three = width < room.cell + room.spacing + right + kBarSlack;
     grid_->setColumnStretch(0, std::max(1, room.cell));
     grid_->setColumnStretch(1, std::max(1, (three ? room.symmetry : right - room.spacing) - room.modified));
     grid_->setColumnStretch(2, std::max(1, room.modified));
-    if (three == threeLines_) return;
+    width_ = width;
+    if (three == threeLines_) {
+        SetLines();
+        return;
+    }
     threeLines_ = three;
     Arrange();
 }

@@ -1,7 +1,8 @@
 // The main window's status bar: the battle and its map, whether its cells
 // are saved, the cell under the pointer with its side, and how many cells of
 // the grid each side holds, and the symmetry in force. Every text it shows
-// is built here.
+// is built here, but for the notes that features add (AddNote), which it
+// lays out below its own.
 #pragma once
 
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "editor/window/OncePerPass.h"
+#include "editor/window/StatusNotes.h"
 #include "editor/window/StatusText.h"
 #include "catalog/CellCounts.h"
 #include "session/EditorSession.h"
@@ -27,6 +29,9 @@ public:
     // The texts follow session and the cells the view shows, which outlive
     // the bar.
     TStatusLine(QStatusBar& bar, const EditorSession& session, const ViewCells& cells);
+    ~TStatusLine();
+    TStatusLine(const TStatusLine&) = delete;
+    TStatusLine& operator=(const TStatusLine&) = delete;
 
     // The texts that follow the battle and the pointer are brought up to
     // date once per pass of the event loop, however many changes and
@@ -44,11 +49,16 @@ public:
     void ShowSymmetry(const char* text);
     void ShowSaved(const std::string& path);
     void ShowPictureNotMade(const std::string& mapName);
+    // A note of a feature's, shown whole on the lines below the window's
+    // texts while it has text (the bar grows by a line for them, or more
+    // when they do not fit side by side); deleting it takes it away. name
+    // is its object name.
+    TStatusNote* AddNote(const char* name);
     // Lays the texts out for a window whose client area is width pixels
     // wide: two lines, or three when the widest cell and counts texts of
-    // the language do not fit side by side. Each text gets the room its
-    // widest form needs whenever the width holds it; a longer one is cut at
-    // its end.
+    // the language do not fit side by side, then the notes' lines. Each
+    // text gets the room its widest form needs whenever the width holds it;
+    // a longer one is cut at its end.
     void FitWidth(int width);
 
     TStatusText* Battle;
@@ -64,7 +74,7 @@ private:
     };
     Room WidestTexts() const;
     void Arrange();
-    void SetLines(int lines);
+    void SetLines();
     void ShowDocument();
     void ShowPointer();
 
@@ -73,7 +83,10 @@ private:
     const ViewCells& cells_;
     QWidget* panel_;
     QGridLayout* grid_;
+    TStatusNotes* notes_;
     bool threeLines_ = false;
+    int width_ = 0;       // the width last fitted
+    int noteLines_ = -1;  // the lines the notes take at it
     QPoint pointer_{-1, -1};
     std::string shownBattle_, shownMap_;     // what the battle text was made from
     std::optional<CellCounts> shownCounts_;  // and the counts text

@@ -15,8 +15,8 @@
 #include "editor/compare/CompareWithBattle.h"
 #include "editor/compare/DeployFromEdgesCommand.h"
 #include "editor/compare/OutlineLayer.h"
-#include "editor/compare/StatusNote.h"
 #include "editor/compare/UnfairCellsView.h"
+#include "editor/window/StatusLine.h"
 #include "view/CellOutlines.h"
 
 namespace veldra::testing {
@@ -87,7 +87,7 @@ protected:
     std::string Value(GridCell cell) const {
         return window->Session.DeployCells.at(static_cast<std::size_t>(EntryOf(cell)));
     }
-    QString Shown(const StatusNote* note) const { return note->isVisible() ? note->Note() : QString(); }
+    QString Shown(const TStatusNote* note) const { return note->isVisible() ? note->Note() : QString(); }
 
     std::unique_ptr<CompareWithBattle> compare;
     std::unique_ptr<UnfairCellsView> unfair;
@@ -269,13 +269,12 @@ TEST_F(CompareTest, OtherExtentsAreComparedWholeAndAnUnreadableBattleChangesNoth
     EXPECT_EQ(shown.size() + outside, all.size());
     EXPECT_EQ(Shown(compare->Status),
               QString("%1 cells differ \u00b7 %2 outside the map").arg(all.size()).arg(outside));
-    // In this narrow window the note keeps to a quarter of the bar, cut at
-    // its end, and the window's own texts keep the rest.
+    // In this narrow window the note has a line of its own, whole, and the
+    // window's own texts keep theirs.
     QCoreApplication::sendPostedEvents();
-    EXPECT_LE(compare->Status->width(), w.StatusBar->width() / 4);
-    EXPECT_TRUE(compare->Status->text().endsWith(QString::fromUtf8("\u2026")))
-        << compare->Status->text().toStdString();
-    EXPECT_GE(w.Status->Battle->width(), w.StatusBar->width() / 2);
+    EXPECT_EQ(compare->Status->ShownText(), compare->Status->text());
+    EXPECT_GT(compare->Status->mapTo(w.Status->Counts->parentWidget(), QPoint()).y(), w.Status->Counts->y());
+    EXPECT_EQ(w.Status->Battle->ShownText(), w.Status->Battle->text());
 
     // A file too short to be a battle: told, and the comparison stays.
     const std::string broken = game.battlesDir + "Broken.btl";
