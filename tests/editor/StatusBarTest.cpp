@@ -182,8 +182,8 @@ TEST_F(StatusBarTest, TextsAreBroughtUpToDateOnceWhenThePassEnds) {
 // whether its script is laid out glyph by glyph or shaped.
 TEST(StatusText, DrawsAsALabelWould) {
     const char* texts[] = {"German 123 \u00b7 Russian 45 \u00b7 neutral 457", "Cell 7, 4: Russian",
-                           "\u041d\u0435\u043c\u0446\u044b 12 \u00b7 "
-                           "\u043d\u0435\u0439\u0442\u0440\u0430\u043b\u044c\u043d\u044b\u0435 3",
+                           ("\u041d\u0435\u043c\u0446\u044b 12 \u00b7 "
+                            "\u043d\u0435\u0439\u0442\u0440\u0430\u043b\u044c\u043d\u044b\u0435 3"),
                            "Cafe\u0301 \u05e9\u05dc\u05d5\u05dd", ""};
     for (const char* text : texts)
         for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight}) {
