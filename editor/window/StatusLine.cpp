@@ -83,7 +83,7 @@ TStatusLine::TStatusLine(QStatusBar& bar, const EditorSession& session, const Vi
     Modified->setMinimumWidth(Modified->fontMetrics().horizontalAdvance(ModifiedText()));
     // The labels take no room of their own (they never widen the window):
     // the columns' shares give it to them (FitWidth sets them).
-    threeLines_ = true;
+    lines_ = 4;
     FitWidth(0);
     bar_.addWidget(panel, 1);
     Battle->setText(QCoreApplication::translate("TStatusLine", "No battle loaded"));
@@ -99,21 +99,29 @@ void TStatusLine::Arrange() {
          {static_cast<QWidget*>(Battle), static_cast<QWidget*>(Modified), static_cast<QWidget*>(Cell),
           static_cast<QWidget*>(Counts), static_cast<QWidget*>(Symmetry), static_cast<QWidget*>(notes_)})
         grid_->removeWidget(label);
-    if (threeLines_) {
+    if (lines_ == 2) {
+        grid_->addWidget(Battle, 0, 0);
+        grid_->addWidget(Symmetry, 0, 1);
+        grid_->addWidget(Modified, 0, 2);
+        grid_->addWidget(Cell, 1, 0);
+        grid_->addWidget(Counts, 1, 1, 1, 2);
+    } else if (lines_ == 3) {
         grid_->addWidget(Battle, 0, 0, 1, 2);
         grid_->addWidget(Modified, 0, 2);
         grid_->addWidget(Cell, 1, 0);
         grid_->addWidget(Symmetry, 1, 1, 1, 2);
         grid_->addWidget(Counts, 2, 0, 1, 3);
     } else {
-        grid_->addWidget(Battle, 0, 0);
-        grid_->addWidget(Symmetry, 0, 1);
+        grid_->addWidget(Battle, 0, 0, 1, 2);
         grid_->addWidget(Modified, 0, 2);
-        grid_->addWidget(Cell, 1, 0);
-        grid_->addWidget(Counts, 1, 1, 1, 2);
+        grid_->addWidget(Cell, 1, 0, 1, 3);
+        grid_->addWidget(Symmetry, 2, 0, 1, 3);
+        grid_->addWidget(Counts, 3, 0, 1, 3);
     }
-    grid_->addWidget(notes_, threeLines_ ? 3 : 2, 0, 1, 3);
-    Counts->setAlignment(threeLines_ ? Qt::AlignLeft : Qt::AlignRight);
+    grid_->addWidget(notes_, lines_, 0, 1, 3);
+    // A text alone on its line starts at the line's left, as the notes do.
+    Counts->setAlignment(lines_ == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    Symmetry->setAlignment(lines_ == 4 ? Qt::AlignLeft : Qt::AlignRight);
     noteLines_ = -1;
     SetLines();
 }
@@ -129,7 +137,7 @@ void TStatusLine::SetLines() {
     // A height of its own, whatever the texts: the window is sized around
     // the bar before its labels are laid out, and keeps its height as they
     // change (but for the lines of notes that come and go).
-    panel_->setFixedHeight(((threeLines_ ? 3 : 2) + noteLines) * line);
+    panel_->setFixedHeight((lines_ + noteLines) * line);
     // The bar takes the new height at once, not at its next posted layout
     // request: the window's size is worked out from it right after.
     QEvent request(QEvent::LayoutRequest);
@@ -156,22 +164,26 @@ TStatusLine::Room TStatusLine::WidestTexts() const {
 
 void TStatusLine::FitWidth(int width) {
     // Two lines only when the widest cell and the widest counts fit side by
-    // side; the columns share the width in the ratio of what their widest
-    // texts need, so that each gets its room whenever the width holds them.
-    // (A fixed width and fixed shares cut the counts of a window a little
-    // wider than that bound at their left.)
+    // side, three when the cell and the symmetry still do, else four; the
+    // columns share the width in the ratio of what their widest texts need,
+    // so that each gets its room whenever the width holds them. (A fixed
+    // width and fixed shares cut the counts of a window a little wider than
+    // that bound at their left.)
     const Room room = WidestTexts();
     const int right = std::max(room.counts, room.symmetry + room.spacing + room.modified);
-    const bool three = width < room.cell + room.spacing + right + kBarSlack;
+    const int lines = width >= room.cell + room.spacing + right + kBarSlack           ? 2
+                      : width >= room.cell + room.spacing + room.symmetry + kBarSlack ? 3
+                                                                                      : 4;
+    const bool three = lines != 2;
     grid_->setColumnStretch(0, std::max(1, room.cell));
     grid_->setColumnStretch(1, std::max(1, (three ? room.symmetry : right - room.spacing) - room.modified));
     grid_->setColumnStretch(2, std::max(1, room.modified));
     width_ = width;
-    if (three == threeLines_) {
+    if (lines == lines_) {
         SetLines();
         return;
     }
-    threeLines_ = three;
+    lines_ = lines;
     Arrange();
 }
 

@@ -56,7 +56,8 @@ public:
     TStatusNote* AddNote(const char* name);
     // Lays the texts out for a window whose client area is width pixels
     // wide: two lines, or three when the widest cell and counts texts of
-    // the language do not fit side by side, then the notes' lines. Each
+    // the language do not fit side by side, or four when neither do the
+    // cell and the symmetry, then the notes' lines. Each
     // text gets the room its widest form needs whenever the width holds it;
     // a longer one is cut at its end.
     void FitWidth(int width);
@@ -84,7 +85,7 @@ private:
     QWidget* panel_;
     QGridLayout* grid_;
     TStatusNotes* notes_;
-    bool threeLines_ = false;
+    int lines_ = 2;       // the lines of the window's own texts
     int width_ = 0;       // the width last fitted
     int noteLines_ = -1;  // the lines the notes take at it
     QPoint pointer_{-1, -1};

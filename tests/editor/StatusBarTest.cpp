@@ -1,15 +1,19 @@
 // The status bar: the battle and its map, "modified", the cell under the
 // pointer and the side counts, kept current; the notices after Save and
-// after a failed conversion.
+// after a failed conversion; the features' notes beside them.
 #include "EditorFixture.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
 
+#include "editor/Languages.h"
+#include "editor/compare/CompareWithBattle.h"
+#include "editor/compare/UnfairCellsView.h"
+#include "editor/selection/SelectionActions.h"
 #include "editor/window/StatusLine.h"
-#include "view/ViewCells.h"
 #include "editor/window/StatusText.h"
+#include "view/ViewCells.h"
 
 namespace veldra::testing {
 namespace {
@@ -260,6 +264,77 @@ TEST_F(StatusBarTest, AFailedConversionIsNoticed) {
     ui.fileAnswers.push_back(Battle("Village Raid").path);
     w.MenuLoadBMClick();
     EXPECT_EQ(w.StatusBar->currentMessage(), "The map picture of Hamlet could not be made");
+}
+
+// The narrowest window there is (the 10 x 8 map) with every note on at once
+// (a selection, a comparison, the unfair cells) and every text of the bar
+// set: in every language each text is drawn whole, inside the bar, and no
+// two share a place. (The notes used to sit beside the window's texts and cut
+// the battle's name to "map St…".)
+TEST_F(StatusBarTest, EveryTextAndNoteIsWholeInTheNarrowestWindowInEveryLanguage) {
+    std::optional<Translations> translations;
+    std::unique_ptr<SelectionActions> selection;
+    std::unique_ptr<CompareWithBattle> compare;
+    std::unique_ptr<UnfairCellsView> unfair;
+    for (const QString& language : QStringList{"en"} + TranslatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        unfair.reset();
+        compare.reset();
+        selection.reset();
+        window.reset();
+        translations.emplace(language);
+        ui.translate = TranslatedText;
+        TfrmMapEdit& w = Start();
+        Load(Battle("Village Raid").path);
+        ASSERT_EQ(w.Session.GridColumns, 10);
+        selection = std::make_unique<SelectionActions>(w);
+        compare = std::make_unique<CompareWithBattle>(w, ui);
+        unfair = std::make_unique<UnfairCellsView>(w);
+        const int barHeight = w.StatusBar->height();
+
+        QTest::mouseClick(w.PaintBox, Qt::LeftButton, {}, CellCentre(9, 7));  // "modified"
+        w.SetSymmetry(Symmetry::MirrorLeftRight);
+        unfair->ShowUnfairCells->trigger();
+        ui.fileAnswers.push_back(Battle("Steppe Assault").path);
+        compare->CompareWith->trigger();
+        ASSERT_TRUE(compare->Comparing());
+        selection->SelectAll->trigger();
+        Move(w.PaintBox, CellCentre(9, 7));
+        PassEnds();
+        QCoreApplication::processEvents();  // the window grown around the notes' line
+
+        const std::vector<const TStatusText*> texts = {
+            w.Status->Battle,   w.Status->Modified,     w.Status->Cell,  w.Status->Counts,
+            w.Status->Symmetry, selection->StatusCount, compare->Status, unfair->Status};
+        std::vector<QRect> drawn;
+        for (const TStatusText* label : texts) {
+            SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+            ASSERT_FALSE(label->text().isEmpty());
+            EXPECT_TRUE(label->isVisible());
+            const int advance = label->fontMetrics().horizontalAdvance(label->text());
+            EXPECT_GE(label->width(), advance);
+            EXPECT_EQ(label->ShownText(), label->text());
+            const QRect at(label->mapTo(w.StatusBar, QPoint()), label->size());
+            EXPECT_TRUE(w.StatusBar->rect().contains(at)) << "inside the bar, not clipped";
+            drawn.push_back(at);
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].intersects(drawn[j]))
+                    << texts[i]->objectName().toStdString() << " over " << texts[j]->objectName().toStdString();
+        EXPECT_GT(w.StatusBar->height(), barHeight) << "a line more for the notes";
+
+        // The notes gone, the bar is as it was.
+        compare->Off();
+        unfair->ShowUnfairCells->trigger();
+        selection->SelectNone->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.StatusBar->height(), barHeight);
+    }
+    unfair.reset();
+    compare.reset();
+    selection.reset();
+    window.reset();
 }
 
 }  // namespace
