@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "session/EditorSession.h"
+#include "view/DeviceScale.h"
+#include "view/MarkerDrawing.h"
 
 namespace veldra {
 
@@ -16,6 +18,80 @@ const QImage* MarkerImage(const MarkerImages& markers, Marker marker) {
 
 QPoint MarkerCorner(int column, int row) {
     return QPoint(column * kCellPitch + kMarkerOffset, row * kCellPitch + kMarkerOffset);
+}
+
+// A view drawn at device pixels carries its factor as its pixel ratio.
+bool AtDevicePixels(const QImage& view) { return view.devicePixelRatio() != 1.0; }
+
+// The marker square of a cell in device pixels, edges rounded as the grid's.
+QRect DeviceSquare(int column, int row, double factor) {
+    const QPoint corner = MarkerCorner(column, row);
+    return QRect(QPoint(DeviceEdge(corner.x(), factor), DeviceEdge(corner.y(), factor)),
+                 QPoint(DeviceEdge(corner.x() + kMarkerSize, factor) - 1,
+                        DeviceEdge(corner.y() + kMarkerSize, factor) - 1));
+}
+
+// The map picture smoothly scaled to factor, so that no row or column of it
+// is doubled; made once for each picture and factor.
+const QImage& ScaledPicture(const QImage& picture, double factor) {
+    thread_local qint64 key = 0;
+    thread_local double keyFactor = 0;
+    thread_local QImage scaled;
+    if (picture.cacheKey() != key || factor != keyFactor) {
+        scaled = picture
+                     .scaled(DeviceEdge(picture.width(), factor), DeviceEdge(picture.height(), factor),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_RGB32);
+        key = picture.cacheKey();
+        keyFactor = factor;
+    }
+    return scaled;
+}
+
+// Copies the scaled picture's pixels into area of view, the background
+// where the picture has none.
+void CopyPicture(QImage& view, const QImage& scaled, QRgb background, const QRect& area) {
+    uchar* const viewBits = view.bits();
+    const qsizetype viewStride = view.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(viewBits + y * viewStride);
+        const bool pictureRow = y < scaled.height();
+        const int inPicture = pictureRow ? std::clamp(scaled.width() - area.left(), 0, area.width()) : 0;
+        if (inPicture > 0)
+            std::memcpy(target + area.left(), reinterpret_cast<const QRgb*>(scaled.constScanLine(y)) + area.left(),
+                        static_cast<std::size_t>(inPicture) * 4);
+        std::fill(target + area.left() + inPicture, target + area.right() + 1, background);
+    }
+}
+
+void DrawMarkerAt(QImage& view, Marker marker, int column, int row, double factor) {
+    const QRect square = DeviceSquare(column, row, factor);
+    BlendOver(view, MarkerAtFactor(marker, factor), square.left(), square.top(), square);
+}
+
+void DrawGridAndMarkersAtDevicePixels(QImage& view, const ViewCells& cells, const MarkerImages& markers,
+                                      bool gridLines) {
+    const double factor = view.devicePixelRatio();
+    const int width = GridLineWidth(factor);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int i = 0; gridLines && i <= cells.columns; ++i) {
+        const int left = DeviceEdge(i * kCellPitch, factor);
+        const int right = std::min(left + width, view.width());
+        for (int y = 0; left < right && y < view.height(); ++y)
+            std::fill(reinterpret_cast<QRgb*>(view.scanLine(y)) + left,
+                      reinterpret_cast<QRgb*>(view.scanLine(y)) + right, black);
+    }
+    for (int j = 0; gridLines && j <= cells.rows; ++j) {
+        const int top = DeviceEdge(j * kCellPitch, factor);
+        for (int y = top; y < std::min(top + width, view.height()); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), view.width(), black);
+    }
+    const int count = static_cast<int>(cells.markers.size());
+    for (int i = 0; i < count; ++i) {
+        const Marker marker = cells.markers[static_cast<std::size_t>(i)];
+        if (marker != Marker::None && MarkerImage(markers, marker))
+            DrawMarkerAt(view, marker, EntryColumn(i), EntryRow(i), factor);
+    }
 }
 
 }  // namespace
@@ -32,6 +108,10 @@ QImage PictureImage(const MapPicture& picture) {
 }
 
 void DrawMapPicture(QImage& view, const QImage& picture, const QColor& background) {
+    if (AtDevicePixels(view) && !picture.isNull()) {
+        CopyPicture(view, ScaledPicture(picture, view.devicePixelRatio()), background.rgb(), view.rect());
+        return;
+    }
     view.fill(background);
     if (picture.isNull()) return;
     const int width = std::min(view.width(), picture.width());
@@ -44,6 +124,10 @@ void DrawGridAndMarkers(QImage& view, const QImage& picture, const ViewCells& ce
                         bool gridLines) {
     // Until the first map is loaded the view shows neither grid nor markers.
     if (picture.isNull()) return;
+    if (AtDevicePixels(view)) {
+        DrawGridAndMarkersAtDevicePixels(view, cells, markers, gridLines);
+        return;
+    }
     const QRgb black = qRgb(0, 0, 0);
     for (int i = 0; gridLines && i <= cells.columns; ++i) {
         const int x = i * kCellPitch;
@@ -91,6 +175,18 @@ void DrawMasked(QImage& view, const QImage& marker, int x, int y) {
 QRect DrawCell(QImage& view, const QImage& picture, const QColor& background, const CellChange& change,
                const MarkerImages& markers) {
     const QPoint corner = MarkerCorner(change.column, change.row);
+    if (AtDevicePixels(view)) {
+        const double factor = view.devicePixelRatio();
+        const QRect square = DeviceSquare(change.column, change.row, factor) & view.rect();
+        if (square.isEmpty()) return QRect();
+        if (picture.isNull())
+            CopyPicture(view, QImage(), background.rgb(), square);
+        else
+            CopyPicture(view, ScaledPicture(picture, factor), background.rgb(), square);
+        if (MarkerImage(markers, change.marker))
+            DrawMarkerAt(view, change.marker, change.column, change.row, factor);
+        return QRect(corner, QSize(kMarkerSize, kMarkerSize));
+    }
     const QRect square = QRect(corner, QSize(kMarkerSize, kMarkerSize)) & view.rect();
     const QRgb fill = background.rgb();
     const int pictureWidth = picture.width();

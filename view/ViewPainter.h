@@ -2,6 +2,12 @@
 // size): the map picture, the grid lines, the markers, and single cells; the
 // view scaled by a whole factor for zoom; and the whole view at once, for
 // programs without a window. QtGui only, no widgets.
+//
+// A view image whose pixel ratio is not 1 is drawn at device pixels, that
+// ratio being the device pixels per view pixel (the display's ratio times
+// the zoom): the map picture smoothly scaled, grid lines of one width at
+// rounded edges (DeviceScale.h), the markers as drawings at that
+// resolution. At 1 every function draws the 1x view pixel for pixel.
 #pragma once
 
 #include <QColor>

@@ -152,8 +152,12 @@ void TfrmMapEdit::CellsChanged(const CellEdits& edits, bool wholeView) {
         const auto entry = static_cast<std::size_t>(CellIndex(e.column, e.row));
         if (entry >= d_->shownCells.markers.size()) continue;
         const Marker marker = d_->shownCells.markers[entry];
-        const QRect square = DrawCell(PaintBox->Canvas, MapImage->Image(), Background(),
-                                      CellChange{e.column, e.row, marker}, DeployList->Images);
+        const CellChange change{e.column, e.row, marker};
+        const QRect square =
+            DrawCell(PaintBox->Canvas, MapImage->Image(), Background(), change, DeployList->Images);
+        // On a fractional display the view shown is drawn at device pixels.
+        if (!PaintBox->DeviceCanvas.isNull())
+            DrawCell(PaintBox->DeviceCanvas, MapImage->Image(), Background(), change, DeployList->Images);
         if (!square.isEmpty()) changed.push_back(square);
     }
     PaintBox->UpdateView(CellSquares(std::move(changed)));

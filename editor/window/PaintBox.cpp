@@ -3,11 +3,13 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 
 #include "editor/Application.h"
+#include "view/DeviceScale.h"
 #include "view/ViewPainter.h"
 
 namespace veldra {
@@ -35,29 +37,59 @@ void TPaintBox::SetView(QSize viewSize, int zoom) {
 
 void TPaintBox::Invalidate() {
     needsRedraw_ = true;
+    deviceNeedsRedraw_ = true;
     update();
 }
 
+double TPaintBox::DisplayRatio() const { return ratio_ > 0 ? ratio_ : devicePixelRatioF(); }
+
+bool TPaintBox::DrawnAtDevicePixels() const { return !WholeFactor(DisplayRatio()); }
+
 void TPaintBox::RedrawIfNeeded() {
-    if (!needsRedraw_ && Canvas.size() == viewSize_) return;
-    if (Canvas.size() != viewSize_) Canvas = QImage(viewSize_, QImage::Format_RGB32);
-    needsRedraw_ = false;
-    if (OnRedraw) OnRedraw();
+    if (needsRedraw_ || Canvas.size() != viewSize_) {
+        if (Canvas.size() != viewSize_) Canvas = QImage(viewSize_, QImage::Format_RGB32);
+        needsRedraw_ = false;
+        if (OnRedraw) OnRedraw();
+    }
+    if (!DrawnAtDevicePixels()) {
+        DeviceCanvas = QImage();
+        return;
+    }
+    const double factor = DeviceFactor();
+    const QSize size = DeviceSize(viewSize_, factor);
+    if (!deviceNeedsRedraw_ && DeviceCanvas.size() == size && DeviceCanvas.devicePixelRatio() == factor) return;
+    if (DeviceCanvas.size() != size) DeviceCanvas = QImage(size, QImage::Format_RGB32);
+    DeviceCanvas.setDevicePixelRatio(factor);
+    deviceNeedsRedraw_ = false;
+    if (!OnRedraw) return;
+    // The owner draws into Canvas: for this pass Canvas is the device image.
+    struct Swapped {
+        TPaintBox& box;
+        explicit Swapped(TPaintBox& b) : box(b) { std::swap(box.Canvas, box.DeviceCanvas); }
+        ~Swapped() { std::swap(box.Canvas, box.DeviceCanvas); }
+    } swapped(*this);
+    OnRedraw();
 }
 
 QRect TPaintBox::WidgetRect(const QRect& viewRect) const {
-    return QRect(viewRect.topLeft() * zoom_, viewRect.size() * zoom_);
+    const QRect rect(viewRect.topLeft() * zoom_, viewRect.size() * zoom_);
+    // Device edges are rounded: the logical pixels around them are touched too.
+    return DrawnAtDevicePixels() ? rect.adjusted(-1, -1, 1, 1) : rect;
 }
 
 QPoint TPaintBox::ViewPoint(const QPointF& widgetPoint) const {
-    const QPoint at = widgetPoint.toPoint();
-    return QPoint(FloorDiv(at.x(), zoom_), FloorDiv(at.y(), zoom_));
+    // The view pixel drawn under the device pixel the pointer is on; on a
+    // display of ratio 1 the pixel at the pointer divided by the zoom.
+    const double ratio = DisplayRatio();
+    const double factor = DeviceFactor();
+    return QPoint(ViewPixelAt(static_cast<int>(std::floor(widgetPoint.x() * ratio)), factor),
+                  ViewPixelAt(static_cast<int>(std::floor(widgetPoint.y() * ratio)), factor));
 }
 
 void TPaintBox::UpdateView(const QRect& viewRect) { update(WidgetRect(viewRect)); }
 
 void TPaintBox::UpdateView(const QRegion& viewRegion) {
-    if (zoom_ == 1) {
+    if (zoom_ == 1 && !DrawnAtDevicePixels()) {
         update(viewRegion);
         return;
     }
@@ -107,38 +139,88 @@ void TPaintBox::leaveEvent(QEvent*) {
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     ReportErrors([&] {
-        RedrawIfNeeded();
         QPainter painter(this);
-        // Whole device pixels per view pixel, so that every level is
-        // replicated exactly, also on a scaled display.
-        const int device = std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
-        const int factor = zoom_ * device;
-        for (const QRect& rect : event->region()) {
-            if (factor == 1) {
-                painter.drawImage(rect.topLeft(), Canvas, rect);
-                continue;
-            }
-            const QRect source(QPoint(FloorDiv(rect.left(), zoom_), FloorDiv(rect.top(), zoom_)),
-                               QPoint(FloorDiv(rect.right(), zoom_), FloorDiv(rect.bottom(), zoom_)));
-            QImage scaled = ScaleView(Canvas, factor, source);
-            if (scaled.isNull()) continue;
-            scaled.setDevicePixelRatio(device);
-            painter.setClipRect(rect);
-            painter.drawImage(source.topLeft() * zoom_, scaled);
-        }
-        if (!preview_.empty()) {
-            painter.setClipRegion(event->region());
-            const int width = kOutlineWidth * zoom_;
-            const QColor colour = QColor::fromRgb(kOutlineColour);
-            for (const QRect& outline : preview_) {
-                const QRect frame = WidgetRect(outline);
-                painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), colour);
-                painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
-                painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), colour);
-                painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
-            }
-        }
+        // The ratio of what is painted on: the window's backing store, or
+        // the image a grab renders into.
+        ratio_ = painter.paintEngine()->paintDevice()->devicePixelRatio();
+        RedrawIfNeeded();
+        if (DrawnAtDevicePixels())
+            PaintAtDevicePixels(painter, event->region());
+        else
+            PaintReplicated(painter, event->region());
+        PaintPreview(painter, event->region());
     });
+}
+
+void TPaintBox::PaintReplicated(QPainter& painter, const QRegion& region) {
+    // Whole device pixels per view pixel, so that every level is replicated
+    // exactly, also on a display scaled by a whole factor.
+    const int device = std::max(1, static_cast<int>(std::lround(DisplayRatio())));
+    const int factor = zoom_ * device;
+    for (const QRect& rect : region) {
+        if (factor == 1) {
+            painter.drawImage(rect.topLeft(), Canvas, rect);
+            continue;
+        }
+        const QRect source(QPoint(FloorDiv(rect.left(), zoom_), FloorDiv(rect.top(), zoom_)),
+                           QPoint(FloorDiv(rect.right(), zoom_), FloorDiv(rect.bottom(), zoom_)));
+        QImage scaled = ScaleView(Canvas, factor, source);
+        if (scaled.isNull()) continue;
+        scaled.setDevicePixelRatio(device);
+        painter.setClipRect(rect);
+        painter.drawImage(source.topLeft() * zoom_, scaled);
+    }
+}
+
+void TPaintBox::PaintAtDevicePixels(QPainter& painter, const QRegion& region) {
+    const double ratio = DisplayRatio();
+    painter.setClipRegion(region);
+    for (const QRect& rect : region) {
+        // The device pixels under the rectangle, copied one for one.
+        const QRect device = QRect(QPoint(static_cast<int>(std::floor(rect.left() * ratio)),
+                                          static_cast<int>(std::floor(rect.top() * ratio))),
+                                   QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio)) - 1,
+                                          static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1)) &
+                             DeviceCanvas.rect();
+        if (device.isEmpty()) continue;
+        QImage part = DeviceCanvas.copy(device);
+        part.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(device.left() / ratio, device.top() / ratio), part);
+    }
+}
+
+void TPaintBox::PaintPreview(QPainter& painter, const QRegion& region) {
+    if (preview_.empty()) return;
+    painter.setClipRegion(region);
+    const QColor colour = QColor::fromRgb(kOutlineColour);
+    if (!DrawnAtDevicePixels()) {
+        const int width = kOutlineWidth * zoom_;
+        for (const QRect& outline : preview_) {
+            const QRect frame = QRect(outline.topLeft() * zoom_, outline.size() * zoom_);
+            painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), width), colour);
+            painter.fillRect(QRect(frame.left(), frame.bottom() - width + 1, frame.width(), width), colour);
+            painter.fillRect(QRect(frame.left(), frame.top(), width, frame.height()), colour);
+            painter.fillRect(QRect(frame.right() - width + 1, frame.top(), width, frame.height()), colour);
+        }
+        return;
+    }
+    // In device pixels at the grid's edges, every side as wide as the others.
+    const double ratio = DisplayRatio();
+    const double factor = DeviceFactor();
+    const int width = std::max(1, static_cast<int>(std::lround(kOutlineWidth * factor)));
+    const auto fill = [&](int x, int y, int w, int h) {
+        painter.fillRect(QRectF(x / ratio, y / ratio, w / ratio, h / ratio), colour);
+    };
+    for (const QRect& outline : preview_) {
+        const int left = DeviceEdge(outline.left(), factor);
+        const int top = DeviceEdge(outline.top(), factor);
+        const int right = DeviceEdge(outline.right() + 1, factor);
+        const int bottom = DeviceEdge(outline.bottom() + 1, factor);
+        fill(left, top, right - left, width);
+        fill(left, bottom - width, right - left, width);
+        fill(left, top, width, bottom - top);
+        fill(right - width, top, width, bottom - top);
+    }
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

@@ -1,10 +1,14 @@
 // The map view's widget: it shows a backing image that its owner draws, at a
 // whole zoom factor, and hands the mouse to its owner's handlers in the
-// backing image's pixels.
+// backing image's pixels. On a display of a whole pixel ratio every view
+// pixel is a whole block of device pixels; on a fractional one the owner
+// draws the view a second time at device pixels (DeviceCanvas), so that
+// grid lines keep one width and the markers are drawn at its resolution.
 #pragma once
 
 #include <QCursor>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -23,6 +27,19 @@ public:
     // Gives the view its 1x size and zoom, and the widget the product.
     void SetView(QSize viewSize, int zoom);
     QSize ViewSize() const { return viewSize_; }
+
+    // On a display of a fractional pixel ratio, the view at device pixels:
+    // DeviceSize() of the view at DeviceFactor(), whose pixel ratio it
+    // carries so that the view's painting draws it so. Null elsewhere. The
+    // owner draws it as it draws Canvas: OnRedraw is called with the two
+    // swapped, and a cell drawn into Canvas is drawn into it too.
+    QImage DeviceCanvas;
+    // The display's pixel ratio the view was last painted at.
+    double DisplayRatio() const;
+    // Device pixels per view pixel: the display's ratio times the zoom.
+    double DeviceFactor() const { return DisplayRatio() * zoom_; }
+    // Whether the view is drawn at device pixels rather than replicated.
+    bool DrawnAtDevicePixels() const;
 
     // Drawn afresh before the next paint: OnRedraw rebuilds Canvas.
     void Invalidate();
@@ -69,10 +86,15 @@ protected:
 private:
     QPoint ViewPoint(const QPointF& widgetPoint) const;
     QRect WidgetRect(const QRect& viewRect) const;
+    void PaintReplicated(QPainter& painter, const QRegion& region);
+    void PaintAtDevicePixels(QPainter& painter, const QRegion& region);
+    void PaintPreview(QPainter& painter, const QRegion& region);
 
     QSize viewSize_;
     int zoom_ = 1;
     bool needsRedraw_ = true;
+    bool deviceNeedsRedraw_ = true;
+    double ratio_ = 0;  // none painted yet: the widget's own
     bool leftPressedHere_ = false;
     std::vector<QRect> preview_;
     QCursor cursor_;
