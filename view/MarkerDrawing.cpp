@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -51,16 +52,17 @@ void DrawStar(QPainter& p) {
 
 }  // namespace
 
-const QImage& MarkerAtFactor(Marker marker, double factor) {
+const DrawnMarker& MarkerAtFactor(Marker marker, double factor) {
     // The view is drawn on the GUI thread; a thread that draws too keeps its own.
-    thread_local std::map<std::pair<int, double>, QImage> made;
-    static const QImage none;
+    thread_local std::map<std::pair<int, double>, DrawnMarker> made;
+    static const DrawnMarker none;
     if (marker != Marker::Cross && marker != Marker::Star) return none;
-    QImage& image = made[{static_cast<int>(marker), factor}];
-    if (image.isNull()) {
-        const int side = static_cast<int>(std::ceil(kMarkerSize * factor));
-        image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+    DrawnMarker& drawn = made[{static_cast<int>(marker), factor}];
+    if (!drawn.image.isNull()) return drawn;
+    const int side = static_cast<int>(std::ceil(kMarkerSize * factor));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(factor, factor);
@@ -69,27 +71,47 @@ const QImage& MarkerAtFactor(Marker marker, double factor) {
         else
             DrawStar(p);
     }
-    return image;
+    for (int y = 0; y < side; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < side;) {
+            const uint a = qAlpha(row[x]);
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = a == 255;
+            const int left = x;
+            while (x < side && qAlpha(row[x]) != 0 && (qAlpha(row[x]) == 255) == opaque) ++x;
+            drawn.runs.push_back({y, left, x - left, opaque});
+        }
+    }
+    drawn.image = std::move(image);
+    return drawn;
 }
 
-void BlendOver(QImage& view, const QImage& image, int x, int y, const QRect& clip) {
-    const QRect area = QRect(x, y, image.width(), image.height()) & clip & view.rect();
+void BlendOver(QImage& view, const DrawnMarker& marker, int x, int y, const QRect& clip) {
+    const QRect area = QRect(x, y, marker.image.width(), marker.image.height()) & clip & view.rect();
     if (area.isEmpty()) return;
     uchar* const viewBits = view.bits();
     const qsizetype viewStride = view.bytesPerLine();
-    for (int vy = area.top(); vy <= area.bottom(); ++vy) {
-        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(vy - y)) - x;
+    const uchar* const imageBits = marker.image.constBits();
+    const qsizetype imageStride = marker.image.bytesPerLine();
+    for (const DrawnMarker::Run& run : marker.runs) {
+        const int vy = y + run.row;
+        const int from = std::max(x + run.left, area.left());
+        const int to = std::min(x + run.left + run.count, area.right() + 1);
+        if (vy < area.top() || vy > area.bottom() || from >= to) continue;
+        const auto* source = reinterpret_cast<const QRgb*>(imageBits + run.row * imageStride) - x;
         auto* target = reinterpret_cast<QRgb*>(viewBits + vy * viewStride);
-        for (int vx = area.left(); vx <= area.right(); ++vx) {
+        if (run.opaque) {
+            std::memcpy(target + from, source + from, static_cast<std::size_t>(to - from) * 4);
+            continue;
+        }
+        for (int vx = from; vx < to; ++vx) {
+            // Premultiplied: the source plus what shows through of the view.
             const QRgb s = source[vx];
-            const uint a = qAlpha(s);
-            if (a == 0) continue;
-            if (a == 255) {
-                target[vx] = s;
-                continue;
-            }
             const QRgb d = target[vx];
-            const uint keep = 255 - a;
+            const uint keep = 255 - qAlpha(s);
             target[vx] = qRgb(qRed(s) + (qRed(d) * keep + 127) / 255, qGreen(s) + (qGreen(d) * keep + 127) / 255,
                               qBlue(s) + (qBlue(d) * keep + 127) / 255);
         }

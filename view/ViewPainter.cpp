@@ -74,17 +74,20 @@ void DrawGridAndMarkersAtDevicePixels(QImage& view, const ViewCells& cells, cons
     const double factor = view.devicePixelRatio();
     const int width = GridLineWidth(factor);
     const QRgb black = qRgb(0, 0, 0);
-    for (int i = 0; gridLines && i <= cells.columns; ++i) {
-        const int left = DeviceEdge(i * kCellPitch, factor);
-        const int right = std::min(left + width, view.width());
-        for (int y = 0; left < right && y < view.height(); ++y)
-            std::fill(reinterpret_cast<QRgb*>(view.scanLine(y)) + left,
-                      reinterpret_cast<QRgb*>(view.scanLine(y)) + right, black);
+    uchar* const bits = view.bits();  // as in DrawMasked
+    const qsizetype stride = view.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    for (int y = 0; gridLines && y < view.height(); ++y) {
+        QRgb* const line = row(y);
+        for (int i = 0; i <= cells.columns; ++i) {
+            const int left = DeviceEdge(i * kCellPitch, factor);
+            const int right = std::min(left + width, view.width());
+            if (left < right) std::fill(line + left, line + right, black);
+        }
     }
     for (int j = 0; gridLines && j <= cells.rows; ++j) {
         const int top = DeviceEdge(j * kCellPitch, factor);
-        for (int y = top; y < std::min(top + width, view.height()); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), view.width(), black);
+        for (int y = top; y < std::min(top + width, view.height()); ++y) std::fill_n(row(y), view.width(), black);
     }
     const int count = static_cast<int>(cells.markers.size());
     for (int i = 0; i < count; ++i) {

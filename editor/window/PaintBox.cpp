@@ -183,7 +183,11 @@ void TPaintBox::PaintAtDevicePixels(QPainter& painter, const QRegion& region) {
                                           static_cast<int>(std::ceil((rect.bottom() + 1) * ratio)) - 1)) &
                              DeviceCanvas.rect();
         if (device.isEmpty()) continue;
-        QImage part = DeviceCanvas.copy(device);
+        // The canvas's own pixels, not a copy, at the display's ratio: one
+        // device pixel to one.
+        const uchar* const bits = DeviceCanvas.constBits();
+        QImage part(bits + device.top() * DeviceCanvas.bytesPerLine() + device.left() * 4, device.width(),
+                    device.height(), DeviceCanvas.bytesPerLine(), QImage::Format_RGB32);
         part.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(device.left() / ratio, device.top() / ratio), part);
     }
