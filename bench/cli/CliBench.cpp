@@ -7,7 +7,11 @@
 //  - the peak memory (largest resident set) of those renders beside that of
 //    one battle;
 //  - render of 1 good battle among 9,999 missing ones: the checks over all
-//    the outputs and battles must grow with their number, not its square.
+//    the outputs and battles must grow with their number, not its square;
+//  - diff and check of 1,000 battles beside show of the same battles: one
+//    whole process per battle, the three commands taking turns battle by
+//    battle so that the machine's load falls on them alike, and check and
+//    show of all 1,000 in one process.
 //   cli_bench [RUNS]   (render runs per figure, default 3)
 #include <algorithm>
 #include <chrono>
@@ -59,7 +63,8 @@ Run RunCli(const std::vector<std::string>& args, int expectedStatus = 0) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus) {
-        std::fprintf(stderr, "veldra-cli %s failed\n", args[0].c_str());
+        std::fprintf(stderr, "veldra-cli %s ended with status %d, not %d\n", args[0].c_str(),
+                     WIFEXITED(status) ? WEXITSTATUS(status) : -1, expectedStatus);
         std::exit(1);
     }
     const auto cpu = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
@@ -112,6 +117,73 @@ Run Render(const std::vector<std::string>& battles, const stdfs::path& out, int 
     std::vector<std::string> args = {"render", "-j", std::to_string(jobs), "-o", out.string()};
     args.insert(args.end(), battles.begin(), battles.end());
     return RunCli(args);
+}
+
+// n battles from the sample's battle on its 25 x 25 map, each with cells of
+// its own, all on that map. Fair ones have a band of German columns in the
+// west and as deep a band of Russian ones in the east (1 to 5 columns, by
+// turns); the others have about 400 cells that mirror-lr finds unfair, the
+// most that check can print.
+std::vector<std::string> ManyBattles(const veldra::sample::SampleInstall& game, const stdfs::path& dir, int n,
+                                     bool fair) {
+    const auto big = std::find_if(game.battles.begin(), game.battles.end(),
+                                  [](const auto& b) { return b.columns == 25 && b.rows == 25; });
+    const Bytes source = Read(big->path);
+    stdfs::create_directories(dir);
+    std::vector<std::string> paths;
+    for (int k = 0; k < n; ++k) {
+        Bytes battle = source;
+        const int depth = k % 5 + 1;
+        for (int i = 0; i < 625; ++i) {
+            const int column = i / 25;
+            battle[2680 + i] = static_cast<std::uint8_t>(!fair                  ? (i * 7 + k * 13 + i * k / 50) % 3
+                                                         : column < depth       ? 1    // German
+                                                         : column >= 25 - depth ? 0    // Russian
+                                                                                : 2);  // neutral
+        }
+        paths.push_back((dir / ("b" + std::to_string(k))).string());
+        Write(paths.back(), battle);
+    }
+    return paths;
+}
+
+// diff (battle k against its neighbour, which differs) and check beside
+// show, as a script over a campaign runs them.
+void DiffAndCheckBesideShow(const veldra::sample::SampleInstall& game, const stdfs::path& dir, int runs,
+                            bool fair) {
+    constexpr int kBattles = 1000;
+    const std::vector<std::string> battles = ManyBattles(game, dir, kBattles, fair);
+    const char* label = fair ? "fair" : "unfair";
+    const int checked = fair ? 0 : 1;  // check's status
+    std::vector<double> show, diff, check, showAll, checkAll;
+    for (int run = 0; run < runs; ++run) {
+        double s = 0, d = 0, c = 0;
+        for (int k = 0; k < kBattles; ++k) {
+            s += RunCli({"show", battles[k]}).ms;
+            d += RunCli({"diff", battles[k], battles[k + 1 < kBattles ? k + 1 : k - 1]}, 1).ms;
+            c += RunCli({"check", "--symmetry", "mirror-lr", battles[k]}, checked).ms;
+        }
+        show.push_back(s);
+        diff.push_back(d);
+        check.push_back(c);
+        std::vector<std::string> args = {"show"};
+        args.insert(args.end(), battles.begin(), battles.end());
+        showAll.push_back(RunCli(args).ms);
+        args = {"check", "--symmetry", "mirror-lr"};
+        args.insert(args.end(), battles.begin(), battles.end());
+        checkAll.push_back(RunCli(args, checked).ms);
+    }
+    const double s = Median(show), d = Median(diff), c = Median(check);
+    std::printf("| 1,000 %s battles, a process each: show | %.0f ms (%.2f ms a battle) |\n", label, s,
+                s / kBattles);
+    std::printf(
+        "| 1,000 %s battles, a process each: diff with a neighbour | %.0f ms (%.2f x show; target <= 2 x) |\n",
+        label, d, d / s);
+    std::printf("| 1,000 %s battles, a process each: check | %.0f ms (%.2f x show; target <= 2 x) |\n", label, c,
+                c / s);
+    const double sa = Median(showAll), ca = Median(checkAll);
+    std::printf("| 1,000 %s battles in one process: show / check | %.0f / %.0f ms (%.2f x show) |\n", label, sa,
+                ca, ca / sa);
 }
 
 }  // namespace
@@ -171,6 +243,9 @@ int main(int argc, char** argv) {
             label, serialPeak / 1024.0, parallelPeak / 1024.0, double(serialPeak) / one.peakKib,
             double(parallelPeak) / one.peakKib);
     }
+
+    for (const bool fair : {true, false})
+        DiffAndCheckBesideShow(game, root / (fair ? "fair" : "unfair"), runs, fair);
 
     // 1 good battle and 9,999 named that are not there: each missing one is
     // told and the good one drawn (status 1). 133 s when every output was
