@@ -3,17 +3,35 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QPixmap>
 #include <QtMath>
+#include <cmath>
 
 namespace veldra {
 
 namespace {
 
+// The picture's size at ratio: its 22 x 16 pixels at the display's
+// resolution, each drawing scaled to it rather than enlarged afterwards.
+QSize DeviceSize(double ratio) {
+    return QSize(static_cast<int>(std::lround(kToolbarPictureWidth * ratio)),
+                 static_cast<int>(std::lround(kToolbarPictureHeight * ratio)));
+}
+
+thread_local double ratio = 1;  // the ratio the pictures below are drawn at
+
 QImage Blank() {
-    QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
+    QImage image(DeviceSize(ratio), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
+
+// A painter on image whose coordinates are the picture's 22 x 16 pixels.
+struct Painter : QPainter {
+    explicit Painter(QImage* image) : QPainter(image) {
+        if (ratio != 1) scale(ratio, ratio);
+    }
+};
 
 // A cross of two bars, each grown by `grow` pixels on every side.
 void CrossBars(QPainter& p, int grow, const QColor& colour) {
@@ -23,7 +41,7 @@ void CrossBars(QPainter& p, int grow, const QColor& colour) {
 
 QImage GermanEmblem() {
     QImage image = Blank();
-    QPainter p(&image);
+    Painter p(&image);
     CrossBars(p, 2, QColor(96, 96, 96));
     CrossBars(p, 1, Qt::white);
     CrossBars(p, 0, Qt::black);
@@ -42,7 +60,7 @@ QPolygonF Star(QPointF centre, double outer, double inner) {
 
 QImage RussianEmblem() {
     QImage image = Blank();
-    QPainter p(&image);
+    Painter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(251, 206, 1), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(251, 0, 0));
@@ -53,10 +71,13 @@ QImage RussianEmblem() {
 QImage NeutralEmblem() {
     QImage image = GermanEmblem();
     const QImage star = RussianEmblem();
-    QPainter p(&image);
+    Painter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const int half = kToolbarPictureWidth / 2;
-    p.drawImage(QPoint(half, 0), star, QRect(half, 0, kToolbarPictureWidth - half, kToolbarPictureHeight));
+    p.resetTransform();  // the star's own pixels, one for one
+    const int deviceHalf = static_cast<int>(std::lround(half * ratio));
+    p.drawImage(QPoint(deviceHalf, 0), star, QRect(deviceHalf, 0, star.width() - deviceHalf, star.height()));
+    if (ratio != 1) p.scale(ratio, ratio);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.fillRect(QRect(half, 1, 1, kToolbarPictureHeight - 2), QColor(64, 64, 64));
     return image;
@@ -64,7 +85,7 @@ QImage NeutralEmblem() {
 
 QImage PaintFill() {
     QImage image = Blank();
-    QPainter p(&image);
+    Painter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A tipped bucket, paint running out of its mouth and a drop below.
     QPolygonF bucket;
@@ -88,7 +109,7 @@ QImage PaintFill() {
 
 QImage BlankPage() {
     QImage image = Blank();
-    QPainter p(&image);
+    Painter p(&image);
     QPolygon page;
     page << QPoint(5, 1) << QPoint(13, 1) << QPoint(17, 5) << QPoint(17, 15) << QPoint(5, 15);
     p.setPen(QColor(40, 40, 40));
@@ -103,7 +124,7 @@ QImage BlankPage() {
 
 QImage FloppyDisk() {
     QImage image = Blank();
-    QPainter p(&image);
+    Painter p(&image);
     const QColor body(30, 40, 110);
     p.fillRect(QRect(4, 1, 14, 14), body);
     p.fillRect(QRect(4, 1, 1, 1), Qt::transparent);        // the cut corner stays open
@@ -142,6 +163,24 @@ QImage ToolbarPicture(int index) {
 QImage HotToolbarPicture(int index) {
     const QImage picture = ToolbarPicture(index);
     return index <= kPictureNeutral ? Grey(picture) : picture;
+}
+
+QImage ToolbarPictureAt(int index, double displayRatio, bool hot) {
+    const double before = ratio;
+    ratio = displayRatio;
+    QImage picture = hot ? HotToolbarPicture(index) : ToolbarPicture(index);
+    ratio = before;
+    picture.setDevicePixelRatio(displayRatio);
+    return picture;
+}
+
+QIcon ToolbarIcon(int index) {
+    QIcon icon;
+    for (const double r : kDisplayRatios) {
+        icon.addPixmap(QPixmap::fromImage(ToolbarPictureAt(index, r, false)), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(ToolbarPictureAt(index, r, true)), QIcon::Active);
+    }
+    return icon;
 }
 
 }  // namespace veldra

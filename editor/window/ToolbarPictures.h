@@ -2,6 +2,7 @@
 // drawn in code for their roles.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 namespace veldra {
@@ -24,5 +25,18 @@ QImage ToolbarPicture(int index);
 // The hot image shown while the pointer rests on a button: the side
 // pictures 0 to 2 in grey, the others as they are.
 QImage HotToolbarPicture(int index);
+
+// The display ratios the pictures are drawn for, so that each is sharp on a
+// display scaled by it.
+constexpr double kDisplayRatios[] = {1, 1.25, 1.5, 1.75, 2};
+
+// The picture (or its hot image) drawn at a display's ratio: its 22 x 16
+// pixels times the ratio, rounded, with that ratio as its pixel ratio. At 1
+// the same as ToolbarPicture.
+QImage ToolbarPictureAt(int index, double displayRatio, bool hot = false);
+
+// The button's icon: the picture and its hot image at every ratio of
+// kDisplayRatios.
+QIcon ToolbarIcon(int index);
 
 }  // namespace veldra

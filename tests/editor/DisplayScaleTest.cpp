@@ -7,6 +7,7 @@
 #include <set>
 
 #include "EditorFixture.h"
+#include "editor/window/ToolbarPictures.h"
 #include "view/DeviceScale.h"
 
 namespace veldra::testing {
@@ -153,6 +154,39 @@ TEST_F(DisplayScaleTest, APointerLandsInTheCellDrawnUnderIt) {
         EXPECT_EQ(Entry(8, 12), "2") << s.ratio << " x" << s.zoom;
         EXPECT_EQ(Entry(9, 11), "2") << s.ratio << " x" << s.zoom;
         Entry(9, 12) = "2";
+    }
+}
+
+TEST(ToolbarPicturesAtScale, DrawnAtEachDisplaysResolution) {
+    for (const double ratio : kDisplayRatios) {
+        const QImage german = ToolbarPictureAt(kPictureGerman, ratio);
+        EXPECT_EQ(german.size(),
+                  QSize(static_cast<int>(std::lround(22 * ratio)), static_cast<int>(std::lround(16 * ratio))))
+            << ratio;
+        EXPECT_EQ(german.devicePixelRatio(), ratio);
+        if (ratio == 1) {
+            EXPECT_EQ(german, ToolbarPicture(kPictureGerman));
+        }
+        // The cross's black bars, 14 pixels across and 12 down at 1x, as
+        // long at the display's resolution: drawn for it, not enlarged by a
+        // rounded factor.
+        const auto blackRun = [&](bool across) {
+            int longest = 0, run = 0;
+            const int length = across ? german.width() : german.height();
+            for (int i = 0; i < length; ++i) {
+                const QRgb p = across ? german.pixel(i, static_cast<int>(8 * ratio))
+                                      : german.pixel(static_cast<int>(11 * ratio), i);
+                run = qAlpha(p) == 255 && (p & 0xffffff) == 0 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            return longest;
+        };
+        EXPECT_NEAR(blackRun(true), 14 * ratio, 1.0) << ratio;
+        EXPECT_NEAR(blackRun(false), 12 * ratio, 1.0) << ratio;
+        const QPixmap shown = ToolbarIcon(kPictureGerman).pixmap(QSize(22, 16), ratio);
+        EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+                  german.convertToFormat(QImage::Format_ARGB32))
+            << ratio << ": the icon's picture for the ratio";
     }
 }
 
