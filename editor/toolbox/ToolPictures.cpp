@@ -1,7 +1,10 @@
 #include "editor/toolbox/ToolPictures.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
+#include <cmath>
+#include <utility>
 
 #include "editor/window/ToolbarPictures.h"
 
@@ -70,10 +73,13 @@ void Wand(QPainter& p) {
     p.drawLine(18, 1, 14, 5);
 }
 
-QImage Drawn(void (*draw)(QPainter&)) {
-    QImage image(kToolbarPictureWidth, kToolbarPictureHeight, QImage::Format_ARGB32);
+QImage Drawn(void (*draw)(QPainter&), double ratio = 1) {
+    // At another display ratio the drawing is scaled, not its pixels.
+    QImage image(static_cast<int>(std::lround(kToolbarPictureWidth * ratio)),
+                 static_cast<int>(std::lround(kToolbarPictureHeight * ratio)), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    if (ratio != 1) p.scale(ratio, ratio);
     draw(p);
     return image;
 }
@@ -86,5 +92,26 @@ QImage FloodFillPicture() { return Drawn(Bucket); }
 QImage LinePicture() { return Drawn(Line); }
 QImage RectSelectPicture() { return Drawn(Marquee); }
 QImage MagicWandPicture() { return Drawn(Wand); }
+
+QImage ToolPictureAt(QImage (*picture)(), double displayRatio) {
+    const std::pair<QImage (*)(), void (*)(QPainter&)> drawings[] = {
+        {BrushPicture, Brush}, {RectanglePicture, Rectangle}, {FloodFillPicture, Bucket},
+        {LinePicture, Line},   {RectSelectPicture, Marquee},  {MagicWandPicture, Wand},
+    };
+    for (const auto& [named, draw] : drawings)
+        if (named == picture) {
+            QImage image = Drawn(draw, displayRatio);
+            image.setDevicePixelRatio(displayRatio);
+            return image;
+        }
+    // A picture of no drawing here: as it is, shown enlarged.
+    return picture ? picture() : QImage();
+}
+
+QIcon ToolIcon(QImage (*picture)()) {
+    QIcon icon;
+    for (const double ratio : kDisplayRatios) icon.addPixmap(QPixmap::fromImage(ToolPictureAt(picture, ratio)));
+    return icon;
+}
 
 }  // namespace veldra

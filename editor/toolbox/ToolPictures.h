@@ -2,6 +2,7 @@
 // toolbar pictures, transparent around their shapes.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 namespace veldra {
@@ -12,5 +13,11 @@ QImage FloodFillPicture();
 QImage LinePicture();
 QImage RectSelectPicture();
 QImage MagicWandPicture();
+
+// One of the pictures above drawn at a display's ratio (its drawing scaled,
+// with that ratio as its pixel ratio), and a button's icon of it at every
+// ratio of kDisplayRatios, so that it is sharp on any of those displays.
+QImage ToolPictureAt(QImage (*picture)(), double displayRatio);
+QIcon ToolIcon(QImage (*picture)());
 
 }  // namespace veldra

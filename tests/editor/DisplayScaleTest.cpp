@@ -7,6 +7,7 @@
 #include <set>
 
 #include "EditorFixture.h"
+#include "editor/toolbox/ToolPictures.h"
 #include "editor/window/ToolbarPictures.h"
 #include "view/DeviceScale.h"
 
@@ -183,6 +184,26 @@ TEST(ToolbarPicturesAtScale, DrawnAtEachDisplaysResolution) {
         };
         EXPECT_NEAR(blackRun(true), 14 * ratio, 1.0) << ratio;
         EXPECT_NEAR(blackRun(false), 12 * ratio, 1.0) << ratio;
+        // The rectangle tool's black frame: 13 x 11 at 1x.
+        const QImage rectangle = ToolPictureAt(RectanglePicture, ratio);
+        EXPECT_EQ(rectangle.size(), german.size()) << ratio;
+        if (ratio == 1) {
+            EXPECT_EQ(rectangle, RectanglePicture());
+        }
+        int frameRow = 0;  // the frame's top edge: the blackest row of the upper half
+        for (int y = 0; y < rectangle.height() / 2; ++y) {
+            int black = 0;
+            for (int x = 0; x < rectangle.width(); ++x)
+                black += (rectangle.pixel(x, y) & 0xffffff) == 0 && qAlpha(rectangle.pixel(x, y)) > 128;
+            frameRow = std::max(frameRow, black);
+        }
+        EXPECT_NEAR(frameRow, 14 * ratio, 2.0) << ratio;
+        EXPECT_EQ(ToolIcon(RectanglePicture)
+                      .pixmap(QSize(22, 16), ratio)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32),
+                  rectangle.convertToFormat(QImage::Format_ARGB32))
+            << ratio;
         const QPixmap shown = ToolbarIcon(kPictureGerman).pixmap(QSize(22, 16), ratio);
         EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
                   german.convertToFormat(QImage::Format_ARGB32))
