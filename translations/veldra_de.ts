@@ -320,6 +320,13 @@
             <numerusform>%n außerhalb der Karte</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n cells differ</source>
+        <translation>
+            <numerusform>%n Feld unterscheidet sich</numerusform>
+            <numerusform>%n Felder unterscheiden sich</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeployFromEdges</name>
@@ -1057,6 +1064,13 @@
     <message>
         <source>fair</source>
         <translation>fair</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells unfair</source>
+        <translation>
+            <numerusform>%n Feld unfair</numerusform>
+            <numerusform>%n Felder unfair</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -321,6 +321,14 @@
             <numerusform>%n вне карты</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n cells differ</source>
+        <translation>
+            <numerusform>%n клетка отличается</numerusform>
+            <numerusform>%n клетки отличаются</numerusform>
+            <numerusform>%n клеток отличаются</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeployFromEdges</name>
@@ -1060,6 +1068,14 @@
     <message>
         <source>fair</source>
         <translation>честно</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells unfair</source>
+        <translation>
+            <numerusform>%n нечестная клетка</numerusform>
+            <numerusform>%n нечестные клетки</numerusform>
+            <numerusform>%n нечестных клеток</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -159,8 +159,10 @@ void CompareWithBattle::ShowStatus() {
     } else if (differences_.empty()) {
         text = Text(QT_TRANSLATE_NOOP("CompareWithBattle", "No cells differ"));
     } else {
-        text = QCoreApplication::translate("CompareWithBattle", "%n cells differ", nullptr,
-                                           static_cast<int>(differences_.size()));
+        // The count in a variable of its own: lupdate does not read a
+        // cast among a translate call's arguments.
+        const int count = static_cast<int>(differences_.size());
+        text = QCoreApplication::translate("CompareWithBattle", "%n cells differ", nullptr, count);
         const int outside = static_cast<int>(differences_.size() - shown_.size());
         if (outside > 0)
             text += QString::fromUtf8(" \u00b7 ") +

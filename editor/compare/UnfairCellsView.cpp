@@ -57,9 +57,12 @@ void UnfairCellsView::Follow() {
         Status->SetNote(QString());
         return;
     }
-    const QString text = unfair_.empty() ? Text(QT_TRANSLATE_NOOP("UnfairCellsView", "fair"))
-                                         : QCoreApplication::translate("UnfairCellsView", "%n cells unfair",
-                                                                       nullptr, static_cast<int>(unfair_.size()));
+    // The count in a variable of its own: lupdate does not read a cast
+    // among a translate call's arguments.
+    const int count = static_cast<int>(unfair_.size());
+    const QString text = count == 0
+                             ? Text(QT_TRANSLATE_NOOP("UnfairCellsView", "fair"))
+                             : QCoreApplication::translate("UnfairCellsView", "%n cells unfair", nullptr, count);
     Status->SetNote(text);
 }
 

@@ -98,6 +98,9 @@ SelectionActions::SelectionActions(TfrmMapEdit& window) : window_(window) {
 SelectionActions::~SelectionActions() {
     window_.Session.RemoveListener(*this);
     delete StatusCount;  // the window may go on without the commands
+    // And without the layer: left to the view, it would outlive the session
+    // it listens to while the window is destroyed.
+    delete layer_;
 }
 
 void SelectionActions::StateChanged() {

@@ -23,7 +23,7 @@ SelectionLayer::~SelectionLayer() { window_.Session.RemoveListener(*this); }
 
 bool SelectionLayer::eventFilter(QObject* watched, QEvent* event) {
     // The view changes size with the zoom and the map.
-    if (watched == window_.PaintBox && event->type() == QEvent::Resize) setGeometry(window_.PaintBox->rect());
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "editor/window/MapEdit_Private.h"
 #include "editor/toolbox/SymmetryTable.h"
 #include "editor/toolbox/ToolTable.h"
+#include "editor/toolbox/ToolPictures.h"
 #include "editor/window/ToolbarPictures.h"
 
 namespace veldra {
@@ -28,12 +29,10 @@ constexpr const char* kToolProperty = "veldraTool";
 
 void TfrmMapEdit::BuildToolBar() {
     ToolBar = new TToolBar(d_->client);
-    const auto icon = [this](int index) {
-        QIcon icon;
-        icon.addPixmap(QPixmap::fromImage(ImageList->Images[static_cast<std::size_t>(index)]), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(ImageList1->Images[static_cast<std::size_t>(index)]), QIcon::Active);
-        return icon;
-    };
+    // The pictures and their hot images drawn for every display ratio, so
+    // that a scaled display shows them sharp (at 1 they are the image
+    // lists' own).
+    const auto icon = [](int index) { return ToolbarIcon(index); };
     const auto button = [&](const char* name, int picture, const char* caption, const char* hint) {
         QToolButton* b = ToolBar->AddButton(name);
         b->setIcon(icon(picture));
@@ -101,7 +100,7 @@ void TfrmMapEdit::BuildToolButtons() {
         const ToolRow* row = ToolRowFor(tool->Name());
         if (!row) continue;
         QToolButton* b = ToolBar->AddButton(row->buttonName);
-        b->setIcon(QIcon(QPixmap::fromImage(row->picture())));
+        b->setIcon(ToolIcon(row->picture));
         b->setText(Text(row->caption));
         b->setToolTip(Text(row->hint));
         b->setCheckable(true);
