@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/TextChars.h"
 
 namespace veldra {
 
@@ -13,27 +12,7 @@ constexpr std::string_view kDeploymentMagic = "veldra-deployment";
 constexpr std::string_view kCellsMagic = "veldra-cells";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-struct Word {
-    int column;  // from 1
-    std::string_view text;
-};
-
-// One line's blank-separated words up to a comment.
-std::vector<Word> Words(std::string_view line) {
-    std::vector<Word> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') break;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        words.push_back({static_cast<int>(start) + 1, line.substr(start, i - start)});
-    }
-    return words;
-}
+using Word = DeploymentWord;
 
 // The lines that hold words, with their numbers from 1.
 struct Line {
@@ -57,7 +36,7 @@ bool WordLines(std::string_view text, std::vector<Line>& lines, TextFault& fault
                      "line longer than " + std::to_string(kMaxDeploymentLine) + " characters"};
             return false;
         }
-        std::vector<Word> words = Words(line);
+        std::vector<Word> words = DeploymentWords(line);
         if (!words.empty()) lines.push_back({number, std::move(words)});
         ++number;
     }

@@ -29,27 +29,7 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
-struct Token {
-    int column;  // from 1
-    std::string_view text;
-};
-
-// The blank-separated words of a line up to a comment.
-std::vector<Token> Tokens(std::string_view line) {
-    std::vector<Token> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') break;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        tokens.push_back({static_cast<int>(start) + 1, line.substr(start, i - start)});
-    }
-    return tokens;
-}
+using Token = DeploymentWord;
 
 // A cell's byte; -1 when the word names none.
 int CellValue(std::string_view word) {
@@ -99,7 +79,7 @@ public:
         if (line.size() > kMaxDeploymentLine)
             return Fault(static_cast<int>(kMaxDeploymentLine) + 1,
                          "line longer than " + std::to_string(kMaxDeploymentLine) + " characters");
-        const std::vector<Token> tokens = Tokens(line);
+        const std::vector<Token> tokens = DeploymentWords(line);
         if (tokens.empty()) return true;  // blank or comment
         const int end = static_cast<int>(line.size()) + 1;
         switch (stage_) {
@@ -277,6 +257,22 @@ DeployCells BytesToCells(const DeploymentBytes& bytes) {
     cells.reserve(bytes.size());
     for (std::uint8_t byte : bytes) cells.push_back(ByteText(byte));
     return cells;
+}
+
+std::vector<DeploymentWord> DeploymentWords(std::string_view line) {
+    std::vector<DeploymentWord> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        words.push_back({static_cast<int>(start) + 1, line.substr(start, i - start)});
+    }
+    return words;
 }
 
 std::string DeploymentCellWord(std::uint8_t value) { return CellWord(value); }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "deploy/DeployCells.h"
 
@@ -58,6 +59,15 @@ bool ReadDeploymentText(std::string_view text, DeploymentText& deployment, TextF
 // the list does not hold 625 entries.
 bool CellsToBytes(const DeployCells& cells, DeploymentBytes& bytes);
 DeployCells BytesToCells(const DeploymentBytes& bytes);
+
+// A word of a line and its column, counted from 1.
+struct DeploymentWord {
+    int column;
+    std::string_view text;
+};
+// The blank-separated words of a line up to a comment, as the reader splits
+// them: for texts that hold only cells, read by the same rule.
+std::vector<DeploymentWord> DeploymentWords(std::string_view line);
 
 // One cell as the text writes it (G, R, . or the number), and the byte a
 // word names, -1 for a word that names none: for texts that hold only cells.
